@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/json.h"
+#include "net/url.h"
+
+namespace net {
+
+// One client, as the server sees it. It stays valid from `Connected` until `Disconnected` returns.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    // A null payload sends the name alone.
+    virtual void Emit(std::string_view name, const Json& payload = {}) = 0;
+    // Hangs up once what was emitted has gone out. `Disconnected` follows later, never from inside this call.
+    virtual void Close() = 0;
+};
+
+// The game server behind a transport. Every call comes from one thread.
+class SocketHandler {
+public:
+    virtual ~SocketHandler() = default;
+
+    virtual void Connected(Connection& connection, const Query& query) = 0;
+    virtual void Received(Connection& connection, const std::string& event, const Json& payload) = 0;
+    virtual void Disconnected(Connection& connection) = 0;
+    virtual void Tick() = 0;
+};
+
+}  // namespace net

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "net/socket_handler.h"
+
+namespace net {
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 0;                             // 0 takes a free one
+    std::filesystem::path servedFolder = {};  // "/bundles/x" answers with <folder>/bundles/x; empty serves no files
+    std::chrono::milliseconds tickInterval{50};
+    std::chrono::milliseconds pingInterval{25'000};
+    std::chrono::milliseconds pingTimeout{20'000};
+    std::size_t maxPayload = 1'000'000;
+    // Told of each exception that escapes the handler; the server goes on. Unset: standard error.
+    std::function<void(const std::string&)> reportError = {};
+};
+
+// Socket.IO (Engine.IO 4 over WebSocket) and plain HTTP GET and HEAD of files, on one port. A client that sends a
+// malformed or oversized frame loses its own connection and disturbs nobody else.
+class SocketServer {
+public:
+    // Listens at once, so the port is known before anything is served; throws std::runtime_error when it cannot.
+    explicit SocketServer(ServerOptions options);
+    ~SocketServer();
+
+    int Port() const;
+
+    // Serves on the calling thread until Stop, SIGINT or SIGTERM.
+    void Run(SocketHandler& handler);
+    // Serves on a thread of its own. The handler must live until Stop.
+    void Start(SocketHandler& handler);
+    // The same without Socket.IO.
+    void StartFilesOnly();
+    // Disconnects every client and waits for the thread of Start. Not to be called from the handler.
+    void Stop();
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace net
