@@ -1,0 +1,61 @@
+#include "platform/services.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+std::optional<Services> services;
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::filesystem::path WritableFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw std::runtime_error("cannot write to the data folder " + folder.string());
+    }
+    return std::filesystem::absolute(folder);
+}
+
+}  // namespace
+
+Options Options::FromEnvironment(std::filesystem::path dataFolder) {
+    return {.dataFolder = std::move(dataFolder),
+            .accountEmail = Variable("CRATERLINE_ACCOUNT_EMAIL"),
+            .storePages = {.app = Variable("CRATERLINE_STORE_PAGE"), .review = Variable("CRATERLINE_REVIEW_PAGE")}};
+}
+
+Services::Services(const Options& options)
+    : dataFolder(WritableFolder(options.dataFolder)),
+      cacheFolder(WritableFolder(dataFolder / "cache")),
+      settings(dataFolder / "settings.db"),
+      notifications(dataFolder / "notifications.txt"),
+      analytics(dataFolder / "analytics.log", options.now),
+      attribution(analytics),
+      account(options.accountEmail),
+      links(options.storePages) {}
+
+Services& Open(const Options& options) {
+    return services.emplace(options);
+}
+void Close() {
+    services.reset();
+}
+bool IsOpen() {
+    return services.has_value();
+}
+
+Services& Device() {
+    if (!services) throw std::logic_error("The device's services are not open");
+    return *services;
+}
+
+}  // namespace platform
