@@ -1,0 +1,38 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# What every test program shares: a main that fails a test on any error it did not expect.
+add_library(test-main STATIC tests/support/main.cpp)
+target_link_libraries(test-main PUBLIC engine GTest::gmock)
+target_precompile_headers(test-main PRIVATE ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
+
+# Fixtures that play the game.
+add_folders(test-support tests/support)
+target_link_libraries(test-support PUBLIC harness test-main)
+target_precompile_headers(test-support REUSE_FROM test-main)
+
+# One program a folder, its tests labelled with their area.
+function(add_tests name folder label)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(tests-${name} ${sources})
+  target_link_libraries(tests-${name} PRIVATE test-main ${ARGN})
+  target_precompile_headers(tests-${name} REUSE_FROM test-main)
+  add_dependencies(tests-${name} assets)
+  gtest_discover_tests(tests-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${label} TIMEOUT 900)
+endfunction()
+
+add_tests(engine engine engine)
+add_tests(net net engine net)
+add_tests(platform platform engine platform)
+add_tests(server server server server)
+foreach(area core ui menu garage shop tutorial social progression)
+  add_tests(${area} ${area} ${area} test-support)
+endforeach()
+foreach(area field shot weapons flow)
+  add_tests(${area} battle/${area} ${area} test-support)
+endforeach()
+add_tests(journeys journeys journey test-support)
