@@ -1,22 +1,18 @@
 #!/usr/bin/python3
-"""Merges assets/text/<area>.txt into the "messages" resource and generates the headers that name its numbers.
+"""Merges assets/text/<area>.txt into the resource messages.xml, and generates the headers that name its numbers.
 
-    texts.py ASSETS_DIR OUT_FILE            write the XML resource
-    texts.py --headers ASSETS_DIR OUT_DIR   write OUT_DIR/msg/<area>.h
+texts.py --headers ASSETS_DIR OUT_DIR writes OUT_DIR/msg/<area>.h.
 """
 
-import argparse
 import re
 import sys
 from dataclasses import dataclass
 from pathlib import Path
 from xml.etree import ElementTree
 
+from common import AssetError, Stamp, files_under
+
 LINE_FORM = "number | Name | Persian | English | Arabic"
-
-
-class TextError(Exception):
-    """Faults in the text files, one to a line."""
 
 
 @dataclass
@@ -30,17 +26,21 @@ class Message:
 
 
 def parse_line(place, line):
+    """The messages of one line: one, or as many as its range of numbers has."""
     fields = [field.strip() for field in line.split("|")]
-    if len(fields) != 5 or not re.fullmatch(r"[0-9]+", fields[0]):
-        raise TextError(f"{place}: expected '{LINE_FORM}'")
+    numbers = re.fullmatch(r"([0-9]+)(?:-([0-9]+))?", fields[0])
+    if len(fields) != 5 or not numbers:
+        raise AssetError(f"{place}: expected '{LINE_FORM}'")
     number, name, *texts = fields
     if name and not re.fullmatch(r"[A-Z][A-Za-z0-9]*", name):
-        raise TextError(f"{place}: the name '{name}' is not UpperCamel")
+        raise AssetError(f"{place}: the name '{name}' is not UpperCamel")
     if not all(texts):
-        raise TextError(f"{place}: message {number} has an empty text")
+        raise AssetError(f"{place}: message {number} has an empty text")
     if len({frozenset(re.findall(r"\{[0-9]+\}", text)) for text in texts}) != 1:
-        raise TextError(f"{place}: the languages of message {number} differ in their placeholders")
-    return Message(place, int(number), name, *(text.replace("\\n", "\n") for text in texts))
+        raise AssetError(f"{place}: the languages of message {number} differ in their placeholders")
+    texts = [text.replace("\\n", "\n").replace("\\s", " ") for text in texts]
+    first, last = int(numbers[1]), int(numbers[2] or numbers[1])
+    return [Message(place, number, name if number == first else "", *texts) for number in range(first, last + 1)]
 
 
 def find_duplicates(messages):
@@ -53,7 +53,7 @@ def find_duplicates(messages):
 
 
 def read_areas(assets_dir):
-    """Maps each area to its messages. Raises TextError with every fault found."""
+    """Maps each area to its messages. Raises AssetError with every fault found."""
     areas, faults = {}, []
     for path in sorted(Path(assets_dir, "text").glob("*.txt")):
         messages = areas[path.stem] = []
@@ -61,12 +61,12 @@ def read_areas(assets_dir):
             if not line.strip() or line.lstrip().startswith("#"):
                 continue
             try:
-                messages.append(parse_line(f"{path}:{index}", line))
-            except TextError as fault:
+                messages += parse_line(f"{path}:{index}", line)
+            except AssetError as fault:
                 faults.append(str(fault))
     faults += find_duplicates(all_messages(areas))
     if faults:
-        raise TextError("\n".join(faults))
+        raise AssetError("\n".join(faults))
     return areas
 
 
@@ -82,6 +82,13 @@ def write_if_changed(path, content):
     path.write_text(content, encoding="utf-8")
 
 
+def build(source, out):
+    stamp = Stamp(out, "texts", [Path(__file__), *files_under(source / "text")])
+    if not stamp.is_current():
+        write_table(source, out / "messages.xml")
+        stamp.save()
+
+
 def write_table(assets_dir, out_file):
     root = ElementTree.Element("ArrayOfLang")
     for message in sorted(all_messages(read_areas(assets_dir)), key=lambda message: message.number):
@@ -91,7 +98,7 @@ def write_table(assets_dir, out_file):
             ElementTree.SubElement(record, tag).text = text
     ElementTree.indent(root)
     xml = ElementTree.tostring(root, encoding="unicode")
-    write_if_changed(Path(out_file), f'<?xml version="1.0" encoding="utf-8"?>\n{xml}\n')
+    write_if_changed(out_file, f'<?xml version="1.0" encoding="utf-8"?>\n{xml}\n')
 
 
 def write_headers(assets_dir, out_dir):
@@ -105,14 +112,11 @@ def write_headers(assets_dir, out_dir):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--headers", action="store_true")
-    parser.add_argument("assets_dir")
-    parser.add_argument("out")
-    options = parser.parse_args()
+    if len(sys.argv) != 4 or sys.argv[1] != "--headers":
+        sys.exit("usage: texts.py --headers ASSETS_DIR OUT_DIR")
     try:
-        (write_headers if options.headers else write_table)(options.assets_dir, options.out)
-    except TextError as faults:
+        write_headers(*sys.argv[2:])
+    except AssetError as faults:
         sys.exit(str(faults))
 
 
