@@ -1,0 +1,82 @@
+#include "net/channel.h"
+
+#include <boost/asio/post.hpp>
+
+namespace net {
+namespace {
+
+// A peer that stops reading is dropped before it can fill the memory.
+constexpr std::size_t kMaxQueuedBytes = 32 << 20;
+constexpr std::chrono::milliseconds kGoodbyeTime{1000};
+
+}  // namespace
+
+Channel::Channel(Tcp::socket socket, std::size_t maxFrameBytes)
+    : stream_(std::move(socket)), deadline_(stream_.get_executor()) {
+    stream_.read_message_max(maxFrameBytes);
+    stream_.auto_fragment(false);
+}
+
+Channel::~Channel() = default;
+
+void Channel::Listen() {
+    beast::error_code ignored;
+    stream_.next_layer().set_option(Tcp::no_delay(true), ignored);
+    state_ = State::Open;
+    ReadNext();
+}
+
+void Channel::Send(std::string frame) {
+    if (state_ != State::Open) return;
+    queuedBytes_ += frame.size();
+    if (queuedBytes_ > kMaxQueuedBytes) return Drop();
+    outbox_.push_back(std::move(frame));
+    if (outbox_.size() == 1) WriteNext();
+}
+
+void Channel::HangUp() {
+    if (state_ == State::Opening) return Drop();
+    Send(Packet{Packet::Type::Disconnect}.Encode());
+    if (state_ != State::Open) return;
+    state_ = State::HangingUp;
+    SetDeadline(kGoodbyeTime);
+}
+
+void Channel::Drop() {
+    if (std::exchange(state_, State::Dropped) == State::Dropped) return;
+    beast::error_code ignored;
+    stream_.next_layer().close(ignored);
+    deadline_.cancel();
+    asio::post(stream_.get_executor(), [self = shared_from_this()] { self->Ended(); });
+}
+
+void Channel::SetDeadline(std::chrono::milliseconds fromNow) {
+    if (state_ == State::Dropped) return;
+    deadline_.expires_after(fromNow);
+    deadline_.async_wait([this, self = shared_from_this()](beast::error_code cancelled) {
+        if (cancelled || deadline_.expiry() > std::chrono::steady_clock::now()) return;
+        state_ == State::Open ? DeadlinePassed() : Drop();
+    });
+}
+
+void Channel::ReadNext() {
+    stream_.async_read(inbox_, Then([this](std::size_t size) {
+                           const auto packet = Packet::Decode({static_cast<const char*>(inbox_.data().data()), size});
+                           inbox_.clear();
+                           if (!packet || !stream_.got_text()) return Drop();
+                           if (state_ == State::Open) PacketArrived(*packet);
+                           if (state_ != State::Dropped) ReadNext();
+                       }));
+}
+
+void Channel::WriteNext() {
+    stream_.async_write(asio::buffer(outbox_.front()), Then([this](std::size_t) {
+                            queuedBytes_ -= outbox_.front().size();
+                            outbox_.pop_front();
+                            if (!outbox_.empty()) return WriteNext();
+                            if (state_ == State::HangingUp)
+                                stream_.async_close(beast::websocket::close_code::normal, Then([this] { Drop(); }));
+                        }));
+}
+
+}  // namespace net

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "net/packet.h"
+
+namespace net {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using Tcp = asio::ip::tcp;
+
+// What both ends of a connection have in common: a WebSocket that carries packets, a queue of frames to send, and one
+// deadline. It lives on its network thread for as long as an operation is pending.
+class Channel : public std::enable_shared_from_this<Channel> {
+public:
+    Channel(Tcp::socket socket, std::size_t maxFrameBytes);
+    virtual ~Channel();
+
+    void Send(std::string frame);
+    // Sends what is queued, says goodbye and ends. What arrives meanwhile is ignored.
+    void HangUp();
+    // Ends at once.
+    void Drop();
+
+protected:
+    virtual void PacketArrived(const Packet& packet) = 0;
+    virtual void DeadlinePassed() { Drop(); }
+    // Runs once, and never from inside Send, HangUp or Drop.
+    virtual void Ended() = 0;
+
+    void Listen();
+    // Replaces the deadline.
+    void SetDeadline(std::chrono::milliseconds fromNow);
+
+    // The completion handler of an operation: keeps the channel alive, drops it on an error, else goes on with `next`.
+    template <typename Next>
+    auto Then(Next next) {
+        return [self = shared_from_this(), next = std::move(next)](beast::error_code error, auto&&... results) {
+            if (error || self->state_ == State::Dropped) return self->Drop();
+            next(results...);
+        };
+    }
+
+    beast::websocket::stream<Tcp::socket, /*deflateSupported=*/false> stream_;
+
+private:
+    enum class State { Opening, Open, HangingUp, Dropped };
+
+    void ReadNext();
+    void WriteNext();
+
+    State state_ = State::Opening;
+    asio::steady_timer deadline_;
+    beast::flat_buffer inbox_;
+    std::deque<std::string> outbox_;
+    std::size_t queuedBytes_ = 0;
+};
+
+}  // namespace net

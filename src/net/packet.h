@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "net/json.h"
+
+namespace net {
+
+// One WebSocket frame of Engine.IO 4 and the Socket.IO layer on top of it. Only the main namespace is spoken, as text,
+// and nothing is acknowledged.
+struct Packet {
+    enum class Type { Open, Close, Ping, Pong, Noop, Connect, Disconnect, Event, Refused };
+
+    Type type;
+    Json data = {};
+    std::string name = {};  // of an event
+
+    std::string Encode() const;
+    // None for a malformed frame.
+    static std::optional<Packet> Decode(std::string_view frame);
+};
+
+}  // namespace net

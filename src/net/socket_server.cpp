@@ -1,0 +1,221 @@
+#include "net/socket_server.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <csignal>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "net/channel.h"
+#include "net/http_exchange.h"
+
+namespace net {
+namespace {
+
+// The handler behind the socket, kept from taking the server down with an exception.
+struct GuardedHandler {
+    const ServerOptions& options;
+    SocketHandler* handler = nullptr;
+
+    template <typename Method, typename... Arguments>
+    void Call(const std::string& occasion, Method method, Arguments&&... arguments) const {
+        try {
+            (handler->*method)(std::forward<Arguments>(arguments)...);
+        } catch (const std::exception& error) {
+            const std::string line = occasion + ": " + error.what();
+            if (options.reportError) return options.reportError(line);
+            std::cerr << line << '\n';
+        }
+    }
+};
+
+// The server's end of one client's connection.
+class Peer final : public Channel, public Connection {
+public:
+    Peer(Tcp::socket socket, const GuardedHandler& game, std::string id, std::function<void()> ended)
+        : Channel(std::move(socket), game.options.maxPayload),
+          game_(game),
+          id_(std::move(id)),
+          ended_(std::move(ended)) {}
+
+    void Accept(const HttpHead& request) {
+        query_ = ParseQuery(request.target());
+        SetDeadline(game_.options.pingTimeout);
+        stream_.async_accept(request, Then([this] { Greet(); }));
+    }
+
+    void Emit(std::string_view name, const Json& payload) override {
+        Send(Packet{Packet::Type::Event, payload, std::string(name)}.Encode());
+    }
+
+    void Close() override { HangUp(); }
+
+    void Leave() {
+        if (std::exchange(joined_, false)) game_.Call("disconnect", &SocketHandler::Disconnected, *this);
+    }
+
+private:
+    void Greet() {
+        Listen();
+        const Json terms{{"sid", id_},
+                         {"upgrades", Json::Array()},
+                         {"pingInterval", game_.options.pingInterval.count()},
+                         {"pingTimeout", game_.options.pingTimeout.count()},
+                         {"maxPayload", game_.options.maxPayload}};
+        Send(Packet{Packet::Type::Open, terms}.Encode());
+    }
+
+    void PacketArrived(const Packet& packet) override {
+        if (packet.type == Packet::Type::Noop) return;
+        if (!joined_) return packet.type == Packet::Type::Connect ? Join() : Drop();
+        switch (packet.type) {
+            case Packet::Type::Event:
+                return game_.Call(packet.name, &SocketHandler::Received, *this, packet.name, packet.data);
+            case Packet::Type::Pong: return AwaitNextPing();
+            case Packet::Type::Ping: return Send(Packet{Packet::Type::Pong}.Encode());
+            default: return Drop();
+        }
+    }
+
+    void Join() {
+        joined_ = true;
+        Send(Packet{Packet::Type::Connect, {{"sid", id_}}}.Encode());
+        AwaitNextPing();
+        game_.Call("connect", &SocketHandler::Connected, *this, query_);
+    }
+
+    void AwaitNextPing() {
+        pongOwed_ = false;
+        SetDeadline(game_.options.pingInterval);
+    }
+
+    void DeadlinePassed() override {
+        if (!joined_ || pongOwed_) return Drop();
+        pongOwed_ = true;
+        Send(Packet{Packet::Type::Ping}.Encode());
+        SetDeadline(game_.options.pingTimeout);
+    }
+
+    void Ended() override {
+        Leave();
+        ended_();
+    }
+
+    const GuardedHandler& game_;
+    std::string id_;
+    std::function<void()> ended_;
+    Query query_;
+    bool joined_ = false;
+    bool pongOwed_ = false;
+};
+
+}  // namespace
+
+// Accepts connections and keeps the tick.
+class SocketServer::Listener {
+public:
+    explicit Listener(ServerOptions options) : options_(std::move(options)) {
+        const std::string port = std::to_string(options_.port);
+        try {
+            acceptor_ = Tcp::acceptor(io_, Tcp::resolver(io_).resolve(options_.host, port).begin()->endpoint());
+            options_.port = acceptor_.local_endpoint().port();
+        } catch (const boost::system::system_error& error) {
+            throw std::runtime_error("cannot listen on " + options_.host + ':' + port + ": " + error.code().message());
+        }
+    }
+
+    int Port() const { return options_.port; }
+
+    void ServeUntilSignal(SocketHandler& handler) {
+        asio::signal_set signals(io_, SIGINT, SIGTERM);
+        signals.async_wait([this](beast::error_code, int) { io_.stop(); });
+        Serve(&handler);
+    }
+
+    void ServeInBackground(SocketHandler* handler) {
+        thread_ = std::thread([this, handler] { Serve(handler); });
+    }
+
+    void Stop() {
+        io_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Serve(SocketHandler* handler) {
+        game_.handler = handler;
+        AcceptNext();
+        if (handler) TickLater();
+        io_.run();
+
+        acceptor_.close();
+        for (const auto& [id, peer] : peers_) {
+            peer->Drop();
+            peer->Leave();
+        }
+    }
+
+    void AcceptNext() {
+        acceptor_.async_accept([this](beast::error_code error, Tcp::socket socket) {
+            if (error) return AcceptLater();
+            ServeHttp(std::move(socket), options_.servedFolder,
+                      game_.handler ? std::bind_front(&Listener::Admit, this) : UpgradeHandler());
+            AcceptNext();
+        });
+    }
+
+    // Out of file handles, most likely: trying again at once would only spin.
+    void AcceptLater() {
+        acceptPause_.expires_after(options_.tickInterval);
+        acceptPause_.async_wait([this](beast::error_code) { AcceptNext(); });
+    }
+
+    void Admit(Tcp::socket socket, const HttpHead& request) {
+        const std::uint64_t id = ++lastId_;
+        peers_[id] =
+            std::make_shared<Peer>(std::move(socket), game_, std::to_string(id), [this, id] { peers_.erase(id); });
+        peers_[id]->Accept(request);
+    }
+
+    void TickLater() {
+        tick_.expires_after(options_.tickInterval);
+        tick_.async_wait([this](beast::error_code) {
+            TickLater();
+            game_.Call("tick", &SocketHandler::Tick);
+        });
+    }
+
+    ServerOptions options_;
+    GuardedHandler game_{options_};
+    asio::io_context io_;
+    Tcp::acceptor acceptor_{io_};
+    asio::steady_timer acceptPause_{io_};
+    asio::steady_timer tick_{io_};
+    std::map<std::uint64_t, std::shared_ptr<Peer>> peers_;
+    std::uint64_t lastId_ = 0;
+    std::thread thread_;
+};
+
+SocketServer::SocketServer(ServerOptions options) : listener_(std::make_unique<Listener>(std::move(options))) {}
+SocketServer::~SocketServer() {
+    Stop();
+}
+
+int SocketServer::Port() const {
+    return listener_->Port();
+}
+void SocketServer::Run(SocketHandler& handler) {
+    listener_->ServeUntilSignal(handler);
+}
+void SocketServer::Start(SocketHandler& handler) {
+    listener_->ServeInBackground(&handler);
+}
+void SocketServer::StartFilesOnly() {
+    listener_->ServeInBackground(nullptr);
+}
+void SocketServer::Stop() {
+    listener_->Stop();
+}
+
+}  // namespace net
