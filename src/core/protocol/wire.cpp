@@ -1,0 +1,49 @@
+#include "core/protocol/wire.h"
+
+#include <cmath>
+
+#include "core/util/iso_time.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+
+namespace {
+
+ChestType ChestNamed(std::string_view word, ChestType last, ChestType unknown) {
+    const auto names = EnumNames(ChestType{});
+    const std::string wanted = Lower(word);
+    for (int kind = static_cast<int>(ChestType::AmmoPack); kind <= static_cast<int>(last); ++kind) {
+        if (Lower(names[kind]) == wanted) return static_cast<ChestType>(kind);
+    }
+    return unknown;
+}
+
+}  // namespace
+
+std::string StripQuotes(std::string_view text) {
+    const bool quoted = text.size() > 1 && text.front() == '"' && text.back() == '"';
+    return std::string(quoted ? text.substr(1, text.size() - 2) : text);
+}
+
+ChestType BattleChestNamed(std::string_view word, ChestType unknown) {
+    return ChestNamed(word, ChestType::MissionPack, unknown);
+}
+
+ChestType AnyChestNamed(std::string_view word, ChestType unknown) {
+    return ChestNamed(word, ChestType::PassChest4, unknown);
+}
+
+DateTime ParseWireTime(std::string_view text) {
+    constexpr std::string_view kShape = "yyyy-MM-ddTHH:mm:ss.fffZ";
+    if (text.size() != kShape.size() || text[kShape.find('T')] != 'T' || !text.ends_with('Z')) {
+        throw JsonError("a time is not of the form " + std::string(kShape));
+    }
+    return ParseIsoTime(text);
+}
+
+DateTime MillisecondsFromNow(double milliseconds) {
+    return Time::Wall() + FromMilliseconds(milliseconds);
+}
+
+DateTime SecondsFromNow(double seconds) {
+    return Time::Wall() + FromSeconds(std::trunc(seconds));
+}
