@@ -117,9 +117,19 @@ struct Rect {
     static constexpr Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2, centre + size / 2}; }
 
     constexpr Vec2 Size() const { return max - min; }
+    constexpr float Width() const { return max.x - min.x; }
+    constexpr float Height() const { return max.y - min.y; }
     constexpr Vec2 Centre() const { return (min + max) / 2; }
     constexpr bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    // Touching edges do not count.
+    constexpr bool Overlaps(const Rect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    constexpr Rect Union(const Rect& other) const {
+        return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+                {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+    }
     constexpr Rect Intersection(const Rect& other) const {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
                 {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+enum class Shading : std::uint8_t {
+    Sprite,
+    BeginMask,   // writes `stencil` wherever the picture is solid
+    NarrowMask,  // the same, but only inside the mask written as `stencil` - 1
+    Crt,
+};
+
+// One finished picture as triangles on the canvas, ready for the graphics card. Building it needs no GL.
+struct DrawList {
+    struct Point {
+        Vec2 position;
+        Vec2 uv;
+        Pixel color;  // an alpha of 0 under a colour adds light
+        float grey;
+    };
+
+    // The triangles of one draw call.
+    struct Batch {
+        TexturePtr texture;
+        Shading shading = Shading::Sprite;
+        int stencil = 0;  // when not 0, a sprite shows only where a mask wrote this
+        std::vector<std::uint32_t> indices;
+    };
+
+    Color background{0, 0, 0, 0};
+    std::vector<Point> points;
+    std::vector<Batch> batches;
+};

@@ -1,0 +1,125 @@
+#include "engine/render/frame.h"
+
+#include "engine/core/log.h"
+#include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/gpu.h"
+#include "engine/render/image.h"
+#include "engine/render/painter.h"
+#include "engine/render/window.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+// A new scene keeps only the textures that its first frame shows.
+class TextureRelease final : public System {
+    void SceneChanged() override {
+        if (Window* window = Window::Current()) window->Graphics().ReleaseUnusedSoon();
+    }
+} textureRelease;
+
+// Paints what one camera sees into a draw list.
+class ScenePass {
+public:
+    ScenePass(const Camera* camera, DrawList& list)
+        : camera_(camera), batcher_(list), painter_(batcher_, camera ? camera->target.get() : nullptr) {}
+
+    void Run() {
+        const Affine view = camera_ ? camera_->WorldToScreenMatrix() : Affine{};
+        for (const DrawItem& item : DrawOrder(camera_)) {
+            if (Shows(item)) Paint(item, item.screenSpace ? Affine{} : view);
+        }
+        batcher_.EndRun();
+    }
+
+private:
+    bool Shows(const DrawItem& item) const {
+        if (item.alpha * item.renderer->color.a <= 0 || item.clip.IsEmpty()) return false;
+        const bool intoTexture = camera_ && camera_->target;
+        return !intoTexture || (!item.screenSpace && item.sorting.layer <= camera_->topLayer);
+    }
+
+    void Paint(const DrawItem& item, const Affine& view) {
+        if (item.shapedMask && item.shapedMask != written_) {
+            WriteMask(*item.shapedMask, 1);
+            written_ = item.shapedMask;
+        }
+        batcher_.DrawMasked(item.shapedMask != nullptr);
+        Renderer& renderer = *item.renderer;
+        painter_.Begin({.localToCanvas = item.toScreen,
+                        .worldToCanvas = view,
+                        .clip = item.clip,
+                        .tint = renderer.color,
+                        .alpha = item.alpha,
+                        .additive = renderer.blend == Blend::Additive,
+                        .grey = renderer.grey});
+        Log::Guard(renderer.object().name, [&] { renderer.Draw(painter_); });
+    }
+
+    // Outermost shape first, each one narrowing the last.
+    void WriteMask(const ShapedMask& shaped, int depth) {
+        if (shaped.outer) {
+            WriteMask(*shaped.outer, depth + 1);
+        } else {
+            batcher_.BeginMask(depth);
+        }
+        batcher_.NextMaskShape();
+        painter_.Begin({.localToCanvas = shaped.toScreen, .worldToCanvas = {}, .clip = kCanvasRect});
+        PaintSprite(painter_, shaped.mask->shape, shaped.mask->Area());
+    }
+
+    const Camera* camera_;
+    Batcher batcher_;
+    Painter painter_;
+    std::shared_ptr<const ShapedMask> written_;
+};
+
+std::shared_ptr<DrawList> ViewOf(const Camera* camera) {
+    auto list = std::make_shared<DrawList>();
+    list->background = camera ? camera->background : Color{0, 0, 0, 1};
+    ScenePass(camera, *list).Run();
+    return list;
+}
+
+TexturePtr AsTexture(std::shared_ptr<const DrawList> list) {
+    TexturePtr texture = Texture::RenderTarget(kCanvasWidth, kCanvasHeight);
+    texture->SetDrawing(std::move(list));
+    return texture;
+}
+
+std::shared_ptr<DrawList> ThroughCrt(std::shared_ptr<const DrawList> picture) {
+    auto list = std::make_shared<DrawList>();
+    Batcher batcher(*list);
+    Painter painter(batcher);
+    painter.Begin({.localToCanvas = {}, .worldToCanvas = {}, .clip = kCanvasRect});
+    painter.Quad(AsTexture(std::move(picture)), kCanvasRect, {{0, 0}, {1, 1}});
+    batcher.EndRun();
+    list->batches.front().shading = Shading::Crt;
+    return list;
+}
+
+}  // namespace
+
+std::shared_ptr<const DrawList> BuildDrawList() {
+    for (const Camera* camera : Camera::All()) {
+        if (camera->target) camera->target->SetDrawing(ViewOf(camera));
+    }
+    const Camera* main = Camera::Main();
+    return main && main->filter == PictureFilter::Crt ? ThroughCrt(ViewOf(main)) : ViewOf(main);
+}
+
+FrameStats DrawFrame() {
+    Window& window = Window::CurrentOrOffscreen();
+    const int drawCalls = window.Present(*BuildDrawList());
+    return {drawCalls, window.Graphics().TextureBytes()};
+}
+
+Bitmap CaptureScreen() {
+    return Window::CurrentOrOffscreen().Graphics().DrawToBitmap(BuildDrawList(), kCanvasWidth, kCanvasHeight);
+}
+
+TexturePtr CaptureScreenTexture() {
+    return AsTexture(BuildDrawList());
+}

@@ -1,0 +1,70 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/draw_list.h"
+
+namespace {
+
+template <typename Read>
+TexturePtr ReadOrNull(Read read) {
+    try {
+        return Texture::FromBitmap(read());
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+TexturePtr Texture::FromLoader(int width, int height, std::function<Bitmap()> load) {
+    TexturePtr texture(new Texture(width, height));
+    texture->load_ = std::move(load);
+    return texture;
+}
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap) {
+    TexturePtr texture(new Texture(bitmap.width, bitmap.height));
+    texture->bitmap_ = std::move(bitmap);
+    return texture;
+}
+
+TexturePtr Texture::FromPng(std::string_view bytes) {
+    return ReadOrNull([&] { return Bitmap::Decode(bytes); });
+}
+
+TexturePtr Texture::FromFile(const std::filesystem::path& file) {
+    return ReadOrNull([&] { return Bitmap::Load(file); });
+}
+
+TexturePtr Texture::RenderTarget(int width, int height) {
+    TexturePtr texture(new Texture(width, height));
+    texture->SetDrawing(std::make_shared<DrawList>());
+    return texture;
+}
+
+const TexturePtr& Texture::White() {
+    static const TexturePtr white = FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}));
+    return white;
+}
+
+Rect Texture::UvOf(int x, int y, int width, int height) const {
+    const auto at = [this](float column, float row) { return Vec2{column / width_, 1 - row / height_}; };
+    return {at(x, y + height), at(x + width, y)};
+}
+
+void Texture::Update(int x, int y, const Bitmap& block) {
+    if (x < 0 || y < 0 || x + block.width > bitmap_.width || y + block.height > bitmap_.height) {
+        throw std::out_of_range("A texture update lies outside the texture");
+    }
+    if (block.pixels.empty()) return;
+    for (int row = 0; row < block.height; ++row) std::copy_n(&block.At(0, row), block.width, &bitmap_.At(x, y + row));
+    staleTop_ = staleTop_ < staleBottom_ ? std::min(staleTop_, y) : y;
+    staleBottom_ = std::max(staleBottom_, y + block.height);
+}
+
+void Texture::SetDrawing(std::shared_ptr<const DrawList> drawing) {
+    drawing_ = std::move(drawing);
+    staleBottom_ = height_;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+struct DrawList;
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A picture that can be drawn with. It only knows where its pixels come from: nothing is decoded, rendered or given to
+// the graphics card until a frame shows it. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    // An atlas page, whose size is known beforehand. `load` runs whenever the pixels are needed again.
+    static TexturePtr FromLoader(int width, int height, std::function<Bitmap()> load);
+    static TexturePtr FromBitmap(Bitmap bitmap);
+    // Both give null for what is not a picture.
+    static TexturePtr FromPng(std::string_view bytes);
+    static TexturePtr FromFile(const std::filesystem::path& file);
+    // A render texture: it shows what `SetDrawing` was last given, as a camera's target does.
+    static TexturePtr RenderTarget(int width, int height);
+    static const TexturePtr& White();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The texture coordinates of a block of pixels counted from the top left.
+    Rect UvOf(int x, int y, int width, int height) const;
+
+    // Overwrites a block of a texture made from a bitmap, as a glyph atlas does.
+    void Update(int x, int y, const Bitmap& block);
+    void SetDrawing(std::shared_ptr<const DrawList> drawing);
+
+    // Whether coordinates outside 0..1 wrap round. Set it before the texture is first drawn.
+    bool repeats = false;
+
+private:
+    friend class Gpu;
+
+    Texture(int width, int height) : width_(width), height_(height) {}
+
+    int width_;
+    int height_;
+    // The pixels come from one of these three.
+    std::function<Bitmap()> load_;
+    Bitmap bitmap_;
+    std::shared_ptr<const DrawList> drawing_;
+    // The rows that changed since the graphics card last saw them.
+    int staleTop_ = 0;
+    int staleBottom_ = 0;
+};

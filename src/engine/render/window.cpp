@@ -1,0 +1,135 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/render/gpu.h"
+#include "engine/render/screen.h"
+
+namespace {
+
+constexpr int kSmallestFraction = 4;
+constexpr int kChannelBits = 8;
+
+Window* current = nullptr;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+Viewport Letterbox(int width, int height) {
+    const float scale = std::min(width / kCanvasSize.x, height / kCanvasSize.y);
+    const int fittedWidth = std::max(1, static_cast<int>(std::lround(kCanvasWidth * scale)));
+    const int fittedHeight = std::max(1, static_cast<int>(std::lround(kCanvasHeight * scale)));
+    return {(width - fittedWidth) / 2, (height - fittedHeight) / 2, fittedWidth, fittedHeight};
+}
+
+// With no display SDL falls back to a driver that shows nothing, which only somebody who named it can want.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
+}
+
+// The canvas's own size, or less on a desktop that is too small for it.
+Viewport StartingSize() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Letterbox(kCanvasWidth, kCanvasHeight);
+    return Letterbox(std::min(desktop.w, kCanvasWidth), std::min(desktop.h, kCanvasHeight));
+}
+
+void AskForGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, kChannelBits);
+    }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Mode mode) {
+    if (current) throw std::logic_error("A window is already open");
+    if (mode == Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads an offscreen run's events, so SDL must not turn Ctrl+C into one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    try {
+        Open(title, mode);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    current = this;
+}
+
+Window::~Window() {
+    Close();
+    current = nullptr;
+}
+
+void Window::Open(const std::string& title, Mode mode) {
+    const bool onScreen = mode == Mode::OnScreen;
+    if (onScreen && FellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on");
+    AskForGlEs3();
+    const Viewport size = onScreen ? StartingSize() : Letterbox(kCanvasWidth, kCanvasHeight);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) Fail("Cannot open a window");
+    SDL_SetWindowMinimumSize(window_, kCanvasWidth / kSmallestFraction, kCanvasHeight / kSmallestFraction);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) Fail("The graphics driver does not offer OpenGL ES 3");
+    // The game paces its own frames; waiting for the display as well would round 40 a second down to 30.
+    SDL_GL_SetSwapInterval(0);
+    gpu_ = std::make_unique<Gpu>();
+}
+
+void Window::Close() {
+    gpu_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window* Window::Current() {
+    return current;
+}
+
+Window& Window::CurrentOrOffscreen() {
+    // Never closed: at exit the driver's own clean-up may already have run.
+    return current ? *current : *new Window("", Mode::Offscreen);
+}
+
+Viewport Window::CanvasInWindow() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return Letterbox(width, height);
+}
+
+Vec2 Window::ToCanvas(Vec2 windowPoint) const {
+    const Viewport box = CanvasInWindow();
+    return {(windowPoint.x - box.x) / box.width * kCanvasWidth,
+            (1 - (windowPoint.y - box.y) / box.height) * kCanvasHeight};
+}
+
+Vec2 Window::FromCanvas(Vec2 canvasPoint) const {
+    const Viewport box = CanvasInWindow();
+    return {box.x + canvasPoint.x / kCanvasWidth * box.width, box.y + (1 - canvasPoint.y / kCanvasHeight) * box.height};
+}
+
+int Window::Present(const DrawList& list) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    const int drawCalls = gpu_->DrawToWindow(list, Letterbox(width, height));
+    SDL_GL_SwapWindow(window_);
+    return drawCalls;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+class Gpu;
+struct DrawList;
+struct SDL_Window;
+struct Viewport;
+
+// The game's window and its GL context. The canvas is scaled to fit it, with black bars where the shapes differ.
+// There is at most one at a time.
+class Window {
+public:
+    enum class Mode { OnScreen, Offscreen };
+
+    // Throws, with a line fit for the player, when there is no display or no OpenGL ES 3.
+    explicit Window(const std::string& title, Mode mode = Mode::OnScreen);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // The open window, or null.
+    static Window* Current();
+    // The open window; when there is none, an offscreen one that stays until the process ends.
+    static Window& CurrentOrOffscreen();
+
+    // Converts a position in a mouse event (from the window's top left) to the canvas, and back.
+    Vec2 ToCanvas(Vec2 windowPoint) const;
+    Vec2 FromCanvas(Vec2 canvasPoint) const;
+
+    // Draws the list and shows it. Returns the number of draw calls.
+    int Present(const DrawList& list);
+
+    SDL_Window* Handle() const { return window_; }
+    Gpu& Graphics() { return *gpu_; }
+
+private:
+    void Open(const std::string& title, Mode mode);
+    void Close();
+    Viewport CanvasInWindow() const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<Gpu> gpu_;
+};
