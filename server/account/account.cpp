@@ -1,0 +1,139 @@
+#include "server/account/account.h"
+
+#include <limits>
+
+#include "server/core/family.h"
+#include "server/core/files.h"
+#include "server/core/text.h"
+#include "server/players/economy.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kNameLength = 24;
+constexpr std::size_t kEmailLength = 254;
+
+Json PlayerRecord(World& world, const Player& player) {
+    const Config& config = world.tables.config;
+    Json record{{"DisplayId", player.displayId},
+                {"DisplayName", player.name},
+                {"Gmail", player.email},
+                {"Avatar", player.avatar},
+                {"TutorialSteps", player.tutorialStep},
+                {"Level", LevelOf(world, player)},
+                {"Exp", player.xp},
+                {"Metal", player.metal},
+                {"Gem", player.gems},
+                {"ResourcePriceMetal", config.metalPerGem},
+                {"coin", player.coins},
+                {"coinRequire", config.coinsPerChest},
+                {"coinsChestType", NameOf(config.coinChest)},
+                {"Trophy", player.trophies},
+                {"Arena", ArenaOf(world, player)},
+                {"WinsCount", player.wins},
+                {"TankModel", player.selectedTank},
+                {"TankLevel", player.Tank().level},
+                {"SelectedChestType", 0}};
+    if (!player.Tank().selectedSkin.empty()) record.Set("TankSkin", player.Tank().selectedSkin);
+    const auto writeBoost = [&](const char* key, Time end) {
+        if (end > world.Now()) record.Set(key, (end - world.Now()).count());
+    };
+    writeBoost("MetalCollectorBoost", player.productionBoostEnd);
+    writeBoost("BoostDestroyGift", player.battleBoostEnd);
+    world.Announce(RecordWritten{player, record});
+    return record;
+}
+
+// The record, or the reason why there is none. An id that the server does not know can never log in, so that device
+// starts afresh.
+void AnswerWithRecord(const GuestRequest& request, std::string_view event) {
+    if (request.world.options.maintenance) return request.Reply("WaitForServerUpdate");
+    const Player* player = request.world.players.Find(request.client.playerId);
+    if (!player) return request.Reply("clearData");
+    if (!TurnAwayBanned(request, *player)) request.Reply(event, PlayerRecord(request.world, *player));
+}
+
+void Login(const GuestRequest& request) {
+    const std::string id = StringOf(request.payload["PlayerId"]);
+    // Whoever leaves is told by the connection's closing, so one connection serves one player.
+    const bool taken = request.world.players.Find(request.client.playerId) != nullptr;
+    if (taken && id != request.client.playerId) throw Refusal("logged in as somebody else");
+    request.client.playerId = id;
+    AnswerWithRecord(request, "loginComplete");
+}
+
+void GetDetails(const GuestRequest& request) {
+    if (request.client.playerId.empty()) return request.Reply("login");
+    AnswerWithRecord(request, "getPlayerDetailsComplete");
+}
+
+std::string EmailIn(const Json& payload) {
+    return LowerCased(TypedText(payload["GMail"], kEmailLength));
+}
+
+void BindIfFree(World& world, Player& player, const std::string& email) {
+    if (!email.empty() && !world.players.FindByEmail(email)) player.email = email;
+}
+
+Player& Register(const GuestRequest& request) {
+    const std::string name = TypedText(request.payload["displayName"], kNameLength);
+    if (name.empty()) throw Refusal("the name is empty");
+    Player& player = CreatePlayer(request.world, name, request.payload["Avatar"].Int());
+    BindIfFree(request.world, player, EmailIn(request.payload));
+    request.client.playerId = player.id;
+    return player;
+}
+
+// A repeat finds the account that the first one made.
+void SignUp(const GuestRequest& request) {
+    const Player* known = request.world.players.Find(request.client.playerId);
+    const Player& player = known ? *known : Register(request);
+    request.Reply("signUpComplete", {{"Id", player.id}, {"Gmail", player.email}});
+}
+
+void CheckEmail(const GuestRequest& request) {
+    const Player* owner = request.world.players.FindByEmail(EmailIn(request.payload));
+    request.Reply("checkGmailComplete",
+                  owner ? Json{{"Id", owner->id}, {"DisplayName", owner->name}} : Json{{"Id", ""}});
+}
+
+void SetEmail(const Request& request) {
+    const std::string email = EmailIn(request.payload);
+    BindIfFree(request.world, request.player, email);
+    request.Reply("setGmailComplete", {{"Gmail", request.player.email == email ? email : ""}});
+}
+
+// Clients keep the tables until the minor version changes. The configuration holds the server's address too.
+void GetVersion(const Request& request) {
+    const World& world = request.world;
+    const auto minor = Crc32(world.options.publicAddress, world.tables.checksum) % std::numeric_limits<int>::max();
+    request.Reply("getVersionComplete", {{"Version", Json{{"Major", world.options.majorVersion}, {"Minor", minor}}}});
+}
+
+void Ping(const GuestRequest& request) {
+    request.Reply("getPong", {{"i", request.payload["i"].Int()}});
+}
+
+// The tutorial's battles are the client's own, and always exist.
+void PingBotBattle(const GuestRequest& request) {
+    const int asked = request.payload["i"].Int();
+    const Player* player = request.world.players.Find(request.client.playerId);
+    bool running = request.payload.IntOr("t", 0) == 1 || (player && player->InTutorial());
+    if (player && !running) request.world.Announce(BotBattlePinged{*player, running});
+    request.Reply("getAIPong", {{"i", asked}, {"game", running ? 1 : 0}});
+}
+
+}  // namespace
+
+void AddAccount(Family& family) {
+    family.OnGuest("SignUp", SignUp);
+    family.OnGuest("Login", Login);
+    family.OnGuest("GetPlayerDetails", GetDetails);
+    family.OnGuest("CheckGmail", CheckEmail);
+    family.OnGuest("SendPing", Ping);
+    family.OnGuest("SendAIPing", PingBotBattle);
+    family.On("SetGmail", SetEmail);
+    family.On("GetVersion", GetVersion);
+}
+
+}  // namespace server

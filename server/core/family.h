@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/json.h"
+#include "server/core/events.h"
+#include "server/core/world.h"
+
+namespace server {
+
+// One event from a client that may have no account.
+struct GuestRequest {
+    World& world;
+    Client& client;
+    const Json& payload;
+
+    // Goes out after the commit, in the order of the calls.
+    void Reply(std::string_view event, Json answer = Json::Object()) const {
+        world.post.Send(client, event, std::move(answer));
+    }
+};
+
+// One event from a logged-in player. What the handler changes in `player` is stored when it returns.
+struct Request : GuestRequest {
+    Player& player;
+};
+
+// Where a family of messages signs up its tables, handlers and listeners; see server/families.cpp for the list and
+// server/inbox/ for a small example. Every handler and every tick runs in a transaction of its own: a throw undoes
+// it and sends nothing.
+class Family {
+public:
+    using Handler = std::function<void(const Request&)>;
+    using GuestHandler = std::function<void(const GuestRequest&)>;
+    using Work = std::function<void(World&)>;
+
+    // What all families together have signed up.
+    struct Routes {
+        std::map<std::string, GuestHandler, std::less<>> handlers;
+        std::vector<Work> starts;
+        std::vector<Work> ticks;
+    };
+
+    Family(World& world, Routes& routes) : world_(world), routes_(routes) {}
+
+    // Run at every start, so write "CREATE TABLE IF NOT EXISTS".
+    void Schema(const std::string& sql);
+
+    void On(const std::string& event, Handler handler);
+    void OnGuest(const std::string& event, GuestHandler handler);
+
+    // Once every family has its schema.
+    void AtStart(Work work);
+    // Many times a second: keep it cheap.
+    void EveryTick(Work work);
+
+    template <typename Event>
+    void When(std::function<void(World&, const Event&)> listener) {
+        world_.Listen<Event>(std::move(listener));
+    }
+
+private:
+    World& world_;
+    Routes& routes_;
+};
+
+// Tells a banned player so. False when the player is free to play.
+bool TurnAwayBanned(const GuestRequest& request, const Player& player);
+
+}  // namespace server

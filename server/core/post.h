@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/json.h"
+#include "net/socket_handler.h"
+
+namespace server {
+
+// One connected client.
+struct Client {
+    net::Connection* connection = nullptr;
+    std::string playerId;  // whom it says it is; empty until it has said so
+};
+
+// Knows who is connected, and holds what is sent to them until the running transaction has been committed.
+class Post {
+public:
+    // To every connection of the player. Nothing is kept for one who is away.
+    void Push(const std::string& playerId, std::string_view event, const Json& payload = Json::Object());
+    void Send(const Client& client, std::string_view event, Json payload);
+    bool IsOnline(const std::string& playerId) const;
+
+    Client& Admit(net::Connection& connection);
+    Client& ClientOf(net::Connection& connection);
+    void Forget(net::Connection& connection);
+
+    void Deliver();
+    void Discard();
+
+private:
+    struct Letter {
+        net::Connection* connection;
+        std::string event;
+        Json payload;
+    };
+
+    std::map<net::Connection*, Client> clients_;
+    std::vector<Letter> waiting_;
+};
+
+}  // namespace server

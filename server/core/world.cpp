@@ -1,0 +1,50 @@
+#include "server/core/world.h"
+
+#include <fmt/core.h>
+
+namespace server {
+namespace {
+
+std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
+    if (dataFolder.empty()) return {};
+    std::filesystem::create_directories(dataFolder);
+    return dataFolder / "server.sqlite";
+}
+
+}  // namespace
+
+World::World(Options settings)
+    : options(std::move(settings)),
+      tables(LoadTables(options.assetsFolder / "tables")),
+      db(DatabaseFile(options.dataFolder)),
+      players(db),
+      dice(options.seed),
+      now_(ReadClock()) {}
+
+void World::Transact(const std::function<void()>& work) {
+    now_ = ReadClock();
+    db.Run("BEGIN");
+    try {
+        work();
+        players.StoreChanged();
+        db.Run("COMMIT");
+    } catch (...) {
+        players.Release();
+        post.Discard();
+        db.RollBack();
+        throw;
+    }
+    players.Release();
+    post.Deliver();
+}
+
+void World::Log(Severity severity, const std::string& line) const {
+    if (options.log) return options.log(severity, line);
+    fmt::print(stderr, "server {}: {}\n", severity == Severity::Error ? "error" : "warning", line);
+}
+
+Time World::ReadClock() const {
+    return options.clock ? options.clock() : std::chrono::floor<Duration>(std::chrono::system_clock::now());
+}
+
+}  // namespace server

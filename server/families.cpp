@@ -1,0 +1,23 @@
+#include "server/families.h"
+
+#include "server/account/account.h"
+#include "server/bundles/bundles.h"
+#include "server/catalogue/catalogue.h"
+#include "server/garage/garage.h"
+#include "server/home_base/home_base.h"
+#include "server/inbox/inbox.h"
+#include "server/tutorial/tutorial.h"
+
+namespace server {
+
+void AddFamilies(Family& family) {
+    AddAccount(family);
+    AddBundles(family);
+    AddCatalogue(family);
+    AddGarage(family);
+    AddHomeBase(family);
+    AddInbox(family);
+    AddTutorial(family);
+}
+
+}  // namespace server

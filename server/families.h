@@ -1,0 +1,10 @@
+#pragma once
+
+namespace server {
+
+class Family;
+
+// Signs up every family of messages.
+void AddFamilies(Family& family);
+
+}  // namespace server

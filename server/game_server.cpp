@@ -1,0 +1,93 @@
+#include "server/game_server.h"
+
+#include <fmt/core.h>
+
+#include "server/core/family.h"
+#include "server/families.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kLoggedNameLength = 60;
+
+}  // namespace
+
+struct GameServer::Parts {
+    explicit Parts(Options options) : world(std::move(options)) {}
+
+    World world;
+    Family::Routes routes;
+};
+
+GameServer::GameServer(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {
+    Family family{parts_->world, parts_->routes};
+    AddFamilies(family);
+    for (const auto& start : parts_->routes.starts) Transact(start);
+}
+
+GameServer::~GameServer() = default;
+
+void GameServer::Connected(net::Connection& connection, const net::Query& query) {
+    Client& client = parts_->world.post.Admit(connection);
+    // After an automatic reconnect the client does not log in again, so the address counts as a login.
+    if (const auto id = query.find("PlayerId"); id != query.end()) client.playerId = id->second;
+}
+
+void GameServer::Received(net::Connection& connection, const std::string& event, const Json& payload) {
+    const auto route = parts_->routes.handlers.find(event);
+    if (route == parts_->routes.handlers.end()) {
+        // As JSON, so that a name cannot forge log lines.
+        const std::string name = Json(event).Dump().substr(0, kLoggedNameLength);
+        return parts_->world.Log(Severity::Warning, fmt::format("unknown event {}", name));
+    }
+    Attempt(event, [&](World& world) { route->second({world, world.post.ClientOf(connection), payload}); });
+}
+
+void GameServer::Disconnected(net::Connection& connection) {
+    Post& post = parts_->world.post;
+    const std::string playerId = post.ClientOf(connection).playerId;
+    post.Forget(connection);
+    if (post.IsOnline(playerId)) return;
+    Attempt("a disconnect", [&](World& world) {
+        if (Player* player = world.players.Find(playerId)) world.Announce(PlayerLeft{*player});
+    });
+}
+
+void GameServer::Tick() {
+    for (const auto& tick : parts_->routes.ticks) Attempt("a tick", tick);
+}
+
+Options& GameServer::Settings() {
+    return parts_->world.options;
+}
+
+Player GameServer::PlayerState(const std::string& playerId) {
+    Player copy;
+    Transact([&](World& world) { copy = world.players.Get(playerId); });
+    return copy;
+}
+
+void GameServer::EditPlayer(const std::string& playerId, const std::function<void(Player&)>& edit) {
+    Transact([&](World& world) { edit(world.players.Get(playerId)); });
+}
+
+void GameServer::Transact(const std::function<void(World&)>& work) {
+    parts_->world.Transact([&] { work(parts_->world); });
+}
+
+void GameServer::Attempt(const std::string& what, const std::function<void(World&)>& work) {
+    const auto report = [&](Severity severity, const std::exception& failure) {
+        parts_->world.Log(severity, fmt::format("dropped {}: {}", what, failure.what()));
+    };
+    try {
+        Transact(work);
+    } catch (const Refusal& refusal) {
+        report(Severity::Warning, refusal);
+    } catch (const JsonError& malformed) {
+        report(Severity::Warning, malformed);
+    } catch (const std::exception& failure) {
+        report(Severity::Error, failure);
+    }
+}
+
+}  // namespace server

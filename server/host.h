@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "net/socket_server.h"
+#include "server/game_server.h"
+
+namespace server {
+
+// A game server on a port, which also serves <assets>/served over HTTP. It listens from its construction on, and
+// throws when it cannot.
+class Host {
+public:
+    // Port 0 takes a free one. Options without a public address get the one listened on.
+    explicit Host(Options options, const std::string& listenAddress = "127.0.0.1", int port = 0);
+    ~Host();
+
+    // "127.0.0.1:3000"
+    const std::string& Address() const { return address_; }
+
+    // Serves on a thread of its own until the host is destroyed.
+    void Start();
+    // Serves on this thread until SIGINT or SIGTERM.
+    void Run();
+
+private:
+    net::SocketServer socket_;
+    std::string address_;
+    GameServer game_;
+};
+
+}  // namespace server
