@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/frame.h"
+#include "engine/render/image.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/frames.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite{}, kBlack{0, 0, 0};
+
+struct Spot {
+    Vec2 at;
+    Color color;
+};
+
+void ExpectOnScreen(const std::vector<Spot>& spots) {
+    const Bitmap screen = CaptureScreen();
+    for (const auto& [at, color] : spots) {
+        const Pixel seen = screen.At(ToInt(at.x), kCanvasHeight - 1 - ToInt(at.y));
+        const auto near = [](float channel) { return testing::FloatNear(channel * 255, 3); };
+        EXPECT_THAT((std::vector<float>{1.f * seen.r, 1.f * seen.g, 1.f * seen.b}),
+                    testing::ElementsAre(near(color.r), near(color.g), near(color.b)))
+            << "at " << at.x << ", " << at.y;
+    }
+}
+
+Object& Place(Object& parent, Vec2 centre, Vec2 size) {
+    Object& object = parent.AddChild().Sized(size);
+    object.SetPosition(centre);
+    return object;
+}
+
+Image& Box(Object& parent, Vec2 centre, Vec2 size, Color color) {
+    return Place(parent, centre, size).Add<Image>(color);
+}
+
+// 40 pixels square: red and green above, blue and white below.
+Bitmap Quarters() {
+    Bitmap bitmap(40, 40);
+    const Pixel colors[2][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 255, 255}}};
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) bitmap.At(x, y) = colors[y / 20][x / 20];
+    }
+    return bitmap;
+}
+
+// "test/sliced" keeps its whole left half as a border; "test/corner" has its pivot at the bottom left.
+void MountQuarters() {
+    const auto file = std::filesystem::path(testing::TempDir()) / fmt::format("quarters-{}.png", getpid());
+    Quarters().SavePng(file);
+    ASSERT_TRUE(
+        Sprite::Mount("page p.png 40 40 0\n"
+                      "sprite test/sliced 0 0 40 40 40 40 0.5 0.5 24 0 8 0\n"
+                      "sprite test/corner 0 0 40 40 40 40 0 0 0 0 0 0\n",
+                      [png = *ReadFile(file)](const std::string&) { return png; }));
+    std::filesystem::remove(file);
+}
+
+TEST(Drawing, FollowsTheTreeThenSortingAndBlendsWhatIsInherited) {
+    Object& scene = World::Scene();
+    Box(scene.AddChild().Sorted(1), {100, 100}, {40, 40}, kRed);
+    Box(scene, {100, 100}, {80, 80}, kGreen);
+    Box(scene, {140, 100}, {30, 30}, kBlue);
+    Box(scene, {100, 100}, {400, 400}, kWhite).object().SetActive(false);
+
+    Object& faded = scene.AddChild();
+    faded.Add<CanvasGroup>().alpha = 0.5f;
+    Box(faded, {300, 100}, {40, 40}, kWhite.WithAlpha(0.5f));
+    Box(scene, {400, 100}, {40, 40}, kRed);
+    Box(scene, {400, 100}, {40, 40}, kGreen).blend = Blend::Additive;
+    Box(scene, {500, 100}, {40, 40}, kRed).grey = true;
+    Place(scene, {600, 100}, {40, 40}).Add<Image>();
+
+    ExpectOnScreen({{{100, 100}, kRed},
+                    {{70, 100}, kGreen},
+                    {{130, 100}, kBlue},
+                    {{300, 100}, {0.25f, 0.25f, 0.25f}},
+                    {{400, 100}, {1, 1, 0}},
+                    {{500, 100}, {0.3f, 0.3f, 0.3f}},
+                    {{600, 100}, kBlack}});
+}
+
+TEST(Drawing, ImagesFitTheirRectangles) {
+    MountQuarters();
+    Object& scene = World::Scene();
+    scene.AddChild().At(100, 100).Add<Image>("test/corner");
+    scene.AddChild().At(300, 100).Add<Image>("test/corner").flipX = true;
+    Place(scene, {200, 300}, {200, 40}).Add<Image>("test/sliced");
+    Place(scene, {400, 300}, {16, 40}).Add<Image>("test/sliced");
+    Place(scene, {200, 400}, {200, 40}).Add<Image>("test/corner", Image::Fit::KeepAspect);
+    Place(scene, {150, 500}, {100, 40}).Add<Image>("test/corner", Image::Fit::Tile);
+
+    ExpectOnScreen({{{110, 130}, kRed}, {{130, 110}, kWhite}, {{90, 90}, kBlack}});
+    ExpectOnScreen({{{290, 130}, kRed}, {{270, 130}, kGreen}, {{310, 130}, kBlack}});
+    ExpectOnScreen({{{115, 310}, kRed}, {{126, 310}, kGreen}, {{398, 310}, kRed}, {{405, 310}, kGreen}});
+    ExpectOnScreen({{{170, 410}, kBlack}, {{190, 410}, kRed}});
+    ExpectOnScreen({{{150, 510}, kRed}, {{170, 510}, kGreen}, {{195, 510}, kRed}, {{205, 510}, kBlack}});
+}
+
+TEST(Drawing, FillsShowTheirShare) {
+    using enum Image::Fill;
+    struct Case {
+        Image::Fill fill;
+        float amount;
+        Vec2 shown, hidden;
+    };
+    const Case cases[] = {{FromLeft, 0.25f, {-27, 0}, {-23, 0}},         {FromRight, 0.25f, {27, 0}, {23, 0}},
+                          {FromBottom, 0.75f, {0, 23}, {0, 27}},         {FromTop, 0.25f, {0, 27}, {0, 23}},
+                          {Clockwise, 0.125f, {30, 40}, {40, 30}},       {Clockwise, 0.75f, {-40, -4}, {-40, 4}},
+                          {CounterClockwise, 0.6f, {10, -40}, {40, -10}}};
+    std::vector<Spot> spots;
+    Vec2 centre{0, 200};
+    for (const Case& each : cases) {
+        centre.x += 150;
+        Image& image = Box(World::Scene(), centre, {100, 100}, kRed);
+        image.fill = each.fill;
+        image.fillAmount = each.amount;
+        spots.insert(spots.end(), {{centre + each.shown, kRed}, {centre + each.hidden, kBlack}});
+    }
+    ExpectOnScreen(spots);
+}
+
+TEST(Drawing, MasksNestAndLeaveTheRestAlone) {
+    Object& scene = World::Scene();
+    Object& window = Place(scene, {200, 200}, {100, 100});
+    window.Add<Mask>();
+    Box(window, {250, 200}, {100, 300}, kRed);
+
+    Object& round = Place(scene, {500, 200}, {200, 200});
+    round.Add<Mask>("fx/dot");
+    Box(round, {500, 200}, {400, 400}, kGreen);
+    Object& diamond = Place(round, {590, 200}, {100, 100}).Rotated(45);
+    diamond.Add<Mask>();
+    Box(diamond, {590, 200}, {400, 400}, kBlue);
+    Box(round, {420, 200}, {80, 10}, kWhite);
+    Box(scene, {410, 290}, {10, 10}, kRed);
+
+    ExpectOnScreen({{{240, 240}, kRed}, {{260, 200}, kBlack}, {{240, 260}, kBlack}});
+    ExpectOnScreen({{{500, 280}, kGreen}, {{410, 110}, kBlack}, {{570, 200}, kBlue}, {{540, 240}, kGreen}});
+    ExpectOnScreen({{{598, 240}, kBlack}, {{420, 200}, kWhite}, {{402, 200}, kBlack}, {{410, 290}, kRed}});
+    EXPECT_TRUE(DrawOrder().front().Covers({240, 240}));
+    EXPECT_FALSE(DrawOrder().front().Covers({240, 260}));
+}
+
+TEST(Drawing, MoreShapedMasksThanStencilValues) {
+    std::vector<Spot> spots;
+    for (int i = 0; i < 300; ++i) {
+        const Vec2 centre{30.f + i % 30 * 40, 30.f + i / 30 * 40};
+        Object& cell = Place(World::Scene(), centre, {30, 30});
+        cell.Add<Mask>("fx/dot");
+        Box(cell, centre, {30, 30}, kRed);
+        spots.insert(spots.end(), {{centre, kRed}, {centre + Vec2{13, 13}, kBlack}});
+    }
+    ExpectOnScreen(spots);
+}
+
+TEST(Drawing, AGridOfCardsCostsTheCallsOfOneAndKeepsItsOrder) {
+    const Sprite face(Texture::FromBitmap(Quarters()));
+    for (int i = 0; i < 100; ++i) {
+        Object& card = Box(World::Scene(), {50.f + i % 10 * 70, 50.f + i / 10 * 70}, {68, 68}, kBlue).object();
+        card.Add<Mask>();
+        card.AddChild().Sized(80, 60).Add<Image>(face);
+        card.AddChild().Sized(20, 20).Add<Image>(kBlack);
+    }
+    EXPECT_EQ(DrawFrame().drawCalls, 3);
+    ExpectOnScreen({{{680, 680}, kBlack}, {{660, 700}, kRed}, {{680, 712}, kBlue}});
+}
+
+TEST(Drawing, TheCameraMovesTheWorldButNotCanvases) {
+    Camera& camera = World::Scene().AddChild().At(100, 100).Add<Camera>();
+    camera.halfHeight = 192;
+    camera.background = kBlue;
+    Box(World::Scene(), {150, 100}, {10, 10}, kRed);
+    Canvas::Make(World::Scene().AddChild()).AddChild().Anchored(Anchor::TopLeft).Sized(40, 40).Add<Image>(kGreen);
+
+    ExpectOnScreen({{{788, 392}, kRed}, {{792, 384}, kBlue}, {{10, 758}, kGreen}});
+    camera.object().SetRotation(90);
+    ExpectOnScreen({{{680, 284}, kRed}, {{10, 758}, kGreen}});
+    EXPECT_LT(Distance(ScreenToWorld({680, 284}), {150, 100}), 0.01f);
+
+    camera.filter = PictureFilter::Crt;
+    ExpectOnScreen({{{1, 1}, kBlack}});
+    EXPECT_GT(CaptureScreen().At(680, kCanvasHeight - 284).r, 150);
+}
+
+TEST(Drawing, MeshesRepeatTheirTextureAndLinesKeepTheirWidth) {
+    const TexturePtr texture = Texture::FromBitmap(Quarters());
+    texture->repeats = true;
+    auto& ground = World::Scene().AddChild().Add<MeshRenderer>();
+    ground.sprite = Sprite(texture);
+    ground.mesh = {.vertices = {{0, 0}, {0, 100}, {200, 0}, {200, 100}},
+                   .triangles = {0, 1, 2, 2, 1, 3},
+                   .uv = {{0, 0}, {0, 1}, {2, 0}, {2, 1}}};
+    auto& line = World::Scene().AddChild().At(300, 0).Add<LineRenderer>();
+    line.points = {{0, 100}, {100, 100}, {100, 100}, {100, 200}};
+    line.SetWidth(20);
+    ExpectOnScreen(
+        {{{125, 75}, kRed}, {{175, 25}, kWhite}, {{350, 107}, kWhite}, {{407, 93}, kWhite}, {{350, 113}, kBlack}});
+
+    texture->Update(0, 0, Bitmap(20, 20, {0, 0, 255, 255}));
+    ExpectOnScreen({{{125, 75}, kBlue}, {{175, 75}, kGreen}});
+
+    ExpectedErrors errors;
+    ground.mesh.triangles.back() = 4;
+    ExpectOnScreen({{{125, 75}, kBlack}, {{350, 107}, kWhite}});
+    EXPECT_EQ(errors.lines.size(), 1u);
+}
+
+TEST(Drawing, ATrailFollowsItsObjectAndRunsOut) {
+    Object& shell = World::Scene().AddChild().At(100, 100);
+    auto& trail = shell.Add<TrailRenderer>();
+    trail.SetWidth(10);
+    trail.endColor = kWhite;
+    for (int i = 0; i < 5; ++i) {
+        RunFrames();
+        shell.anchoredPosition.x += 50;
+    }
+    ExpectOnScreen({{{120, 100}, kWhite}, {{340, 100}, kWhite}});
+    RunSeconds(trail.seconds + 0.1f);
+    ExpectOnScreen({{{120, 100}, kBlack}, {{340, 100}, kBlack}});
+}
+
+TEST(Drawing, ACaptureOutlivesWhatItShows) {
+    Image& image = Place(World::Scene(), {200, 600}, {100, 100}).Add<Image>("fx/flame");
+    const Bitmap before = CaptureScreen();
+    const Sprite capture(CaptureScreenTexture());
+    image.object().Destroy();
+    RunFrames();
+    Canvas::Make(World::Scene().AddChild()).Add<Image>(capture);
+    EXPECT_TRUE(CaptureScreen() == before);
+}
+
+TEST(Drawing, ACameraCanDrawIntoATextureThatItSees) {
+    Camera& camera = World::Scene().AddChild().At(kCanvasCentre).Add<Camera>();
+    camera.target = Texture::RenderTarget(136, 77);
+    camera.background = kBlue;
+    Box(World::Scene(), {100, 668}, {200, 200}, kRed);
+    Place(World::Scene(), {1020, 192}, {680, 384}).Add<Image>(Sprite(camera.target));
+    ExpectOnScreen({{{730, 334}, kRed}, {{1200, 100}, kBlue}, {{400, 400}, kBlack}});
+}
+
+TEST(Drawing, PagesLoadWhenShownAndLeaveWithTheirScene) {
+    int loads = 0;
+    const Sprite page(Texture::FromLoader(40, 40, [&] { return ++loads, Quarters(); }));
+    Scenes::Register("Empty", [](Object&) {});
+    World::Scene().AddChild().Add<Image>(page);
+    BuildDrawList();
+    EXPECT_EQ(loads, 0);
+    DrawFrame();
+    EXPECT_GT(DrawFrame().textureBytes, 0u);
+    EXPECT_EQ(loads, 1);
+
+    Scenes::Load("Empty");
+    RunFrames(5);
+    EXPECT_EQ(DrawFrame().textureBytes, 0u);
+    World::Scene().AddChild().At(100, 100).Add<Image>(page);
+    ExpectOnScreen({{{90, 110}, kRed}});
+}
+
+TEST(Sprites, FaultsAreReportedAndDrawNothing) {
+    const auto junk = [](const std::string&) { return "not a picture"; };
+    for (const char* index : {"sprite bad/a 0 0 4 4 4 4 0 0 0 0 0 0", "page p 4 4 0 sprite bad/a 0 0 4",
+                              "page p 99999 4 0", "page p 4 4 0 sprite bad/a 0 0 4 4 4 4 0 0 0 0 0 0 junk"}) {
+        EXPECT_FALSE(Sprite::Mount(index, junk)) << index;
+    }
+    EXPECT_FALSE(Sprite::Exists("bad/a"));
+    EXPECT_FALSE(Texture::FromPng("not a picture"));
+
+    ExpectedErrors errors;
+    EXPECT_FALSE(Sprite("bad/a"));
+    ASSERT_TRUE(Sprite::Mount("page p 4 4 0 sprite bad/a 0 0 4 4 4 4 0 0 0 0 0 0", junk));
+    Place(World::Scene(), {50, 50}, {40, 40}).Add<Image>("bad/a");
+    ExpectOnScreen({{{50, 50}, kBlack}});
+    DrawFrame();
+    EXPECT_EQ(errors.lines.size(), 2u);
+}
+
+}  // namespace
