@@ -1,0 +1,31 @@
+#include "ui/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(Pictures, EveryKnownItemHasOneOfItsOwn) {
+    std::vector<Sprite> pictures{AmmoPicture(1000)};
+    for (int id = 0; id <= 67; ++id) pictures.push_back(AmmoPicture(id));
+    for (int id = 0; id <= int(AmmoElement::Shield); ++id) pictures.push_back(ElementPicture(AmmoElement(id)));
+    for (int id = 0; id <= int(ResourceType::PassStar); ++id) pictures.push_back(ResourcePicture(ResourceType(id)));
+    for (int id = 1; id <= int(ChestType::PassChest4); ++id) {
+        for (auto part : {ChestPicture, ChestBasePicture, ChestLidPicture}) pictures.push_back(part(ChestType(id)));
+    }
+
+    std::set<std::string> seen;
+    for (const Sprite& picture : pictures) {
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(seen.insert(picture.Name()).second) << picture.Name() << " stands in for a missing picture";
+    }
+}
+
+TEST(Pictures, UnknownIdsGetAStandIn) {
+    for (int id : {-1, 99}) {
+        EXPECT_EQ(AmmoPicture(id).Name(), "ammo/5");
+        EXPECT_EQ(ElementPicture(AmmoElement(id)).Name(), "icons/element_0");
+        EXPECT_EQ(ResourcePicture(ResourceType(id)).Name(), "icons/gift");
+        EXPECT_EQ(ChestLidPicture(ChestType(id)).Name(), "chests/1_lid");
+    }
+    EXPECT_EQ(ChestPicture(ChestType::NONE).Name(), "chests/1");
+}
