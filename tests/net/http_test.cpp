@@ -24,7 +24,9 @@ struct FileServer : testing::Test {
         server.StartFilesOnly();
     }
 
-    std::string Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(server.Port()) + path; }
+    std::string Address(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(server.Port()) + path;
+    }
 
     TempFolder folder;
     std::string content = std::string(3'000'000, '\0') + "end";
@@ -46,8 +48,13 @@ TEST_F(FileServer, AnswersHeadWithTheLengthAndGetWithTheBytes) {
 }
 
 TEST_F(FileServer, ServesNothingButTheFilesOfItsFolder) {
-    const std::string paths[] = {"/missing", "/", "/bundles", "/..%2Fsecret", "/bundles%2F%2e%2e%2F%2e%2e%2Fsecret",
-                                 "/" + (folder / "secret").string(), "/bundles/big%20one%00.png"};
+    const std::string paths[] = {"/missing",
+                                 "/",
+                                 "/bundles",
+                                 "/..%2Fsecret",
+                                 "/bundles%2F%2e%2e%2F%2e%2e%2Fsecret",
+                                 "/" + (folder / "secret").string(),
+                                 "/bundles/big%20one%00.png"};
     for (const std::string& path : paths) {
         const auto request = Finished(HttpRequest::Get(Address(path)));
         EXPECT_EQ(request.Status(), 404) << path;

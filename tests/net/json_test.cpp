@@ -9,7 +9,8 @@ namespace {
 TEST(Json, WritesMembersInOrderAndNumbersInTheirShortForm) {
     Json json{{"Z", 1}, {"A", std::vector{0.1f, 2.0f}}, {"M", {{"Name", "تانک \"1\""}}}, {"Crc", 4000000000u}};
     json.Set("Z", true).Set("Empty", Json::Array()).Set("Lost", NAN);
-    const std::string text = R"({"Z":true,"A":[0.1,2],"M":{"Name":"تانک \"1\""},"Crc":4000000000,"Empty":[],"Lost":null})";
+    const std::string text =
+        R"({"Z":true,"A":[0.1,2],"M":{"Name":"تانک \"1\""},"Crc":4000000000,"Empty":[],"Lost":null})";
     EXPECT_EQ(json.Dump(), text);
     EXPECT_EQ(Json::Parse(text), json);
     EXPECT_EQ(Json("cut \xD8").Dump(), "\"cut \uFFFD\"");
@@ -20,10 +21,13 @@ TEST(Json, StrictReadersWantBareNumbersAndLooseOnesTakeQuotes) {
         const char* text;
         std::optional<int> strict, loose;
     };
-    const Case cases[] = {{"-7", -7, -7},      {"3.0", 3, 3},        {R"("12")", {}, 12},   {R"(" -4 ")", {}, -4},
-                          {"1.5", {}, {}},     {R"("1.5")", {}, {}}, {R"("12x")", {}, {}},  {R"("")", {}, {}},
-                          {"true", {}, {}},    {"null", {}, {}},     {"2147483648", {}, {}}, {"1e300", {}, {}},
-                          {R"("nan")", {}, {}}, {"18446744073709551615", {}, {}}};
+    const Case cases[] = {{"-7", -7, -7},         {"3.0", 3, 3},
+                          {R"("12")", {}, 12},    {R"(" -4 ")", {}, -4},
+                          {"1.5", {}, {}},        {R"("1.5")", {}, {}},
+                          {R"("12x")", {}, {}},   {R"("")", {}, {}},
+                          {"true", {}, {}},       {"null", {}, {}},
+                          {"2147483648", {}, {}}, {"1e300", {}, {}},
+                          {R"("nan")", {}, {}},   {"18446744073709551615", {}, {}}};
     for (const auto& [text, strict, loose] : cases) {
         const auto read = [json = Json::Parse(text)](auto reader) -> std::optional<int> {
             try {
@@ -60,7 +64,8 @@ TEST(Json, CanBeAssignedOneOfItsOwnMembers) {
 TEST(Json, RefusesMalformedAndBottomlessTexts) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(Json::TryParse(nested(Json::kMaxDepth)));
-    const std::string texts[] = {"", "{", "[1,]", "{} {}", "1e999", "\"\xFF\"", nested(Json::kMaxDepth + 1), nested(400'000)};
+    const std::string texts[] = {
+        "", "{", "[1,]", "{} {}", "1e999", "\"\xFF\"", nested(Json::kMaxDepth + 1), nested(400'000)};
     for (const std::string& text : texts) EXPECT_FALSE(Json::TryParse(text)) << text.substr(0, 20);
 }
 

@@ -29,20 +29,23 @@ TEST_F(DeviceServices, AnUnusableDataFolderIsNamedInTheError) {
 TEST_F(DeviceServices, AnalyticsAndRemindersGoToFiles) {
     device.analytics.DesignEvent("StartBattle:AI");
     device.analytics.ProgressionEvent(platform::ProgressionStatus::Complete, "TutorialStep", 40);
-    EXPECT_EQ(ReadFile(folder / "analytics.log"),
-              "2026-03-21T12:00:00Z design StartBattle:AI\n2026-03-21T12:00:00Z progression complete TutorialStep 40\n");
+    EXPECT_EQ(
+        ReadFile(folder / "analytics.log"),
+        "2026-03-21T12:00:00Z design StartBattle:AI\n2026-03-21T12:00:00Z progression complete TutorialStep 40\n");
 
     const platform::Notification reminder{"Shop", "New\noffers", kNoon + 1h, "icon_0", 0xff0000ff, "main"};
     EXPECT_THROW(device.notifications.Schedule(reminder), std::invalid_argument);
     device.notifications.RegisterChannel({.id = "main"});
     device.notifications.Schedule(reminder);
-    EXPECT_EQ(ReadFile(folder / "notifications.txt"), "2026-03-21T13:00:00Z\tmain\ticon_0\t#ff0000ff\tShop\tNew offers\n");
+    EXPECT_EQ(ReadFile(folder / "notifications.txt"),
+              "2026-03-21T13:00:00Z\tmain\ticon_0\t#ff0000ff\tShop\tNew offers\n");
     device.notifications.CancelAll();
     EXPECT_FALSE(ReadFile(folder / "notifications.txt"));
 }
 
 TEST_F(DeviceServices, OnlyWebAndStoreAddressesOpen) {
-    for (const char* address : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:1", "https://", "http://a\nb"}) {
+    for (const char* address :
+         {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:1", "https://", "http://a\nb"}) {
         EXPECT_FALSE(device.links.Open(address)) << address;
     }
     EXPECT_FALSE(device.links.OpenReviewPage());
@@ -64,7 +67,8 @@ TEST(GamesAccount, GivesItsAddressOnlyWhileSignedIn) {
 TEST(RewardedVideo, EachPlayEndsInExactlyOneEvent) {
     platform::RewardedVideo videos;
     std::vector<VideoEvent> events;
-    const auto video = videos.Build({.placementId = "1", .listener = [&](VideoEvent event) { events.push_back(event); }});
+    const auto video =
+        videos.Build({.placementId = "1", .listener = [&](VideoEvent event) { events.push_back(event); }});
     const auto after = [&](float seconds) {
         videos.Advance(seconds);
         return std::exchange(events, {});

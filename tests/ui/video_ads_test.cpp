@@ -16,13 +16,17 @@ constexpr float kWholeVideo = platform::RewardedVideo::kSeconds + 0.1f;
 struct VideoScreen : Tracked {
     VideoScreen() { VideoAdManager::instance->callback.Bind(this, &VideoScreen::Hear); }
 
-    void Hear(Result result, Placement place, const std::string&, const std::string&) { results.emplace_back(result, place); }
+    void Hear(Result result, Placement place, const std::string&, const std::string&) {
+        results.emplace_back(result, place);
+    }
 
     std::vector<std::pair<Result, Placement>> results;
 };
 
 struct VideoAds : testing::Test {
-    static VideoAdManager& Create() { return Instantiate<VideoAdManager>([](Object& root) { root.Add<VideoAdManager>(); }); }
+    static VideoAdManager& Create() {
+        return Instantiate<VideoAdManager>([](Object& root) { root.Add<VideoAdManager>(); });
+    }
 
     TempDevice device;
     VideoAdManager& manager = Create();
@@ -34,7 +38,8 @@ TEST_F(VideoAds, NothingPlaysBeforeInitialWhichLoadsBothPlacements) {
     RunSeconds(kWholeVideo);
     manager.Initial();
     RunFrames();
-    EXPECT_THAT(screen.results, ElementsAre(Pair(Result::Loaded, Placement::Shop), Pair(Result::Loaded, Placement::Menu)));
+    EXPECT_THAT(screen.results,
+                ElementsAre(Pair(Result::Loaded, Placement::Shop), Pair(Result::Loaded, Placement::Menu)));
 }
 
 TEST_F(VideoAds, TheLatestScreenHearsOfARewardOrOfADismissalAsAnError) {
@@ -51,7 +56,8 @@ TEST_F(VideoAds, TheLatestScreenHearsOfARewardOrOfADismissalAsAnError) {
     RunSeconds(kWholeVideo);
 
     EXPECT_THAT(earlier.results, ElementsAre());
-    EXPECT_THAT(latest.results, ElementsAre(Pair(Result::Completed, Placement::Menu), Pair(Result::Error, Placement::Shop)));
+    EXPECT_THAT(latest.results,
+                ElementsAre(Pair(Result::Completed, Placement::Menu), Pair(Result::Error, Placement::Shop)));
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ void VideoAdManager::Initial() {
     }
 }
 
-void VideoAdManager::PlayVideo(VideoAdPlacement place) { subSystems.at(0)->PlayVideo(place); }
+void VideoAdManager::PlayVideo(VideoAdPlacement place) {
+    subSystems.at(0)->PlayVideo(place);
+}
 
 void VideoAdManager::subSystemCallback(VideoRequestResult result, VideoAdPlacement place, const std::string& systemName,
                                        const std::string& adId) {
