@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The app store that a build is made for.
+enum class Market { Bazaar, Myket, GooglePlay, Kel_Bazaar, Kel_Myket, Kel_Google };
+
+inline std::span<const std::string_view> EnumNames(Market) {
+    static constexpr std::string_view kNames[] = {"Bazaar",     "Myket",     "GooglePlay",
+                                                  "Kel_Bazaar", "Kel_Myket", "Kel_Google"};
+    return kNames;
+}
