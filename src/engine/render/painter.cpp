@@ -5,6 +5,7 @@
 
 #include "engine/render/batcher.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 void Painter::Begin(const Pose& pose) {
     batcher_.EndRun();
     pose_ = pose;
+}
+
+float Painter::PixelsPerUnit() const {
+    const Window* window = Window::Current();
+    const float scale = std::max(pose_.localToCanvas.xAxis.Length(), pose_.localToCanvas.yAxis.Length());
+    return window ? scale * window->PixelsPerUnit() : scale;
 }
 
 void Painter::Quad(const TexturePtr& texture, const Rect& area, const Rect& uv, Color color) {

@@ -33,6 +33,9 @@ public:
     void SetTint(Color tint) { pose_.tint = tint; }
     void UseWorldSpace() { pose_.localToCanvas = pose_.worldToCanvas; }
 
+    // How many of the window's pixels one unit of the object covers: what lettering needs to be drawn crisply.
+    float PixelsPerUnit() const;
+
     void Quad(const TexturePtr& texture, const Rect& area, const Rect& uv, Color color = {});
     void Convex(const TexturePtr& texture, std::span<const Vertex> corners);
     // Three indices into `vertices` for each triangle, wound either way. Throws for an index outside them.

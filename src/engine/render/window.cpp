@@ -129,7 +129,9 @@ Vec2 Window::FromCanvas(Vec2 canvasPoint) const {
 int Window::Present(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    const int drawCalls = gpu_->DrawToWindow(list, Letterbox(width, height));
+    const Viewport viewport = Letterbox(width, height);
+    pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
+    const int drawCalls = gpu_->DrawToWindow(list, viewport);
     SDL_GL_SwapWindow(window_);
     return drawCalls;
 }

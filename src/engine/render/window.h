@@ -30,6 +30,7 @@ public:
     // Converts a position in a mouse event (from the window's top left) to the canvas, and back.
     Vec2 ToCanvas(Vec2 windowPoint) const;
     Vec2 FromCanvas(Vec2 canvasPoint) const;
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
 
     // Draws the list and shows it. Returns the number of draw calls.
     int Present(const DrawList& list);
@@ -44,5 +45,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    float pixelsPerUnit_ = 1;  // of the canvas, in the last frame shown
     std::unique_ptr<Gpu> gpu_;
 };

@@ -1,0 +1,143 @@
+#include "engine/text/font.h"
+
+#include <ft2build.h>
+#include <hb.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr float kSubpixels = 64;
+
+bool IsArabicScript(char32_t character) {
+    return uscript_hasScript(character, USCRIPT_ARABIC) || ublock_getCode(character) == UBLOCK_ARABIC;
+}
+
+// Draws the glyph and frees it.
+GlyphBitmap Render(FT_Glyph glyph) {
+    GlyphBitmap result;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+        const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
+        result = {static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), drawn.left, drawn.top, {}};
+        for (int y = 0; y < result.height; ++y) {
+            const uint8_t* row = drawn.bitmap.buffer + y * drawn.bitmap.pitch;
+            result.coverage.insert(result.coverage.end(), row, row + result.width);
+        }
+    }
+    FT_Done_Glyph(glyph);
+    return result;
+}
+
+bool IsInterior(const GlyphBitmap& shape, int x, int y) {
+    if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return false;
+    const uint8_t* pixel = shape.coverage.data() + y * shape.width + x;
+    return (pixel[0] & pixel[-1] & pixel[1] & pixel[-shape.width] & pixel[shape.width]) == 255;
+}
+
+// Stamps a soft-edged disc along the edge. Unlike stroking the contours, this leaves no pinholes where a thick pen
+// crosses itself in dots and small loops.
+GlyphBitmap Grow(const GlyphBitmap& shape, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    GlyphBitmap grown{shape.width + 2 * reach, shape.height + 2 * reach, shape.left - reach, shape.top + reach, {}};
+    grown.coverage.resize(grown.width * grown.height);
+
+    const int side = 2 * reach + 1;
+    std::vector<int> disc;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) disc.push_back(static_cast<int>(255 * (radius - std::hypot(x, y))));
+    }
+
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            const int coverage = shape.coverage[y * shape.width + x];
+            if (coverage == 0) continue;
+            if (IsInterior(shape, x, y)) {
+                grown.coverage[(y + reach) * grown.width + x + reach] = 255;
+                continue;
+            }
+            for (int row = 0; row < side; ++row) {
+                uint8_t* target = grown.coverage.data() + (y + row) * grown.width + x;
+                const int* stamp = disc.data() + row * side;
+                for (int column = 0; column < side; ++column) {
+                    const int value = stamp[column] + coverage;
+                    if (value > target[column]) target[column] = value > 255 ? 255 : value;
+                }
+            }
+        }
+    }
+    return grown;
+}
+
+}  // namespace
+
+Font& Font::Latin() {
+    static Font font("/usr/share/fonts/opentype/lemonada/Lemonada-Bold.otf", 1.0f);
+    return font;
+}
+
+Font& Font::Arabic() {
+    static Font font("/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", 1.1f);
+    return font;
+}
+
+Font& Font::For(char32_t character, bool amongRightToLeft) {
+    static Font korean("/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", 1.05f);
+    static Font fallback("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 1.0f);
+
+    // The Latin font has Arabic letters too, but joins some of them wrongly.
+    if (IsArabicScript(character)) return Arabic().Has(character) ? Arabic() : fallback;
+    if (amongRightToLeft && Arabic().Has(character)) return Arabic();
+    if (Latin().Has(character)) return Latin();
+    return uscript_hasScript(character, USCRIPT_HANGUL) ? korean : fallback;
+}
+
+Font::Font(std::string path, float scale) : path_(std::move(path)), scale_(scale) {}
+
+Font::~Font() {
+    hb_font_destroy(shaper_);
+    if (library_) FT_Done_FreeType(library_);
+}
+
+bool Font::Has(char32_t character) {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(Shaper(), character, &glyph);
+}
+
+hb_font_t* Font::Shaper() {
+    if (shaper_) return shaper_;
+    hb_blob_t* file = hb_blob_create_from_file_or_fail(path_.c_str());
+    if (!file) throw std::runtime_error("The font " + path_ + " is not installed");
+    hb_face_t* face = hb_face_create(file, 0);
+    shaper_ = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_blob_destroy(file);
+    return shaper_;
+}
+
+float Font::EmsPerUnit() {
+    return scale_ / static_cast<float>(hb_face_get_upem(hb_font_get_face(Shaper())));
+}
+
+FT_Face Font::Face() {
+    if (!library_) FT_Init_FreeType(&library_);
+    if (!face_ && FT_New_Face(library_, path_.c_str(), 0, &face_) != 0) {
+        throw std::runtime_error("The font " + path_ + " cannot be read");
+    }
+    return face_;
+}
+
+GlyphBitmap Font::Rasterise(uint32_t glyph, float pixelsPerEm, float growPixels) {
+    FT_Set_Char_Size(Face(), 0, std::lround(pixelsPerEm * scale_ * kSubpixels), 0, 0);
+    FT_Glyph outline = nullptr;
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FT_Get_Glyph(face_->glyph, &outline) != 0) return {};
+    GlyphBitmap shape = Render(outline);
+    return growPixels > 0 && !shape.coverage.empty() ? Grow(shape, growPixels) : shape;
+}

@@ -1,0 +1,85 @@
+#include "engine/text/glyph_atlas.h"
+
+#include "engine/text/font.h"
+
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kMaxPages = 6;
+// A clear border, so that filtering never picks up a neighbour.
+constexpr int kBorder = 1;
+
+struct SizeStep {
+    float upToOnScreen;
+    int drawnAt;
+};
+// Small lettering is drawn at up to twice its size on screen, which is as much as bilinear filtering can average.
+constexpr SizeStep kSizeSteps[] = {{10, 16}, {14, 21}, {19, 28}, {26, 38}, {36, 52}, {54, 72}, {90, 104}, {140, 144}};
+constexpr int kLargestSize = 200;
+
+int DrawnSize(float pixelsPerEm) {
+    for (const SizeStep& step : kSizeSteps) {
+        if (pixelsPerEm <= step.upToOnScreen) return step.drawnAt;
+    }
+    return kLargestSize;
+}
+
+Bitmap Whitened(const GlyphBitmap& glyph) {
+    Bitmap block(glyph.width + 2 * kBorder, glyph.height + 2 * kBorder);
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            const uint8_t ink = glyph.coverage[y * glyph.width + x];
+            block.At(x + kBorder, y + kBorder) = {ink, ink, ink, ink};
+        }
+    }
+    return block;
+}
+
+}  // namespace
+
+GlyphAtlas& GlyphAtlas::Shared() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+    return std::hash<Font*>()(key.font) ^ (size_t{key.glyph} << 20 | key.pixelsPerEm << 10 | key.growthQuarters);
+}
+
+const AtlasGlyph& GlyphAtlas::Find(Font& font, uint32_t glyph, float pixelsPerEm, float growth) {
+    const int size = DrawnSize(pixelsPerEm);
+    const Key key{&font, glyph, size, RoundToInt(growth * size * 4)};
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    AtlasGlyph placed = Place(font.Rasterise(glyph, size, key.growthQuarters / 4.f), size);
+    return glyphs_[key] = std::move(placed);
+}
+
+AtlasGlyph GlyphAtlas::Place(const GlyphBitmap& bitmap, float pixelsPerEm) {
+    const Bitmap block = Whitened(bitmap);
+    if (bitmap.coverage.empty() || block.width > kPageSide || block.height > kPageSide) return {};
+    MakeRoom(block.width, block.height);
+    page_->Update(shelfEnd_, shelfTop_, block);
+    const Rect uv = page_->UvOf(shelfEnd_, shelfTop_, block.width, block.height);
+    shelfEnd_ += block.width;
+    shelfBottom_ = std::max(shelfBottom_, shelfTop_ + block.height);
+
+    const Vec2 corner = Vec2(bitmap.left - kBorder, bitmap.top + kBorder - block.height) / pixelsPerEm;
+    return {page_, {corner, corner + Vec2(block.width, block.height) / pixelsPerEm}, uv};
+}
+
+void GlyphAtlas::MakeRoom(int width, int height) {
+    if (shelfEnd_ + width > kPageSide) {
+        shelfTop_ = shelfBottom_;
+        shelfEnd_ = 0;
+    }
+    if (page_ && shelfTop_ + height <= kPageSide) return;
+
+    // Starting afresh bounds the memory. A frame under way keeps the pages it has used, and the next redraws its
+    // glyphs.
+    if (++pageCount_ > kMaxPages) {
+        glyphs_.clear();
+        pageCount_ = 1;
+    }
+    page_ = Texture::FromBitmap(Bitmap(kPageSide, kPageSide));
+    shelfTop_ = shelfBottom_ = shelfEnd_ = 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+
+class Font;
+struct GlyphBitmap;
+
+struct AtlasGlyph {
+    TexturePtr page;  // null for a glyph without ink
+    Rect area;        // around the pen, in ems
+    Rect uv;
+};
+
+// White pictures of the glyphs that have been drawn. They come in a few steps of size, each finer than the screen
+// needs, so that lettering stays crisp between pixels and an animated scale draws only a handful of new ones.
+class GlyphAtlas {
+public:
+    static GlyphAtlas& Shared();
+
+    // `growth` thickens the glyph on all sides, in ems. The result is good until the next call.
+    const AtlasGlyph& Find(Font& font, uint32_t glyph, float pixelsPerEm, float growth);
+
+private:
+    struct Key {
+        Font* font;
+        uint32_t glyph;
+        int pixelsPerEm;
+        int growthQuarters;  // of a pixel
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    AtlasGlyph Place(const GlyphBitmap& bitmap, float pixelsPerEm);
+    void MakeRoom(int width, int height);
+
+    std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
+    TexturePtr page_;
+    int pageCount_ = 0;
+    // Glyphs fill the page in shelves, from the top left.
+    int shelfTop_ = 0;
+    int shelfBottom_ = 0;
+    int shelfEnd_ = 0;
+};
