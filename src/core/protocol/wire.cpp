@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/util/iso_time.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 
@@ -46,4 +47,39 @@ DateTime MillisecondsFromNow(double milliseconds) {
 
 DateTime SecondsFromNow(double seconds) {
     return Time::Wall() + FromSeconds(std::trunc(seconds));
+}
+
+const Json& ArrayOrEmpty(const Json& json, std::string_view key) {
+    static const Json empty = Json::Array();
+    return json.Has(key) ? json[key] : empty;
+}
+
+const Json& ObjectOrEmpty(const Json& json, std::string_view key) {
+    static const Json empty = Json::Object();
+    return json.Has(key) ? json[key] : empty;
+}
+
+int NumberIn(std::string_view text) {
+    return Json(text).LooseInt();
+}
+
+int Truncated(const Json& json) {
+    return ToInt(json.Double());
+}
+
+std::vector<std::string> Texts(const Json& json) {
+    return json.Map([](const Json& item) { return item.Text(); });
+}
+
+DateTime WireTime(const Json& json) {
+    return ParseWireTime(json.Text());
+}
+
+DateTime MomentIn(const Json& json) {
+    return MillisecondsFromNow(json.LooseDouble());
+}
+
+DateTime DeadlineIn(const Json& json) {
+    if (json.Double() < 0) throw JsonError("a deadline lies in the past");
+    return MillisecondsFromNow(json.Double());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,3 +42,43 @@ auto OptionalList(const Json& json, std::string_view key, Convert convert) {
     using List = decltype(json.Map(convert));
     return json.Has(key) ? json[key].Map(convert) : List{};
 }
+
+// A member that a message may leave out; an empty array or object stands in for it.
+const Json& ArrayOrEmpty(const Json& json, std::string_view key);
+const Json& ObjectOrEmpty(const Json& json, std::string_view key);
+
+// `read(member)` for a member that a message may leave out; none when it does.
+template <class Read>
+auto ReadOptional(const Json& json, std::string_view key, Read read) {
+    const Json* member = json.Find(key);
+    return member ? std::optional(std::invoke(read, *member)) : std::nullopt;
+}
+
+// For the few values whose failure must not cost the whole message: none when `read` throws.
+template <class Read>
+auto TryRead(Read read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// `convert(key, value)` for each member of an object, in order.
+template <class Convert>
+auto MapMembers(const Json& json, Convert convert) {
+    std::vector<std::invoke_result_t<Convert, const std::string&, const Json&>> converted;
+    for (const auto& [key, value] : json.Members()) converted.push_back(convert(key, value));
+    return converted;
+}
+
+// The whole number that a key or a piece of a text spells.
+int NumberIn(std::string_view text);
+// A number with its fraction dropped: the server counts metal in fractions.
+int Truncated(const Json& json);
+std::vector<std::string> Texts(const Json& json);
+
+DateTime WireTime(const Json& json);
+// Milliseconds from now. A moment may lie in the past and may come in quotes; a deadline may do neither.
+DateTime MomentIn(const Json& json);
+DateTime DeadlineIn(const Json& json);
