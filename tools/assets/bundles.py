@@ -1,16 +1,14 @@
 """Builds what the local server hands out over HTTP: the bundles, and the pictures it names by address."""
 
 import io
-import runpy
 import shutil
-import sys
 import tempfile
 import zipfile
 from pathlib import Path
 
 from art import pack_folder, pack_inputs
 from common import AssetError, Stamp, files_under
-from drawings import ART, render_folder
+from drawings import generate, render_folder
 
 
 def _zip(files):
@@ -32,16 +30,11 @@ def _source_folders(path, scratch):
     """A folder is one bundle's source; a generator's many are written out first."""
     if path.suffix != ".py":
         return [path] if path.is_dir() else []
-    search_path = sys.path
-    sys.path = [str(path.parent), str(ART), *search_path]
-    try:
-        for name, files in runpy.run_path(str(path))["bundles"]():
-            for file_name, text in files.items():
-                file = scratch / name / file_name
-                file.parent.mkdir(parents=True, exist_ok=True)
-                file.write_text(text, encoding="utf-8")
-    finally:
-        sys.path = search_path
+    for name, files in generate(path, "bundles"):
+        for file_name, text in files.items():
+            file = scratch / name / file_name
+            file.parent.mkdir(parents=True, exist_ok=True)
+            file.write_text(text, encoding="utf-8")
     return sorted(scratch.iterdir())
 
 

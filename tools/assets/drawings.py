@@ -89,15 +89,15 @@ def render_folder(folder, prefix):
 def _sources_in(path):
     if path.suffix == ".svg":
         return [(path.stem, path.read_text(encoding="utf-8"))]
-    return _generate(path) if path.suffix == ".py" else []
+    return generate(path, "sprites") if path.suffix == ".py" else []
 
 
-def _generate(path):
+def generate(path, function):
     """Runs a generator. Its `_helper` modules are forgotten afterwards: another folder may use the same names."""
     search_path = sys.path
     sys.path = [str(path.parent), str(ART), *search_path]
     try:
-        return [(str(name), svg) for name, svg in runpy.run_path(str(path))["sprites"]()]
+        return [(str(name), made) for name, made in runpy.run_path(str(path))[function]()]
     finally:
         sys.path = search_path
         for helper in path.parent.glob("_*.py"):
