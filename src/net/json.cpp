@@ -20,6 +20,11 @@ double Widened(float number) {
     return wide;
 }
 
+template <typename T>
+T ReadOr(const Json* member, T (Json::*read)() const, T fallback) {
+    return member && !member->IsNull() ? (member->*read)() : fallback;
+}
+
 }  // namespace
 
 Json::Json() = default;
@@ -124,11 +129,6 @@ Json* Json::Find(std::string_view key) {
     return const_cast<Json*>(std::as_const(*this).Find(key));
 }
 
-const Json* Json::FindValue(std::string_view key) const {
-    const Json* member = Find(key);
-    return member && !member->IsNull() ? member : nullptr;
-}
-
 const Json& Json::operator[](std::string_view key) const {
     if (const Json* member = Find(key)) return *member;
     Refuse("an object with \"" + std::string(key) + "\"");
@@ -224,48 +224,39 @@ std::string Json::Text() const {
 }
 
 int Json::IntOr(std::string_view key, int fallback) const {
-    const Json* member = FindValue(key);
-    return member ? member->Int() : fallback;
+    return ReadOr(Find(key), &Json::Int, fallback);
 }
 
 std::int64_t Json::Int64Or(std::string_view key, std::int64_t fallback) const {
-    const Json* member = FindValue(key);
-    return member ? member->Int64() : fallback;
+    return ReadOr(Find(key), &Json::Int64, fallback);
 }
 
 float Json::FloatOr(std::string_view key, float fallback) const {
-    const Json* member = FindValue(key);
-    return member ? member->Float() : fallback;
+    return ReadOr(Find(key), &Json::Float, fallback);
 }
 
 double Json::DoubleOr(std::string_view key, double fallback) const {
-    const Json* member = FindValue(key);
-    return member ? member->Double() : fallback;
+    return ReadOr(Find(key), &Json::Double, fallback);
 }
 
 bool Json::BoolOr(std::string_view key, bool fallback) const {
-    const Json* member = FindValue(key);
-    return member ? member->Bool() : fallback;
+    return ReadOr(Find(key), &Json::Bool, fallback);
 }
 
 int Json::LooseIntOr(std::string_view key, int fallback) const {
-    const Json* member = FindValue(key);
-    return member ? member->LooseInt() : fallback;
+    return ReadOr(Find(key), &Json::LooseInt, fallback);
 }
 
 float Json::LooseFloatOr(std::string_view key, float fallback) const {
-    const Json* member = FindValue(key);
-    return member ? member->LooseFloat() : fallback;
+    return ReadOr(Find(key), &Json::LooseFloat, fallback);
 }
 
 bool Json::LooseBoolOr(std::string_view key, bool fallback) const {
-    const Json* member = FindValue(key);
-    return member ? member->LooseBool() : fallback;
+    return ReadOr(Find(key), &Json::LooseBool, fallback);
 }
 
 std::string Json::TextOr(std::string_view key, std::string_view fallback) const {
-    const Json* member = FindValue(key);
-    return member ? member->Text() : std::string(fallback);
+    return ReadOr(Find(key), &Json::Text, std::string(fallback));
 }
 
 bool Json::operator==(const Json& other) const {

@@ -132,7 +132,6 @@ public:
 private:
     friend struct JsonCodec;
 
-    const Json* FindValue(std::string_view key) const;
     Json Unquoted() const;
     [[noreturn]] void Refuse(std::string_view wanted) const;
 

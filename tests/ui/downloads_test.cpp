@@ -31,7 +31,8 @@ std::set<std::string> NamesIn(const fs::path& folder) {
 fs::path BuildServed(const TempFolder& out) {
     const fs::path here = fs::path(__FILE__).parent_path();
     const std::string command = fmt::format(
-        "cd '{}' && /usr/bin/python3 -c 'import bundles, pathlib, sys; bundles.build(*map(pathlib.Path, sys.argv[1:]))' "
+        "cd '{}' && /usr/bin/python3 -c 'import bundles, pathlib, sys; bundles.build(*map(pathlib.Path, "
+        "sys.argv[1:]))' "
         "'{}' '{}'",
         (here / "../../tools/assets").string(), (here / "downloads").string(), out.Path().string());
     if (std::system(command.c_str()) != 0) throw std::runtime_error("the asset builder failed");
@@ -44,7 +45,9 @@ const fs::path& Served() {
     return served;
 }
 
-std::string BundleBytes(const std::string& name) { return ReadFile(Served() / "bundles" / name).value(); }
+std::string BundleBytes(const std::string& name) {
+    return ReadFile(Served() / "bundles" / name).value();
+}
 
 TEST(Crc32, MatchesTheStandardAndRefusesStretchesOutsideTheBuffer) {
     EXPECT_EQ(CRC32::GetCRC32("123456789"), 0xCBF43926u);
@@ -97,7 +100,8 @@ TEST_F(BundleStore, ADamagedFileIsNoBundle) {
 TEST_F(BundleStore, ANameFromTheServerCannotLeaveTheFolder) {
     const std::string bytes = BundleBytes("faces");
     WriteFile(device.folder / "outside", bytes);
-    const std::string names[] = {"../outside", device.folder / "outside", "", ".", "..", "a\\b", std::string("a\0b", 3)};
+    const std::string names[] = {"../outside", device.folder / "outside", "", ".", "..",
+                                 "a\\b",       std::string("a\0b", 3)};
     for (const std::string& name : names) {
         EXPECT_FALSE(store.CheckFileExists(name, CRC32::GetCRC32(bytes))) << name;
         EXPECT_FALSE(store.LoadAsset(name)) << name;
@@ -129,8 +133,9 @@ struct PictureCache : testing::Test {
 
     // Notes the width of the picture it gets, 0 for none.
     void Ask(const std::string& url) {
-        ImageDownloadManager::instance->DownloadImage(
-            url, {screen.get(), [this](const TexturePtr& texture) { widths.push_back(texture ? texture->Width() : 0); }});
+        ImageDownloadManager::instance->DownloadImage(url, {screen.get(), [this](const TexturePtr& texture) {
+                                                                widths.push_back(texture ? texture->Width() : 0);
+                                                            }});
     }
 
     static const std::vector<DownloadedImage>& Index() { return ImageDownloadManager::instance->downloadedDictionary; }

@@ -23,7 +23,8 @@ std::optional<std::string> Unpack(zip_t* archive, const zip_stat_t& entry) {
 }  // namespace
 
 BundlePtr Bundle::Open(const std::filesystem::path& file) {
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr),
+                                                                 zip_discard);
     if (!archive) return nullptr;
 
     const std::shared_ptr<Bundle> bundle(new Bundle);
@@ -53,7 +54,9 @@ std::optional<std::string_view> Bundle::Read(std::string_view entry) const {
 }
 
 bool Bundle::MountSprites() const {
-    const auto readPage = [self = shared_from_this()](const std::string& page) { return std::string(self->Read(page).value_or("")); };
+    const auto readPage = [self = shared_from_this()](const std::string& page) {
+        return std::string(self->Read(page).value_or(""));
+    };
     return std::ranges::all_of(entries_, [&](const auto& entry) {
         return !entry.first.ends_with(".index") || Sprite::Mount(entry.second, readPage);
     });

@@ -32,7 +32,8 @@ void AssetDownloader::Clean(const std::vector<DownloadableAsset>& allAssets) {
     GetInstance();
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(pathToSave, ignored)) {
-        const bool listed = std::ranges::count(allAssets, entry.path().filename().string(), &DownloadableAsset::AssetName) > 0;
+        const bool listed =
+            std::ranges::count(allAssets, entry.path().filename().string(), &DownloadableAsset::AssetName) > 0;
         if (!listed && !entry.is_directory(ignored)) std::filesystem::remove(entry, ignored);
     }
 }

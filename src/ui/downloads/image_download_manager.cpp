@@ -88,7 +88,8 @@ Sequence ImageDownloadManager::_downloadImage(std::string url, fs::path savePath
 void ImageDownloadManager::Remember(const std::string& url, const fs::path& file) {
     for (const DownloadedImage& entry : downloadedDictionary) {
         std::error_code ignored;
-        if (entry.Url == url && fs::path(entry.FileName).parent_path() == file.parent_path()) fs::remove(entry.FileName, ignored);
+        if (entry.Url == url && fs::path(entry.FileName).parent_path() == file.parent_path())
+            fs::remove(entry.FileName, ignored);
     }
     std::erase_if(downloadedDictionary, [&](const DownloadedImage& entry) { return entry.Url == url; });
     downloadedDictionary.push_back({url, file, Time::Wall()});

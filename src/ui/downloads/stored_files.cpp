@@ -17,4 +17,6 @@ void WarnOfFailedSave(const std::filesystem::path& path, const std::string& reas
     Log::Warning("Error: {}", reason);
 }
 
-std::string LoggedPath(const std::filesystem::path& path) { return ReplaceAll(path.string(), "/", "\\"); }
+std::string LoggedPath(const std::filesystem::path& path) {
+    return ReplaceAll(path.string(), "/", "\\");
+}
