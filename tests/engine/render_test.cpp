@@ -53,16 +53,20 @@ Bitmap Quarters() {
     return bitmap;
 }
 
-// "test/sliced" keeps its whole left half as a border; "test/corner" has its pivot at the bottom left.
-void MountQuarters() {
+std::string QuartersPng() {
     const auto file = std::filesystem::path(testing::TempDir()) / fmt::format("quarters-{}.png", getpid());
     Quarters().SavePng(file);
-    ASSERT_TRUE(
-        Sprite::Mount("page p.png 40 40 0\n"
-                      "sprite test/sliced 0 0 40 40 40 40 0.5 0.5 24 0 8 0\n"
-                      "sprite test/corner 0 0 40 40 40 40 0 0 0 0 0 0\n",
-                      [png = *ReadFile(file)](const std::string&) { return png; }));
+    const std::string png = ReadFile(file).value();
     std::filesystem::remove(file);
+    return png;
+}
+
+// "test/sliced" keeps more than its left half as a border; "test/corner" has its pivot at the bottom left.
+void MountQuarters() {
+    ASSERT_TRUE(Sprite::Mount("page p.png 40 40 0 "
+                              "sprite test/sliced 0 0 40 40 40 40 0.5 0.5 24 0 8 0 "
+                              "sprite test/corner 0 0 40 40 40 40 0 0 0 0 0 0",
+                              [](const std::string&) { return QuartersPng(); }));
 }
 
 TEST(Drawing, FollowsTheTreeThenSortingAndBlendsWhatIsInherited) {
@@ -250,7 +254,7 @@ TEST(Drawing, ACameraCanDrawIntoATextureThatItSees) {
 
 TEST(Drawing, PagesLoadWhenShownAndLeaveWithTheirScene) {
     int loads = 0;
-    const Sprite page(Texture::FromLoader(40, 40, [&] { return ++loads, Quarters(); }));
+    const Sprite page(Texture::FromLoader(40, 40, [&] { return ++loads, QuartersPng(); }));
     Scenes::Register("Empty", [](Object&) {});
     World::Scene().AddChild().Add<Image>(page);
     BuildDrawList();

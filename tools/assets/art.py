@@ -9,8 +9,9 @@ X and Y are pixels from the page's top left, the pivot is a fraction of the size
 borders are in units.
 """
 
-import io
 import os
+import struct
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
@@ -65,9 +66,7 @@ class Page:
         page = Image.new("RGBA", self.size)
         for drawing, x, y in self.placed:
             page.paste(_with_bleed(Image.open(drawing.png).convert("RGBA")), (x - BLEED, y - BLEED))
-        encoded = io.BytesIO()
-        page.save(encoded, "PNG", compress_level=3)
-        return encoded.getvalue()
+        return _unfiltered_png(page)
 
     def index_lines(self, file_name):
         repeats = bool(self._alone and self._alone.tiles)
@@ -75,6 +74,18 @@ class Page:
         for drawing, x, y in self.placed:
             numbers = (x, y, *drawing.pixels, *drawing.size, *drawing.pivot, *drawing.borders)
             yield f"sprite {drawing.name} {' '.join(f'{number:g}' for number in numbers)}\n"
+
+
+def _unfiltered_png(picture):
+    """A PNG whose rows are stored plain, which the game decodes faster. PIL always filters them."""
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    pixels, stride = picture.tobytes(), 4 * picture.width
+    rows = b"".join(b"\0" + pixels[start : start + stride] for start in range(0, len(pixels), stride))
+    header = struct.pack(">IIBBBBB", *picture.size, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 4)) + chunk(b"IEND", b"")
 
 
 def _with_bleed(picture):

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +14,9 @@
 #include "engine/render/shaders.h"
 
 namespace {
+
+// Decoding a page takes up to a tenth of a second and 32 MB, so a new scene's pages are done a few side by side.
+constexpr std::size_t kPagesAtOnce = 3;
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -40,15 +45,14 @@ void UseStencil(const DrawList::Batch& batch) {
 }
 
 // A damaged page is reported once and draws nothing.
-Bitmap LoadPage(const std::function<Bitmap()>& load, int width, int height) {
-    try {
-        Bitmap page = load();
-        if (page.width == width && page.height == height) return page;
-        Log::Error("An atlas page does not have the size that its index gives");
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-    }
-    return {width, height};
+Bitmap CheckedPage(std::future<Bitmap> decoding, int width, int height) {
+    std::optional<Bitmap> page;
+    Log::Guard("atlas page", [&] {
+        Bitmap decoded = decoding.get();
+        if (decoded.width != width || decoded.height != height) throw std::runtime_error("not the size in its index");
+        page = std::move(decoded);
+    });
+    return page ? std::move(*page) : Bitmap(width, height);
 }
 
 void UploadRows(const Bitmap& bitmap, int top, int bottom) {
@@ -126,8 +130,7 @@ Gpu::Resident& Gpu::MakeResident(Texture& texture) {
 
 Gpu::Resident Gpu::Allocate(const Texture& texture) {
     const int width = texture.width_, height = texture.height_;
-    // Atlas pages carry one half-size level, for icons shown much smaller than they were drawn.
-    const bool hasHalfSize = texture.load_ && std::max(width, height) > 1;
+    const bool hasHalfSize = texture.hasHalfSize;
     Resident resident{.bytes = sizeof(Pixel) * width * height * (hasHalfSize ? 5 : 4) / 4};
     glGenTextures(1, &resident.name);
     glBindTexture(GL_TEXTURE_2D, resident.name);
@@ -159,11 +162,11 @@ void Gpu::Refresh(Texture& texture, const Resident& resident) {
     }
     glBindTexture(GL_TEXTURE_2D, resident.name);
     if (texture.load_) {
-        UploadRows(LoadPage(texture.load_, texture.width_, texture.height_), top, bottom);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadRows(CheckedPage(std::move(decoding_.extract(&texture).mapped()), texture.width_, texture.height_), top, bottom);
     } else {
         UploadRows(texture.bitmap_, top, bottom);
     }
+    if (texture.hasHalfSize) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Gpu::Sweep() {
@@ -184,7 +187,22 @@ void Gpu::Release(const Resident& resident) {
 
 // Render textures draw through the same buffer and state, so all of them are finished before the list begins.
 void Gpu::PrepareTextures(const DrawList& list) {
-    for (const DrawList::Batch& batch : list.batches) MakeResident(*batch.texture);
+    for (const DrawList::Batch& batch : list.batches) {
+        if (!residents_.contains(batch.texture)) {
+            for (const DrawList::Batch& ahead : std::span(&batch, list.batches.data() + list.batches.size())) {
+                if (decoding_.size() < kPagesAtOnce) StartDecoding(ahead.texture);
+            }
+            StartDecoding(batch.texture);
+        }
+        MakeResident(*batch.texture);
+    }
+}
+
+void Gpu::StartDecoding(const TexturePtr& texture) {
+    if (!texture->load_ || residents_.contains(texture) || decoding_.contains(texture.get())) return;
+    std::string png;
+    Log::Guard("atlas page", [&] { png = texture->load_(); });
+    decoding_[texture.get()] = std::async(std::launch::async, [png = std::move(png)] { return Bitmap::Decode(png); });
 }
 
 void Gpu::Submit(const DrawList& list, Viewport viewport, bool topRowFirst) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -44,10 +45,12 @@ private:
     static void Release(const Resident& resident);
 
     void PrepareTextures(const DrawList& list);
+    void StartDecoding(const TexturePtr& texture);
     void Submit(const DrawList& list, Viewport viewport, bool topRowFirst);
     unsigned Program(Shading shading);
 
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents_;
+    std::map<const Texture*, std::future<Bitmap>> decoding_;
     std::map<Shading, unsigned> programs_;
     unsigned pointBuffer_ = 0;
     int drawCalls_ = 0;

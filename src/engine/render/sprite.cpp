@@ -15,7 +15,7 @@ namespace {
 constexpr int kLargestPage = 2048;
 
 using Frames = std::map<std::string, std::shared_ptr<const SpriteFrame>, std::less<>>;
-using PageLoader = std::function<Bitmap(const std::string& file)>;
+using PageLoader = std::function<std::string(const std::string& file)>;
 
 TexturePtr ReadPage(std::istream& index, const PageLoader& load) {
     std::string file;
@@ -35,6 +35,7 @@ std::shared_ptr<const SpriteFrame> ReadFrame(std::istream& index, const TextureP
     index >> frame->name >> x >> y >> width >> height >> frame->size.x >> frame->size.y;
     index >> frame->pivot.x >> frame->pivot.y >> borders.left >> borders.bottom >> borders.right >> borders.top;
     if (!index || !page || frame->size.x <= 0 || frame->size.y <= 0) return nullptr;
+    page->hasHalfSize = width < page->Width();  // not the backdrops, which have their pages to themselves
     frame->texture = page;
     frame->uv = page->UvOf(x, y, width, height);
     return frame;
@@ -65,7 +66,7 @@ Frames ReadShippedAtlases() {
     for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
         if (entry.path().extension() != ".index") continue;
         std::ifstream index(entry.path());
-        if (auto frames = ReadIndex(index, [folder](const std::string& file) { return Bitmap::Load(folder / file); })) {
+        if (auto frames = ReadIndex(index, [folder](const std::string& file) { return ReadFile(folder / file).value_or(""); })) {
             all.merge(*frames);
         } else {
             Log::Error("The atlas index {} is damaged", entry.path().string());
@@ -110,10 +111,9 @@ bool Sprite::Exists(std::string_view name) {
     return Find(name) != nullptr;
 }
 
-bool Sprite::Mount(std::string_view index, std::function<std::string(const std::string& file)> readPage) {
+bool Sprite::Mount(std::string_view index, const PageLoader& readPage) {
     std::istringstream lines{std::string(index)};
-    const auto frames = ReadIndex(
-        lines, [readPage = std::move(readPage)](const std::string& file) { return Bitmap::Decode(readPage(file)); });
+    const auto frames = ReadIndex(lines, readPage);
     if (!frames) return false;
     for (const auto& [name, frame] : *frames) Mounted()[name] = frame;
     return true;

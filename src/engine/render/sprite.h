@@ -42,7 +42,7 @@ public:
     // Adds the sprites of a downloaded atlas, in place of any of the same names. `readPage` gives the PNG bytes of a
     // page that the index names; it is kept, and called when the page is drawn. A damaged index adds nothing and gives
     // false.
-    static bool Mount(std::string_view index, std::function<std::string(const std::string& file)> readPage);
+    static bool Mount(std::string_view index, const std::function<std::string(const std::string& file)>& readPage);
 
     explicit operator bool() const { return frame_ != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -18,7 +18,7 @@ TexturePtr ReadOrNull(Read read) {
 
 }  // namespace
 
-TexturePtr Texture::FromLoader(int width, int height, std::function<Bitmap()> load) {
+TexturePtr Texture::FromLoader(int width, int height, std::function<std::string()> load) {
     TexturePtr texture(new Texture(width, height));
     texture->load_ = std::move(load);
     return texture;

@@ -16,8 +16,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 // the graphics card until a frame shows it. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    // An atlas page, whose size is known beforehand. `load` runs whenever the pixels are needed again.
-    static TexturePtr FromLoader(int width, int height, std::function<Bitmap()> load);
+    // An atlas page, whose size is known beforehand. `load` gives its PNG bytes whenever the pixels are needed again.
+    static TexturePtr FromLoader(int width, int height, std::function<std::string()> load);
     static TexturePtr FromBitmap(Bitmap bitmap);
     // Both give null for what is not a picture.
     static TexturePtr FromPng(std::string_view bytes);
@@ -35,8 +35,10 @@ public:
     void Update(int x, int y, const Bitmap& block);
     void SetDrawing(std::shared_ptr<const DrawList> drawing);
 
-    // Whether coordinates outside 0..1 wrap round. Set it before the texture is first drawn.
+    // Set these two before the texture is first drawn. The first wraps coordinates outside 0..1 round. The second gives a
+    // page a half-size level, which smooths icons shown small but slows software GL by a quarter.
     bool repeats = false;
+    bool hasHalfSize = false;
 
 private:
     friend class Gpu;
@@ -46,7 +48,7 @@ private:
     int width_;
     int height_;
     // The pixels come from one of these three.
-    std::function<Bitmap()> load_;
+    std::function<std::string()> load_;
     Bitmap bitmap_;
     std::shared_ptr<const DrawList> drawing_;
     // The rows that changed since the graphics card last saw them.

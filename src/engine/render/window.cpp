@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kSmallestFraction = 4;
 constexpr int kChannelBits = 8;
+constexpr const char* kNoDisplay = "There is no display to open a window on";
 
 Window* current = nullptr;
 
@@ -30,7 +32,15 @@ Viewport Letterbox(int width, int height) {
     return {(width - fittedWidth) / 2, (height - fittedHeight) / 2, fittedWidth, fittedHeight};
 }
 
-// With no display SDL falls back to a driver that shows nothing, which only somebody who named it can want.
+// Asked before SDL is, because SDL would print its own complaints and then fall back to a driver that shows nothing.
+bool HasDisplay() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    });
+}
+
+// A display that is named may still not answer. Only somebody who asked for such a driver can want it.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
@@ -57,12 +67,13 @@ void AskForGlEs3() {
 
 Window::Window(const std::string& title, Mode mode) {
     if (current) throw std::logic_error("A window is already open");
+    if (mode == Mode::OnScreen && !HasDisplay()) throw std::runtime_error(kNoDisplay);
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads an offscreen run's events, so SDL must not turn Ctrl+C into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
     try {
         Open(title, mode);
     } catch (...) {
@@ -79,7 +90,7 @@ Window::~Window() {
 
 void Window::Open(const std::string& title, Mode mode) {
     const bool onScreen = mode == Mode::OnScreen;
-    if (onScreen && FellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on");
+    if (onScreen && FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
     AskForGlEs3();
     const Viewport size = onScreen ? StartingSize() : Letterbox(kCanvasWidth, kCanvasHeight);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
