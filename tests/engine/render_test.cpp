@@ -63,10 +63,11 @@ std::string QuartersPng() {
 
 // "test/sliced" keeps more than its left half as a border; "test/corner" has its pivot at the bottom left.
 void MountQuarters() {
-    ASSERT_TRUE(Sprite::Mount("page p.png 40 40 0 "
-                              "sprite test/sliced 0 0 40 40 40 40 0.5 0.5 24 0 8 0 "
-                              "sprite test/corner 0 0 40 40 40 40 0 0 0 0 0 0",
-                              [](const std::string&) { return QuartersPng(); }));
+    ASSERT_TRUE(
+        Sprite::Mount("page p.png 40 40 0 "
+                      "sprite test/sliced 0 0 40 40 40 40 0.5 0.5 24 0 8 0 "
+                      "sprite test/corner 0 0 40 40 40 40 0 0 0 0 0 0",
+                      [](const std::string&) { return QuartersPng(); }));
 }
 
 TEST(Drawing, FollowsTheTreeThenSortingAndBlendsWhatIsInherited) {

@@ -21,8 +21,8 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    // Both throw when the picture is damaged or too large to draw.
-    static Bitmap Decode(std::string_view png);
+    // Both read PNG, and throw when the picture is damaged or too large to draw.
+    static Bitmap Decode(std::string_view bytes);
     static Bitmap Load(const std::filesystem::path& file);
 
     // Meant for opaque pictures such as screen captures. Throws when the file cannot be written.

@@ -15,7 +15,7 @@
 
 namespace {
 
-// Decoding a page takes up to a tenth of a second and 32 MB, so a new scene's pages are done a few side by side.
+// Decoding a page takes up to a tenth of a second and 16 MB, so a new scene's pages are done a few side by side.
 constexpr std::size_t kPagesAtOnce = 3;
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
@@ -162,7 +162,8 @@ void Gpu::Refresh(Texture& texture, const Resident& resident) {
     }
     glBindTexture(GL_TEXTURE_2D, resident.name);
     if (texture.load_) {
-        UploadRows(CheckedPage(std::move(decoding_.extract(&texture).mapped()), texture.width_, texture.height_), top, bottom);
+        UploadRows(CheckedPage(std::move(decoding_.extract(&texture).mapped()), texture.width_, texture.height_), top,
+                   bottom);
     } else {
         UploadRows(texture.bitmap_, top, bottom);
     }

@@ -66,7 +66,8 @@ Frames ReadShippedAtlases() {
     for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
         if (entry.path().extension() != ".index") continue;
         std::ifstream index(entry.path());
-        if (auto frames = ReadIndex(index, [folder](const std::string& file) { return ReadFile(folder / file).value_or(""); })) {
+        if (auto frames =
+                ReadIndex(index, [folder](const std::string& file) { return ReadFile(folder / file).value_or(""); })) {
             all.merge(*frames);
         } else {
             Log::Error("The atlas index {} is damaged", entry.path().string());

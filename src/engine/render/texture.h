@@ -35,8 +35,8 @@ public:
     void Update(int x, int y, const Bitmap& block);
     void SetDrawing(std::shared_ptr<const DrawList> drawing);
 
-    // Set these two before the texture is first drawn. The first wraps coordinates outside 0..1 round. The second gives a
-    // page a half-size level, which smooths icons shown small but slows software GL by a quarter.
+    // Set these two before the texture is first drawn. The first wraps coordinates outside 0..1 round. The second gives
+    // a page a half-size level, which smooths icons shown small but slows software GL by a quarter.
     bool repeats = false;
     bool hasHalfSize = false;
 
