@@ -19,7 +19,7 @@ struct GameSettings {
     int MinorVersion = -1;        // of the server tables in memory
     bool ForeignVersion = false;  // offers the international list of clan locations
 
-    std::string DefaultHost = "127.0.0.1:8080";
+    std::string DefaultHost = "127.0.0.1:3000";
     std::string TelegramAddress = "https://craterline.example/channel";
     std::string InstagramAddress = "https://craterline.example/photos";
     std::string SupportTelegramAddress = "https://craterline.example/support";

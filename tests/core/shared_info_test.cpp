@@ -1,0 +1,78 @@
+#include "core/state/shared_info.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/core/restart.h"
+
+namespace {
+
+using SharedInfo::cache;
+using testing::ElementsAre;
+
+TEST(SafeInt, BehavesAsItsPlainValue) {
+    for (const int value : {0, -1, INT_MAX, INT_MIN}) EXPECT_EQ(SafeInt(value).Get(), value);
+    EXPECT_EQ((SafeInt(7) * 3 - SafeInt(30)) / 2, -4);
+    EXPECT_EQ(SafeInt(INT_MAX) + 1, INT_MIN);
+    EXPECT_LT(SafeInt(1), SafeInt(2));
+    EXPECT_ANY_THROW(SafeInt(1) / 0);
+
+    SafeInt disposed = 5;
+    disposed.Dispose();
+    EXPECT_EQ(++disposed, 1);
+}
+
+TEST(SafeInt, NeverHoldsThePlainValue) {
+    const auto words = std::bit_cast<std::array<int, 2>>(SafeInt(123456));
+    EXPECT_THAT(words, testing::Each(testing::Ne(123456)));
+}
+
+TEST(Cache, TheFirstBattleNeedsNoServerTables) {
+    for (int id = 0; id < 68; ++id) ASSERT_EQ(cache.GetBullet(id), &cache.AllBulletsInfo.at(id));
+    EXPECT_EQ(cache.GetBullet(68), nullptr);
+    EXPECT_THAT(cache.GetBullet(48)->Damage, ElementsAre(15, 10, 10, 10));
+    EXPECT_EQ(cache.GetBullet(9)->Damage.size(), 15u);
+    EXPECT_NE(cache.FindTank(50, 1), nullptr);
+}
+
+TEST(Cache, LookUpsAtAndPastTheEndsOfTheirTables) {
+    EXPECT_EQ(cache.FindTank(1, 9), nullptr);
+    EXPECT_EQ(cache.NearestTank(1, 9)->MaxHealth, 600);
+    EXPECT_EQ(cache.NearestTank(99, 1), nullptr);
+
+    for (const auto& [rage, level] : {std::pair{499, 0}, {500, 1}, {29999, 9}, {30000, 0}}) {
+        EXPECT_EQ(cache.RageLevelOf(rage), level) << rage;
+    }
+    for (const auto& [arena, factor] : {std::pair{0, 1.f}, {1, 0.6f}, {7, 2.1f}, {8, 1.f}}) {
+        EXPECT_EQ(cache.BattleObjectHealthMultiplier(arena), factor) << arena;
+    }
+
+    cache.allChests = {{ChestType::WarPack, {{.arena = 1}, {.arena = 2, .GemRequire = 40}}}};
+    EXPECT_EQ(cache.ChestContent(ChestType::WarPack, 2)->GemRequire, 40);
+    EXPECT_EQ(cache.ChestContent(ChestType::RoyalPack, 2), nullptr);
+
+    cache.avatars = {{.Id = 1}, {.Id = 2, .IsFemale = true}};
+    EXPECT_TRUE(cache.AvatarIsFemale(2));
+    EXPECT_FALSE(cache.AvatarIsFemale(3));
+}
+
+TEST(SharedInfo, TheFirstGiftOfAStepCounts) {
+    SharedInfo::TutorialGifts = {{.StepId = 50, .Gem = 1}, {.StepId = 50, .Gem = 2}};
+    EXPECT_EQ(SharedInfo::GetTutorialGift(50).Gem, 1);
+    EXPECT_EQ(SharedInfo::GetTutorialGift(60).Gem, 0);
+}
+
+TEST(SharedInfo, ARestartForgetsThePlayer) {
+    SharedInfo::playerInfo.PlayerID = "SECRET";
+    SharedInfo::resources.Gem = 5;
+    cache.AllTanks.clear();
+    Resource::SetMetalPerGem(40);
+    ResetOnRestart::RunAll();
+    EXPECT_EQ(SharedInfo::playerInfo.PlayerID, "TestPlayerId");
+    EXPECT_EQ(SharedInfo::resources.Gem, 0);
+    EXPECT_EQ(cache.AllTanks.size(), 10u);
+    EXPECT_EQ(Resource::MetalPerGem(), 50);
+}
+
+}  // namespace
