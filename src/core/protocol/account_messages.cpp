@@ -1,0 +1,101 @@
+#include "core/protocol/account_messages.h"
+
+#include "core/protocol/player_parser.h"
+#include "core/protocol/wire.h"
+#include "core/state/player_record.h"
+#include "engine/core/math.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr const char* kSignInScene = "SignUp";
+
+Json AddressPayload(std::string_view address) {
+    return {{"GMail", Lower(Trim(address))}};
+}
+
+// Seconds from now: digits, after at most one leading minus.
+DateTime BanEnd(const Json& remaining) {
+    const std::string text = remaining.Text();
+    if (text.starts_with('+') || text != Trim(text)) throw JsonError("a ban's remaining time is malformed");
+    return SecondsFromNow(remaining.LooseDouble());
+}
+
+std::tuple<BanReason, DateTime> ParseBan(const Json& json) {
+    const Json* remaining = json.Find("RemainingTIme");
+    return {static_cast<BanReason>(ToInt(json.FloatOr("MessageId", 0))), remaining ? BanEnd(*remaining) : Time::Wall()};
+}
+
+std::tuple<std::string, std::string> ParseAccountOfAddress(const Json& json) {
+    const std::string id = json["Id"].Text();
+    return {id, id.empty() ? "" : json["DisplayName"].Text()};
+}
+
+}  // namespace
+
+bool AccountMessages::Login(std::string_view playerId) {
+    return Emit("Login", {{"PlayerId", playerId}});
+}
+
+bool AccountMessages::GetPlayerDetails() {
+    return Emit("GetPlayerDetails", Json::Object());
+}
+
+void AccountMessages::SignUp(std::string_view gmail, std::string_view displayName, int avatar, int version) {
+    Emit("SignUp", {{"GMail", gmail}, {"displayName", displayName}, {"Avatar", avatar}, {"Version", version}});
+}
+
+bool AccountMessages::CheckGmail(std::string_view address) {
+    return EmitIfConnected("CheckGmail", AddressPayload(address));
+}
+
+bool AccountMessages::SetGmail(std::string_view address) {
+    return EmitIfConnected("SetGmail", AddressPayload(address));
+}
+
+bool AccountMessages::SendPing(int number) {
+    return socket && Emit("SendPing", {{"i", number}});
+}
+
+bool AccountMessages::GetVersion() {
+    return EmitIfConnected("GetVersion");
+}
+
+bool AccountMessages::NextTutorialStep(int completedStep) {
+    platform::Device().analytics.ProgressionEvent(platform::ProgressionStatus::Complete, "TutorialStep", completedStep);
+    return EmitIfConnected("NextTutorialStep", {{"Step", completedStep}});
+}
+
+bool AccountMessages::OnContactUS(std::string_view message) {
+    return EmitIfConnected("OnContactUS", {{"msg", message}});
+}
+
+void AccountMessages::RegisterAccountEvents() {
+    On("loginComplete", loginComplete, ConvertJsonToC_PlayerInfo);
+    On("getPlayerDetailsComplete", getPlayerDetailsComplete, ConvertJsonToC_PlayerInfo);
+    On("signUpComplete", signUpComplete,
+       [](const Json& json) { return std::tuple(json["Id"].Text(), json["Gmail"].Text()); });
+    On("checkGmailComplete", checkGmailComplete, ParseAccountOfAddress);
+    On("setGmailComplete", setGmailComplete, [](const Json& json) { return json["Gmail"].Text(); });
+    On("getPong", getPong, [](const Json& json) { return json["i"].Int(); });
+    On("getVersionComplete", getVersionComplete, [](const Json& json) {
+        return std::tuple(json["Version"]["Major"].LooseInt(), json["Version"]["Minor"].LooseInt());
+    });
+    On("nextTutorialStepComplete", nextTutorialStepComplete, [](const Json& json) { return json.IntOr("NewStep", 0); });
+    On("WaitForServerUpdate", WaitForServerUpdate);
+    On("Banned", Banned, ParseBan);
+    OnEvent("login", [this](const Json&) {
+        if (DoLogin) {
+            DoLogin();
+        } else if (Scenes::Current() != kSignInScene) {
+            Scenes::Load(kSignInScene);
+        }
+    });
+    OnEvent("clearData", [](const Json&) {
+        platform::Device().settings.DeleteAll();
+        Scenes::Load(kSignInScene);
+    });
+}

@@ -1,0 +1,26 @@
+#include "core/protocol/client.h"
+
+#include "engine/scene/object.h"
+
+void SignalRConnectionController::Init() {
+    instance = this;
+    RegisterAccountEvents();
+    RegisterAmmoEvents();
+    RegisterBattleEvents();
+    RegisterChestEvents();
+    RegisterClanEvents();
+    RegisterLeaderboardEvents();
+    RegisterOrderEvents();
+    RegisterPassEvents();
+    RegisterProfileEvents();
+    RegisterQuestEvents();
+    RegisterReferralEvents();
+    RegisterShopEvents();
+    RegisterSkinEvents();
+    RegisterTableEvents();
+    RegisterTankEvents();
+}
+
+void SignalRConnectionController::Launch() {
+    object().KeepAcrossScenes();
+}
