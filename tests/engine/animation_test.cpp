@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/frames.h"
 
@@ -63,6 +65,15 @@ TEST_F(AnimationTest, TracksBlendOrJumpAndLetGoAtTheEnd) {
     card->fill = 9;
     RunFrames();
     EXPECT_EQ(card->fill, 9);
+}
+
+TEST_F(AnimationTest, AWholeObjectFadesThroughAGroupAndAnImageByItsColour) {
+    auto& image = object.Add<Image>(Color{});
+    animator.State("Dim", Clip(1).Alpha(object, {{1, 0}}).Tint(image, {{1, Color::Hex(0)}}).Picture(image, {{0, ""}}));
+    RunSeconds(0.25f);
+    EXPECT_NEAR(object.Require<CanvasGroup>().alpha, 0.75f, 1e-3);
+    EXPECT_NEAR(image.color.r, 0.75f, 1e-3);
+    EXPECT_EQ(image.color.a, 1);
 }
 
 TEST_F(AnimationTest, AnOffsetFollowsItsRestAndALoopLeavesNothingBehind) {

@@ -41,7 +41,7 @@ public:
     Clip& Size(Subject of, Keyframes<Vec2> keys) { return Track(property::Size(of.object), keys); }
     Clip& Active(Subject of, Keyframes<bool> keys) { return Track(property::Active(of.object), keys); }
 
-    // Of a group or of anything with a colour.
+    // Of a whole object, of a group, or of anything with a colour.
     Clip& Alpha(auto&& of, Keyframes<float> keys) { return Track(property::Alpha(property::Deref(of)), keys); }
     Clip& Tint(auto&& of, Keyframes<Color> keys) { return Track(property::Tint(property::Deref(of)), keys); }
     // Swaps the sprite of an image or a sprite renderer.

@@ -1,5 +1,7 @@
 #include "engine/animation/property.h"
 
+#include "engine/render/canvas.h"
+
 namespace {
 
 // What clips remember of an object between frames. It lives on the object, so that all clips and layers share it.
@@ -76,6 +78,11 @@ Property<Vec2> Size(Object& object) {
 
 Property<bool> Active(Object& object) {
     return {&object, [&object](bool active) { object.SetActive(active); }};
+}
+
+Property<float> Alpha(Object& object) {
+    CanvasGroup* group = object.Get<CanvasGroup>();
+    return Alpha(group ? *group : object.Add<CanvasGroup>());
 }
 
 }  // namespace property

@@ -47,6 +47,8 @@ Property<float> UniformScale(Object& object);
 Property<float> Rotation(Object& object);
 Property<Vec2> Size(Object& object);
 Property<bool> Active(Object& object);
+// Of the object and everything under it, through its group, which is added when there is none.
+Property<float> Alpha(Object& object);
 
 template <class Owner, class T, class Class>
 Property<T> Field(Owner& owner, T Class::*field) {
