@@ -216,7 +216,7 @@ TEST_F(PhysicsTest, ACastGivesTheNearestHit) {
         Vec2 from, to;
         Collider* collider;
         Vec2 point;
-    } cases[] = {{{300, 400}, {300, 0}, &bubble, {300, 230}},  {{600, 200}, {800, 0}, &ground, {700, 100}},
+    } cases[] = {{{300, 400}, {300, 0}, &bubble, {300, 230}},    {{600, 200}, {800, 0}, &ground, {700, 100}},
                  {{1400, 200}, {1000, 0}, &ground, {1200, 100}}, {{500, 50}, {500, 300}, &ground, {500, 50}},
                  {{310, 200}, {310, 200}, &bubble, {310, 200}},  {{0, 150}, {1500, 101}, nullptr, {}}};
     for (const auto& each : cases) {

@@ -119,7 +119,7 @@ T Clip::Sample(const Keyframes<T>& keys, float time) {
     if constexpr (std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Color>) {
         if (next < keys.size()) {
             const Keyframe<T>& to = keys[next];
-            return Blend(from.value, to.value, Eased(to.ease, InverseLerp(from.time, to.time, time)));
+            return LerpUnclamped(from.value, to.value, Eased(to.ease, InverseLerp(from.time, to.time, time)));
         }
     }
     return from.value;

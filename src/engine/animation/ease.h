@@ -22,8 +22,8 @@ enum class Ease {
 // Elastic leave that range on the way.
 float Eased(Ease ease, float t);
 
-// Like a lerp, but lets an overshooting ease overshoot.
+// Like `Lerp`, but lets an overshooting ease overshoot.
 template <class T>
-T Blend(const T& from, const T& to, float progress) {
+T LerpUnclamped(const T& from, const T& to, float progress) {
     return progress == 1 ? to : from + (to - from) * progress;
 }

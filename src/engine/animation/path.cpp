@@ -44,5 +44,5 @@ Vec2 WaypointPath::At(float share) const {
     const size_t next = std::ranges::upper_bound(distances_, distance) - distances_.begin();
     if (next == points_.size()) return points_.back();
     const float along = (distance - distances_[next - 1]) / (distances_[next] - distances_[next - 1]);
-    return Blend(points_[next - 1], points_[next], along);
+    return LerpUnclamped(points_[next - 1], points_[next], along);
 }

@@ -46,7 +46,8 @@ public:
     template <class T>
     static Tween To(const Property<T>& target, T to, float seconds) {
         return Tween(target.owner, seconds, [target, to]() -> Mover {
-            return [set = target.set, from = target.get(), to](float progress) { set(Blend(from, to, progress)); };
+            return
+                [set = target.set, from = target.get(), to](float progress) { set(LerpUnclamped(from, to, progress)); };
         });
     }
     // Stops every tween of the object and of its components.

@@ -11,7 +11,9 @@ namespace {
 constexpr float kTouchDistance = 1e-3f;
 
 // Positive when the way from `a` over `b` to `c` turns left.
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - b); }
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+    return Cross(b - a, c - b);
+}
 
 std::array<Vec2, 3> CornerAt(const std::vector<Vec2>& outline, size_t i) {
     const size_t count = outline.size();
@@ -66,9 +68,13 @@ bool Overlap(const Convex& moving, const Convex& fixed, Vec2 travel) {
     return output.distance < kTouchDistance;
 }
 
-float Left(const Convex& piece) { return piece.bounds.min.x; }
+float Left(const Convex& piece) {
+    return piece.bounds.min.x;
+}
 
-float Right(const Convex& piece) { return piece.bounds.max.x; }
+float Right(const Convex& piece) {
+    return piece.bounds.max.x;
+}
 
 std::optional<Crossing> CrossCircle(const Convex& circle, Vec2 from, Vec2 travel) {
     const Vec2 start = from - circle.corners[0];
@@ -173,11 +179,13 @@ std::span<const Convex> Figure::Near(const Rect& area) const {
 }
 
 bool Figure::Overlaps(const Convex& other, Vec2 travel) const {
-    return std::ranges::any_of(Near(Swept(other.bounds, travel)), [&](const Convex& piece) { return Overlap(other, piece, travel); });
+    return std::ranges::any_of(Near(Swept(other.bounds, travel)),
+                               [&](const Convex& piece) { return Overlap(other, piece, travel); });
 }
 
 bool Figure::Overlaps(const Figure& other, Vec2 travel) const {
-    return std::ranges::any_of(other.Near(Swept(bounds_, -travel)), [&](const Convex& piece) { return Overlaps(piece, travel); });
+    return std::ranges::any_of(other.Near(Swept(bounds_, -travel)),
+                               [&](const Convex& piece) { return Overlaps(piece, travel); });
 }
 
 Vec2 Figure::Core() const {

@@ -12,7 +12,9 @@ namespace geometry {
 // Bounding rectangles are the cheap test before the exact one.
 Rect Joined(const Rect& a, const Rect& b);
 // Everything the rectangle covers while it moves by `travel`.
-inline Rect Swept(const Rect& rect, Vec2 travel) { return Joined(rect, {rect.min + travel, rect.max + travel}); }
+inline Rect Swept(const Rect& rect, Vec2 travel) {
+    return Joined(rect, {rect.min + travel, rect.max + travel});
+}
 inline bool Touch(const Rect& a, const Rect& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }

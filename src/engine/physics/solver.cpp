@@ -123,7 +123,8 @@ struct Solver::Mount {
     void BuildPieces(const Collider& collider) {
         Clear();
         for (const geometry::Convex& piece : collider.LocalPieces()) {
-            if (b2Fixture* fixture = AddPiece(*rig->body, collider, piece.Transformed(onBody))) fixtures.push_back(fixture);
+            if (b2Fixture* fixture = AddPiece(*rig->body, collider, piece.Transformed(onBody)))
+                fixtures.push_back(fixture);
         }
     }
 
@@ -166,8 +167,10 @@ struct Solver::Stage final : b2ContactListener, b2ContactFilter {
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
-        meetings.push_back({ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()),
-                            ToUnits(manifold.points[0]), {manifold.normal.x, manifold.normal.y}});
+        meetings.push_back({ColliderOf(contact->GetFixtureA()),
+                            ColliderOf(contact->GetFixtureB()),
+                            ToUnits(manifold.points[0]),
+                            {manifold.normal.x, manifold.normal.y}});
     }
 
     b2World world{ToMetres(Physics::kGravity)};
@@ -254,7 +257,8 @@ void Solver::Drive(RigidBody& body) {
     Rig& rig = stage_->rigs.at(body.id());
     b2Body& twin = *rig.body;
     const b2BodyType type = body.kinematic ? b2_kinematicBody : b2_dynamicBody;
-    if (twin.GetType() != type || twin.IsFixedRotation() != body.freezeRotation || rig.weighedMass != body.SolidMass()) {
+    if (twin.GetType() != type || twin.IsFixedRotation() != body.freezeRotation ||
+        rig.weighedMass != body.SolidMass()) {
         twin.SetType(type);
         twin.SetFixedRotation(body.freezeRotation);
         Weigh(twin, body.SolidMass());
