@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/shot/game_bullet.h"
 #include "core/enums.h"
 #include "core/state/shared_info.h"
 #include "engine/core/strings.h"
@@ -21,7 +22,6 @@ constexpr int kMissionChestIndex = 5;
 
 // The rage card's id is far beyond the others, so it takes the last place of each ammo range.
 int AmmoPlace(int ammoId) {
-    constexpr int kRageAmmoId = 1000;
     constexpr int kLastPlace = 199;
     return ammoId == kRageAmmoId ? kLastPlace : ammoId;
 }
