@@ -17,17 +17,6 @@ ResultHealthPercent ConvertJsonToResultHealthPercent(const Json& json) {
     return {.playerId = json["Id"].Text(), .healthPercent = json["HealthPrecent"].Float()};
 }
 
-// Battlefield objects travel as one JSON object whose keys are their ids.
-template <class Record, class Convert>
-std::vector<Record> ObjectsOf(const Json& answer, std::string_view key, Convert convert) {
-    std::vector<Record> records;
-    if (!answer.Has(key)) return records;
-    for (const auto& [id, json] : answer[key].Members()) {
-        records.push_back(convert(Json(StripQuotes(id)).LooseInt(), json));
-    }
-    return records;
-}
-
 }  // namespace
 
 C_PlayerState ConvertJsonToC_PlayerState(const Json& json) {
@@ -60,7 +49,7 @@ C_PlayerState ConvertJsonToC_PlayerState(const Json& json) {
         .BronzeMedal = json.IntOr("BronzeMedal", 0),
         .ExpLevel = json["ExpLevel"].Int(),
         .Arena = json["Arena"].Int(),
-        .achivementMedals = OptionalList(json, "QuestMedals", [](const Json& medal) { return medal.Text(); }),
+        .achivementMedals = Texts(ArrayOrEmpty(json, "QuestMedals")),
         .TankSkin = json.TextOr("TankSkin"),
     };
 }
@@ -105,14 +94,16 @@ RecoveredAmmo ConvertJsonToRecoveredAmmo(const Json& json) {
 }
 
 std::vector<BattleObjectGift> ParseObjectGifts(const Json& joinAnswer) {
-    return ObjectsOf<BattleObjectGift>(joinAnswer, "BattleObjects", [](int id, const Json& json) {
-        return BattleObjectGift{.ObjectId = id, .giftName = json["Id"].Text(), .value = json["Gift"].LooseFloat()};
+    return MapMembers(ObjectOrEmpty(joinAnswer, "BattleObjects"), [](const std::string& id, const Json& json) {
+        return BattleObjectGift{
+            .ObjectId = NumberIn(id), .giftName = json["Id"].Text(), .value = json["Gift"].LooseFloat()};
     });
 }
 
 std::vector<BattleObjectStatus> ParseObjectStatuses(const Json& healthAnswer) {
-    return ObjectsOf<BattleObjectStatus>(healthAnswer, "battleObjects", [](int id, const Json& json) {
-        return BattleObjectStatus{
-            .ObjectId = id, .health = json["Health"].Float(), .playerId = json["DestroysPId"].Text()};
+    return MapMembers(ObjectOrEmpty(healthAnswer, "battleObjects"), [](const std::string& id, const Json& json) {
+        return BattleObjectStatus{.ObjectId = NumberIn(StripQuotes(id)),
+                                  .health = json["Health"].Float(),
+                                  .playerId = json["DestroysPId"].Text()};
     });
 }

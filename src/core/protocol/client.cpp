@@ -9,6 +9,7 @@ void SignalRConnectionController::Init() {
     RegisterBattleEvents();
     RegisterChestEvents();
     RegisterClanEvents();
+    RegisterHomeBaseEvents();
     RegisterLeaderboardEvents();
     RegisterOrderEvents();
     RegisterPassEvents();

@@ -7,6 +7,7 @@
 #include "garage/ammo/ammo_messages.h"
 #include "garage/skins/skin_messages.h"
 #include "garage/tanks/tank_messages.h"
+#include "menu/home_base_messages.h"
 #include "progression/pass/pass_messages.h"
 #include "progression/quests/quest_messages.h"
 #include "progression/referral/referral_messages.h"
@@ -26,6 +27,7 @@ class SignalRConnectionController final : public Component,
                                           public BattleMessages,
                                           public ChestMessages,
                                           public ClanMessages,
+                                          public HomeBaseMessages,
                                           public LeaderboardMessages,
                                           public OrderMessages,
                                           public PassMessages,

@@ -68,8 +68,7 @@ void AddBuildingRows(const Json& answer, const char* table, const char* rateKey,
                      std::vector<C_Level>& rows) {
     C_Level current{table};
     rows.push_back(current);
-    if (!answer.Has("metalCollector")) return;
-    for (const Json& row : answer["metalCollector"].Items()) {
+    for (const Json& row : ArrayOrEmpty(answer, "metalCollector").Items()) {
         const C_Level next{table, current.Level + 1, row[storageKey].Int(), row[rateKey].Int(), row["Exp"].Int()};
         if (next.LMaxValue == current.LMaxValue) continue;
         current = next;
@@ -146,8 +145,7 @@ std::vector<C_ArenaChest> ParseChestKinds(const Json& answer) {
 
 std::vector<C_MainQuestDetails> ParseMainQuests(const Json& answer) {
     std::vector<C_MainQuestDetails> quests;
-    if (!answer.Has("m")) return quests;
-    for (const Json& group : answer["m"].Items()) {
+    for (const Json& group : ArrayOrEmpty(answer, "m").Items()) {
         for (const Json& item : group["Items"].Items()) quests.push_back(ConvertJsonToC_MainQuestDetails(item));
     }
     return quests;

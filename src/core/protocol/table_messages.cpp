@@ -58,8 +58,7 @@ TutorialGift ConvertJsonToTutorialGift(const Json& json) {
 // {"data": {address: {bundle: crc, bundle + "_root": the name of its model's root}}}
 std::vector<DownloadableAsset> ParseAssetList(const Json& json) {
     std::vector<DownloadableAsset> assets;
-    if (!json.Has("data")) return assets;
-    for (const auto& [address, bundles] : json["data"].Members()) {
+    for (const auto& [address, bundles] : ObjectOrEmpty(json, "data").Members()) {
         for (const auto& [name, crc] : bundles.Members()) {
             if (name.find(kRootSuffix) != std::string::npos) continue;
             assets.push_back({StripQuotes(address), name, WholeNumber<std::uint32_t>(crc.LooseInt64()),

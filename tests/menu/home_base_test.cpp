@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include "core/state/shared_info.h"
+#include "tests/support/protocol_fixture.h"
 
 namespace {
 
@@ -44,6 +43,16 @@ TEST(Building, ReadsItsOwnTable) {
     tables.IronMill = {{"IronMill", 2, 900, 90, 8}, {"IronMill", 1, 400, 40, 4}};
     EXPECT_EQ(mill.MaxCollectorCapacity(), 900);
     EXPECT_EQ(std::tuple(mill.UnlockedLevel(3), mill.UnlockedLevel(4), mill.UnlockedLevel(8)), std::tuple(0, 1, 2));
+}
+
+using HomeBaseMessagesTest = ProtocolTest;
+
+TEST_F(HomeBaseMessagesTest, CollectingBringsTheNewTotalInWholeMetal) {
+    client().RequestMetalCollect(2);
+    EXPECT_THAT(sent, testing::ElementsAre(R"(RequestMetalCollect {"CNumber":2})"));
+    EXPECT_EQ(
+        Read(client().requestMetalCollectComplete, "requestMetalCollectComplete", R"({"CNumber":2,"metal":950.9})"),
+        std::tuple(2, 950));
 }
 
 }  // namespace
