@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 
-constexpr int kWelcomeText = 1;
+constexpr int kTrainingOverText = 2;
 constexpr int kLatestVersionNotes = 2011;
 constexpr int kCompletionStep = 90;
 
@@ -31,7 +31,7 @@ void Grant(World& world, Player& player, const TutorialStep& step) {
 void Graduate(World& world, Player& player) {
     player.tutorialStep = kTutorialDone;
     SendToInbox(world, player, {.kind = InboxEntry::Kind::VersionNotes, .number = kLatestVersionNotes});
-    SendToInbox(world, player, {.kind = InboxEntry::Kind::NumberedText, .number = kWelcomeText});
+    SendToInbox(world, player, {.kind = InboxEntry::Kind::NumberedText, .number = kTrainingOverText});
     world.Announce(TutorialFinished{player});
 }
 

@@ -1,0 +1,142 @@
+#include "server/core/events.h"
+#include "server/players/economy.h"
+#include "tests/server/fixture.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
+
+class Account : public ServerTest {
+protected:
+    static Json SignUp(FakeClient& client, const std::string& email, const std::string& name = "Sam", int avatar = 9) {
+        return client.Ask("SignUp", {{"GMail", email}, {"displayName", name}, {"Avatar", avatar}, {"Version", 2011}},
+                          "signUpComplete");
+    }
+};
+
+TEST_F(Account, SigningUpOnceOrTwiceMakesOneAccountWithAWholeRecord) {
+    FakeClient& client = Connect();
+    const Json answer = SignUp(client, "", " Sam ");
+    EXPECT_THAT(answer["Id"].Text(), MatchesRegex("[0-9A-F]{32}"));
+    EXPECT_EQ(SignUp(client, ""), answer);
+
+    const Json record = Connect().Ask("Login", {{"PlayerId", answer["Id"]}}, "loginComplete");
+    for (const char* key : {"Level", "Exp", "Metal", "TankModel", "TankLevel", "Avatar", "Gem", "Arena", "Trophy",
+                            "CollectedMetal1", "CollectedMetal2", "SelectedChestType", "TutorialSteps", "WinsCount",
+                            "coin", "coinRequire", "ResourcePriceMetal"}) {
+        EXPECT_TRUE(record[key].IsNumber()) << key;
+    }
+    for (const char* key : {"DisplayId", "Gmail", "coinsChestType"}) EXPECT_TRUE(record[key].IsString()) << key;
+    EXPECT_EQ(record["DisplayName"], "Sam");
+    EXPECT_EQ(record["Avatar"], 9);
+    EXPECT_EQ(record["TutorialSteps"], 20);
+    EXPECT_EQ(record["Inbox"], Json::Array());
+    EXPECT_EQ(record["InstagramGiftRecieved"], false);
+    EXPECT_FALSE(record.Has("TankSkin"));
+}
+
+TEST_F(Account, SignUpCutsALongNameAtACharacterAndGivesNoPricedAvatar) {
+    std::string name;
+    for (int i = 0; i < 100; ++i) name += "گ";
+    FakeClient& client = Connect();
+    SignUp(client, "", name, 50);
+    EXPECT_EQ(client.Details()["DisplayName"], name.substr(0, 48));
+    EXPECT_EQ(client.Details()["Avatar"], 1);
+}
+
+TEST_F(Account, AnAddressBelongsToOneAccount) {
+    FakeClient& guest = Connect();
+    const auto check = [&](const char* email) {
+        return guest.Ask("CheckGmail", {{"GMail", email}}, "checkGmailComplete");
+    };
+    const Json owner = SignUp(Connect(), "Sam@example.com");
+    FakeClient& other = Connect();
+    const auto set = [&](const char* email) {
+        return other.Ask("SetGmail", {{"GMail", email}}, "setGmailComplete")["Gmail"].Text();
+    };
+
+    EXPECT_EQ(SignUp(other, "sam@example.com")["Gmail"], "");
+    EXPECT_EQ(check("sam@example.com"), (Json{{"Id", owner["Id"]}, {"DisplayName", "Sam"}}));
+    EXPECT_EQ(check("")["Id"], "") << "accounts without an address must not be found by none";
+    EXPECT_EQ(set("sam@example.com"), "");
+    EXPECT_EQ(set("kim@example.com"), "kim@example.com");
+    EXPECT_EQ(set("kim@example.com"), "kim@example.com");
+}
+
+TEST_F(Account, StrangersAreSentWhereTheyCanGoOn) {
+    FakeClient& forgotten = Connect("0123");
+    forgotten.Send("RequestPlayerTank");
+    forgotten.Send("Login", {{"PlayerId", "0123"}});
+    EXPECT_THAT(forgotten.TakeNames(), ElementsAre("login", "clearData"));
+
+    FakeClient& guest = Connect();
+    guest.Send("RequestPlayerTank");
+    EXPECT_THAT(guest.TakeNames(), IsEmpty()) << "a push would end a newcomer's first battle";
+    EXPECT_THAT(TakeWarnings(), SizeIs(1));
+    guest.Send("GetPlayerDetails");
+    EXPECT_THAT(guest.TakeNames(), ElementsAre("login"));
+}
+
+TEST_F(Account, BanAndMaintenanceGoInPlaceOfTheAnswer) {
+    FakeClient& client = Beginner();
+    const Json login{{"PlayerId", client.id}};
+    client.Edit([&](Player& player) {
+        player.bannedUntil = now + 90s;
+        player.banReason = 1;
+    });
+    EXPECT_EQ(client.Ask("Login", login, "Banned"), (Json{{"MessageId", 1}, {"RemainingTIme", 90}}));
+    client.Send("GetInstagramGift");
+    EXPECT_THAT(client.TakeNames(), ElementsAre("Banned"));
+
+    Advance(90s);
+    server->Settings().maintenance = true;
+    client.Send("Login", login);
+    server->Settings().maintenance = false;
+    client.Send("Login", login);
+    EXPECT_THAT(client.TakeNames(), ElementsAre("WaitForServerUpdate", "loginComplete"));
+}
+
+TEST_F(Account, ABotPingSaysWhetherTheBattleExists) {
+    const auto game = [](FakeClient& client, int first) {
+        return client.Ask("SendAIPing", {{"i", 3}, {"t", first}}, "getAIPong")["game"].Int();
+    };
+    EXPECT_EQ(game(Connect(), 1), 1);
+    EXPECT_EQ(game(Connect(CreateNewcomer(*server, 60)), 0), 1);
+    EXPECT_EQ(game(Beginner(), 0), 0);
+
+    server->Transact([](World& world) {
+        world.Listen<BotBattlePinged>([](World&, const BotBattlePinged& ping) { ping.running = true; });
+    });
+    EXPECT_EQ(game(Beginner(), 0), 1);
+}
+
+TEST_F(Account, GiftsArePaidOnceAndOutlastAFullInbox) {
+    FakeClient& client = Beginner();
+    server->Transact([&](World& world) {
+        Player& player = world.players.Get(client.id);
+        for (const int gems : {7, 30}) SendToInbox(world, player, {InboxEntry::Kind::GemGift, gems});
+        for (int i = 0; i < 60; ++i) SendToInbox(world, player, {InboxEntry::Kind::ClanMessage, 0, "hello"});
+    });
+    client.Send("OpenGift", {{"index", 1}});
+
+    const Json record = client.Details();
+    EXPECT_EQ(record["Gem"], 230);
+    EXPECT_EQ(record["Inbox"].Size(), 49U);
+    EXPECT_EQ(record["Inbox"][0], (Json{{"Type", "ResetTrophyGift"},
+                                        {"Unit", "Gem"},
+                                        {"Value", 7},
+                                        {"EventDate", "2026-03-02T09:00:00.000Z"}}));
+    EXPECT_EQ(record["Inbox"][1]["Message"]["Message"], "hello");
+
+    for (int copy = 0; copy < 2; ++copy) {
+        EXPECT_EQ(client.Ask("GetInstagramGift", {}, "getInstagramGiftComplete")["Gem"],
+                  230 + tables.config.followGiftGems);
+    }
+}
+
+}  // namespace
+}  // namespace server

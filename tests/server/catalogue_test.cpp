@@ -1,0 +1,112 @@
+#include <fstream>
+
+#include "tests/server/fixture.h"
+
+namespace server {
+namespace {
+
+using Catalogue = ServerTest;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST_F(Catalogue, EveryWeaponHasTheDamageEntriesThatItReads) {
+    const std::map<int, int> parts{{1, 10},  {2, 5},   {3, 3},   {4, 5},   {7, 3},   {8, 30}, {9, 15},  {10, 10}, {11, 4},
+                                   {13, 10}, {14, 2},  {15, 5},  {17, 10}, {18, 6},  {19, 5}, {21, 10}, {24, 10}, {26, 3},
+                                   {28, 10}, {30, 20}, {31, 30}, {32, 20}, {34, 4},  {40, 2}, {41, 2},  {45, 2},  {47, 5},
+                                   {48, 4},  {49, 5},  {53, 12}, {60, 6},  {62, 2},  {63, 15}, {65, 8}, {66, 6}};
+    const Json answer = Beginner().Ask("RequestAvailableAmmoBuy", {}, "requestAvailableAmmoBuyComplete");
+    ASSERT_EQ(answer["Ammo"].Size(), 68U);
+    for (int id = 0; id < 68; ++id) {
+        const Json& row = answer["Ammo"][id];
+        EXPECT_EQ(row["Id"], id);
+        EXPECT_EQ(std::ranges::count(row["Damage"].Text(), ',') + 1, parts.contains(id) ? parts.at(id) : 1) << id;
+    }
+}
+
+TEST_F(Catalogue, AmmoGrowsAtEveryLevelThatPlayersAndBotsReach) {
+    struct Class {
+        const char* name;
+        const char* column;
+        std::size_t top, botsTop;
+    };
+    const Json answer = Beginner().Ask("RequestAvailableAmmoBuy", {}, "requestAvailableAmmoBuyComplete");
+    for (const auto& [name, column, top, botsTop] :
+         {Class{"Common", "Type1", 15, 19}, Class{"Rare", "Type2", 12, 16}, Class{"Scarce", "Type3", 10, 14}}) {
+        for (std::size_t level = 2; level <= botsTop; ++level) {
+            EXPECT_GT(answer["Value"][level - 1][column].Float(), answer["Value"][level - 2][column].Float());
+        }
+        for (const Json& row : answer["AmmoLevel"].Items()) {
+            ASSERT_EQ(row.Has(name), row["Level"].Int() <= static_cast<int>(top)) << name << row;
+            if (!row.Has(name)) continue;
+            // The client drops a row that holds a zero.
+            for (const auto& [key, amount] : row[name].Members()) EXPECT_GT(amount.Int(), 0) << name << row;
+        }
+    }
+    EXPECT_EQ(answer["Rage"][1], (Json{{"Id", 1}, {"From", 500}, {"To", 1100}}));
+}
+
+TEST_F(Catalogue, EveryTankCanFillItsDeckAndEveryArenaBringsAmmo) {
+    std::vector<int> weights;
+    std::map<int, int> ammoOfArena;
+    for (const auto& [id, ammo] : tables.ammo) {
+        ++ammoOfArena[ammo.arena];
+        if (ammo.arena == 0) weights.push_back(ammo.weight);
+    }
+    for (int arena = 0; arena <= 7; ++arena) EXPECT_GE(ammoOfArena[arena], 5) << arena;
+
+    std::ranges::sort(weights);
+    for (const auto& [id, tank] : tables.tanks) {
+        int lightest = 0;
+        for (int slot = 0; slot < tank.deckSlots; ++slot) lightest += weights.at(slot);
+        EXPECT_LE(lightest, tank.payload - 10) << "the deck screen's auto-fill keeps 10 spare; tank " << id;
+        EXPECT_EQ(tank.TopLevel(), id <= 10 ? 15 : 1);
+    }
+}
+
+TEST_F(Catalogue, TheTablesTravelInTheFormsThatTheClientReads) {
+    FakeClient& client = Beginner();
+    const Json levels = client.Ask("GetEncLevels", {}, "getEncLevelsComplete");
+    EXPECT_THAT(levels["l"].Text(), StartsWith("$XP%1:0:30!2:31:80!"));
+    EXPECT_EQ(levels["metalCollector"].Size(), tables.levels.size());
+    EXPECT_EQ(levels["a"].Size(), 7U);
+    ASSERT_EQ(levels["c"].Size(), 10U);
+    for (const Json& chest : levels["c"].Items()) {
+        EXPECT_GE(chest["OpenTime"].Float(), 1);
+        EXPECT_EQ(chest["Content"][6]["Arena"], 7);
+    }
+    EXPECT_EQ(levels["m"][0]["Items"][0]["Content"]["Wins"], 10);
+
+    const Json tanks = client.Ask("RequestAvailableTankBuy", {}, "requestAvailableTankBuyComplete")["Available"];
+    EXPECT_EQ(tanks.Size(), 152U);
+    EXPECT_EQ(tanks[0]["Level"], 1);
+    EXPECT_EQ(client.Ask("RequestSkins", {}, "requestSkinsComplete")["skins"]["2"]["Skins"]["runic"]["name"]["en"],
+              "Runic");
+    EXPECT_EQ(client.Ask("RequestAvailableAvatarBuy", {}, "requestAvailableAvatarBuyComplete")["Available"].Size(), 100U);
+    EXPECT_EQ(client.Ask("RequestReferralGifts", {}, "requestreferralGiftsComplete").Items().back()["XPLevel"], 8);
+    EXPECT_EQ(client.Ask("GetTutorialSteps", {}, "getTutorialStepsComplete")["TutorialStep"][0]["Gem"], 0);
+    EXPECT_EQ(client.Ask("GetGameConfig", {}, "getGameConfigComplete")["ClanSetting"]["HealthDownOnZiroAmmo"].Size(), 4U);
+    EXPECT_EQ(Veteran().Ask("GetBundles", {}, "getBundlesComplete")["arena"][0]["Id"], "7");
+}
+
+TEST_F(Catalogue, TheMinorVersionChangesWithWhatClientsKeep) {
+    const auto minorAfterRestart = [&] {
+        Restart();
+        return Beginner().Ask("GetVersion", {}, "getVersionComplete")["Version"]["Minor"].Int();
+    };
+    const int shipped = minorAfterRestart();
+    std::filesystem::copy(options.assetsFolder / "tables", scratch / "tables");
+    options.assetsFolder = scratch;
+    EXPECT_EQ(minorAfterRestart(), shipped);
+
+    std::ofstream(scratch / "tables/rage.json") << R"({"bounds": [0, 400, 900]})";
+    const int retuned = minorAfterRestart();
+    options.publicAddress = "http://elsewhere.test";
+    EXPECT_NE(retuned, shipped);
+    EXPECT_NE(minorAfterRestart(), retuned);
+
+    std::ofstream(scratch / "tables/rage.json") << "{}";
+    EXPECT_THAT([&] { GameServer broken{options}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("rage.json")));
+}
+
+}  // namespace
+}  // namespace server

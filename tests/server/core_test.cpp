@@ -1,0 +1,132 @@
+#include <fstream>
+#include <thread>
+
+#include "net/http_client.h"
+#include "net/socket_client.h"
+#include "server/core/events.h"
+#include "server/host.h"
+#include "server/players/economy.h"
+#include "tests/server/fixture.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using ServerCore = ServerTest;
+
+TEST_F(ServerCore, DropsBadRequestsWithoutATrace) {
+    FakeClient& client = Veteran();
+    const Player before = client.State();
+    const std::vector<std::pair<std::string, Json>> requests{
+        {"NoSuchEvent", {}},
+        {"UpdateAmmo", {}},
+        {"UpdateAmmo", {{"AmmoId", "12"}, {"Level", 7}}},
+        {"UpdateAmmo", std::vector{1, 2}},
+        {"RequestUpdateTank", {{"Id", 50}, {"UpLevel", 2}}},
+        {"RequestMetalCollect", {{"CNumber", 3}}},
+        {"ChangeTankSkin", {{"TankId", 2}, {"skinName", 5}}},
+        {"OpenGift", {{"index", -1}}},
+        {"OpenGift", {{"index", 0}}},
+        {"OpenGift", {{"index", 99}}},
+        {"Login", {{"PlayerId", CreateBeginner(*server)}}},
+    };
+    for (const auto& [event, payload] : requests) {
+        SCOPED_TRACE(event + payload.Dump());
+        client.Send(event, payload);
+        EXPECT_THAT(client.TakeNames(), IsEmpty());
+        EXPECT_THAT(TakeWarnings(), ElementsAre(Not(HasSubstr(client.id))));
+        EXPECT_TRUE(client.State() == before);
+    }
+}
+
+TEST_F(ServerCore, AFailureLateInARequestUndoesItAndSendsNothing) {
+    FakeClient& client = Beginner();
+    Advance(1h);
+    const Player before = client.State();
+    server->Transact([](World& world) {
+        world.Listen<MetalCollected>([](World& inner, const MetalCollected&) {
+            inner.players.StoreChanged();
+            throw Refusal("too late");
+        });
+    });
+
+    client.Send("RequestMetalCollect", {{"CNumber", 1}});
+
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("too late")));
+    client.Send("SendPing", {{"i", 0}});
+    EXPECT_THAT(client.TakeNames(), ElementsAre("getPong"));
+    EXPECT_TRUE(client.State() == before);
+}
+
+TEST_F(ServerCore, WhatWasAnsweredIsOnDiskWhole) {
+    RestartOnDisk();
+    FakeClient& client = Veteran("Robert'); DROP TABLE players;-- تانک");
+    Player expected;
+    server->Transact([&](World& world) {
+        Player& player = world.players.Get(client.id);
+        player.tanks.at(2).deck = {5, 3};
+        player.tanks.at(2).selectedSkin = "runic";
+        SendToInbox(world, player, {InboxEntry::Kind::ClanMessage, 0, "\"hi\"", "ABC", "Sam"});
+        expected = player;
+    });
+
+    // A second server reads the file while the first has not closed it, as after a kill.
+    GameServer heir{options};
+    EXPECT_TRUE(heir.PlayerState(client.id) == expected);
+    EXPECT_NE(CreateBeginner(heir), client.id) << "the same seed must not hand out a taken id";
+}
+
+TEST_F(ServerCore, APlayerIsOnlineUntilTheLastConnectionCloses) {
+    FakeClient& first = Beginner();
+    FakeClient& second = Connect(first.id);
+    FakeClient& guest = Connect();
+    int left = 0;
+    server->Transact([&](World& world) {
+        world.Listen<PlayerLeft>([&](World&, const PlayerLeft&) { ++left; });
+        world.post.Push(first.id, "news");
+    });
+    EXPECT_THAT(first.TakeNames(), ElementsAre("news"));
+    EXPECT_THAT(second.TakeNames(), ElementsAre("news"));
+    EXPECT_THAT(guest.TakeNames(), IsEmpty());
+
+    guest.Disconnect();
+    first.Disconnect();
+    EXPECT_EQ(left, 0);
+    second.Disconnect();
+    EXPECT_EQ(left, 1);
+}
+
+Json AskOverSocket(net::EventLink& link, const std::string& event) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const net::LinkEvent& happened : link.Poll()) {
+            if (happened.kind == net::LinkEvent::Kind::Connected) link.Emit(event);
+            if (happened.kind == net::LinkEvent::Kind::Message) return happened.payload;
+        }
+        std::this_thread::yield();
+    }
+    throw std::runtime_error("no answer to " + event);
+}
+
+TEST_F(ServerCore, AHostServesTheBundlesThatItLists) {
+    std::filesystem::create_directories(scratch / "served/bundles");
+    std::filesystem::copy(options.assetsFolder / "tables", scratch / "tables");
+    std::ofstream(scratch / "served/bundles/avatars") << "123456789";
+    Host host{{.assetsFolder = scratch}};
+    host.Start();
+
+    const auto link = net::OpenSocket("ws://" + host.Address() + "/socket.io/?EIO=4&transport=websocket");
+    const Json answer = AskOverSocket(*link, "GetDownloadableAssets");
+
+    const auto& [address, bundles] = answer["data"].Members().at(0);
+    EXPECT_EQ(bundles, (Json{{"avatars", 0xCBF43926}}));
+    auto download = net::HttpRequest::Get(address + "/avatars");
+    download.Wait();
+    EXPECT_EQ(download.Body(), "123456789");
+}
+
+}  // namespace
+}  // namespace server
