@@ -126,10 +126,9 @@ TEST_F(Account, GiftsArePaidOnceAndOutlastAFullInbox) {
     const Json record = client.Details();
     EXPECT_EQ(record["Gem"], 230);
     EXPECT_EQ(record["Inbox"].Size(), 49U);
-    EXPECT_EQ(record["Inbox"][0], (Json{{"Type", "ResetTrophyGift"},
-                                        {"Unit", "Gem"},
-                                        {"Value", 7},
-                                        {"EventDate", "2026-03-02T09:00:00.000Z"}}));
+    EXPECT_EQ(
+        record["Inbox"][0],
+        (Json{{"Type", "ResetTrophyGift"}, {"Unit", "Gem"}, {"Value", 7}, {"EventDate", "2026-03-02T09:00:00.000Z"}}));
     EXPECT_EQ(record["Inbox"][1]["Message"]["Message"], "hello");
 
     for (int copy = 0; copy < 2; ++copy) {

@@ -10,10 +10,11 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST_F(Catalogue, EveryWeaponHasTheDamageEntriesThatItReads) {
-    const std::map<int, int> parts{{1, 10},  {2, 5},   {3, 3},   {4, 5},   {7, 3},   {8, 30}, {9, 15},  {10, 10}, {11, 4},
-                                   {13, 10}, {14, 2},  {15, 5},  {17, 10}, {18, 6},  {19, 5}, {21, 10}, {24, 10}, {26, 3},
-                                   {28, 10}, {30, 20}, {31, 30}, {32, 20}, {34, 4},  {40, 2}, {41, 2},  {45, 2},  {47, 5},
-                                   {48, 4},  {49, 5},  {53, 12}, {60, 6},  {62, 2},  {63, 15}, {65, 8}, {66, 6}};
+    const std::map<int, int> parts{{1, 10},  {2, 5},   {3, 3},   {4, 5},  {7, 3},   {8, 30},  {9, 15},
+                                   {10, 10}, {11, 4},  {13, 10}, {14, 2}, {15, 5},  {17, 10}, {18, 6},
+                                   {19, 5},  {21, 10}, {24, 10}, {26, 3}, {28, 10}, {30, 20}, {31, 30},
+                                   {32, 20}, {34, 4},  {40, 2},  {41, 2}, {45, 2},  {47, 5},  {48, 4},
+                                   {49, 5},  {53, 12}, {60, 6},  {62, 2}, {63, 15}, {65, 8},  {66, 6}};
     const Json answer = Beginner().Ask("RequestAvailableAmmoBuy", {}, "requestAvailableAmmoBuyComplete");
     ASSERT_EQ(answer["Ammo"].Size(), 68U);
     for (int id = 0; id < 68; ++id) {
@@ -81,10 +82,12 @@ TEST_F(Catalogue, TheTablesTravelInTheFormsThatTheClientReads) {
     EXPECT_EQ(tanks[0]["Level"], 1);
     EXPECT_EQ(client.Ask("RequestSkins", {}, "requestSkinsComplete")["skins"]["2"]["Skins"]["runic"]["name"]["en"],
               "Runic");
-    EXPECT_EQ(client.Ask("RequestAvailableAvatarBuy", {}, "requestAvailableAvatarBuyComplete")["Available"].Size(), 100U);
+    EXPECT_EQ(client.Ask("RequestAvailableAvatarBuy", {}, "requestAvailableAvatarBuyComplete")["Available"].Size(),
+              100U);
     EXPECT_EQ(client.Ask("RequestReferralGifts", {}, "requestreferralGiftsComplete").Items().back()["XPLevel"], 8);
     EXPECT_EQ(client.Ask("GetTutorialSteps", {}, "getTutorialStepsComplete")["TutorialStep"][0]["Gem"], 0);
-    EXPECT_EQ(client.Ask("GetGameConfig", {}, "getGameConfigComplete")["ClanSetting"]["HealthDownOnZiroAmmo"].Size(), 4U);
+    EXPECT_EQ(client.Ask("GetGameConfig", {}, "getGameConfigComplete")["ClanSetting"]["HealthDownOnZiroAmmo"].Size(),
+              4U);
     EXPECT_EQ(Veteran().Ask("GetBundles", {}, "getBundlesComplete")["arena"][0]["Id"], "7");
 }
 
@@ -105,7 +108,8 @@ TEST_F(Catalogue, TheMinorVersionChangesWithWhatClientsKeep) {
     EXPECT_NE(minorAfterRestart(), retuned);
 
     std::ofstream(scratch / "tables/rage.json") << "{}";
-    EXPECT_THAT([&] { GameServer broken{options}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("rage.json")));
+    EXPECT_THAT([&] { GameServer broken{options}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("rage.json")));
 }
 
 }  // namespace

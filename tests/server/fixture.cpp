@@ -60,10 +60,11 @@ ServerTest::ServerTest() : tables(ShippedTables()), scratch(NewScratchFolder()) 
                .publicAddress = "http://server.test",
                .clock = [this] { return now; },
                .seed = 1,
-               .log = [this](Severity severity, const std::string& line) {
-                   if (severity == Severity::Error) ADD_FAILURE() << "logged error: " << line;
-                   warnings_.push_back(line);
-               }};
+               .log =
+                   [this](Severity severity, const std::string& line) {
+                       if (severity == Severity::Error) ADD_FAILURE() << "logged error: " << line;
+                       warnings_.push_back(line);
+                   }};
     Restart();
 }
 

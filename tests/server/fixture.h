@@ -71,7 +71,7 @@ protected:
     std::vector<std::string> TakeWarnings();
 
     const Tables& tables;
-    const std::filesystem::path scratch;                                 // removed after the test
+    const std::filesystem::path scratch;                                   // removed after the test
     Time now = std::chrono::sys_days{std::chrono::March / 2 / 2026} + 9h;  // a Monday morning
     Options options;
     std::optional<GameServer> server;

@@ -29,12 +29,9 @@ TEST_F(Garage, AnAmmoUpgradeIsPaidInFullOrNotAtAllAndNeverTwice) {
             player.gems = test.gems;
         });
         const Json request{{"AmmoId", 5}, {"Level", test.level}};
-        Json expected{{"State", test.done ? 0 : 1},
-                      {"AmmoId", 5},
-                      {"Level", test.level + test.done},
-                      {"CardCount", test.cards - 8 * test.done},
-                      {"Exp", 3 + 7 * test.done},
-                      {"Gem", test.gemsAfter},
+        Json expected{{"State", test.done ? 0 : 1},      {"AmmoId", 5},
+                      {"Level", test.level + test.done}, {"CardCount", test.cards - 8 * test.done},
+                      {"Exp", 3 + 7 * test.done},        {"Gem", test.gemsAfter},
                       {"Metal", test.metalAfter}};
         EXPECT_EQ(client.Ask("UpdateAmmo", request, "updateAmmoComplete"), expected);
         expected.Set("State", 1);
@@ -71,7 +68,8 @@ TEST_F(Garage, ALaggingTankCatchesUpAtADiscount) {
 TEST_F(Garage, OnlyWhatIsOwnedCanBeSelected) {
     FakeClient& client = Beginner();
     const auto select = [&](int id) {
-        return client.Ask("ChangePlayerTank", {{"TankId", id}}, "changePlayerTankComplete")["PlayerTank"]["TankId"].Int();
+        return client.Ask("ChangePlayerTank", {{"TankId", id}}, "changePlayerTankComplete")["PlayerTank"]["TankId"]
+            .Int();
     };
     const auto dress = [&](const char* skin) {
         return client.Ask("ChangeTankSkin", {{"TankId", 6}, {"skinName", skin}}, "changeTankSkinComplete")["skinName"]
