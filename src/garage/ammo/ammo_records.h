@@ -6,6 +6,7 @@
 
 #include "core/enums.h"
 #include "core/util/xml_fields.h"
+#include "engine/core/date_time.h"
 
 // The price of raising any ammo of one weight class to one level.
 struct AmmoUpdateRequire {
@@ -33,6 +34,10 @@ struct C_AmmoInfo {
     // These cards show a heart or a shield in place of the skull.
     static constexpr bool IsHealthyAmmo(int ammoId) { return ammoId == 43 || ammoId == 44 || ammoId == 57; }
     static constexpr bool IsShieldAmmo(int ammoId) { return ammoId == 39; }
+
+    // The price of the level after this one; null at the top.
+    const AmmoUpdateRequire* GetUpdateRequires(int thisLevel) const;
+    int GetMaxLevel() const;
 
     XML_FIELDS(C_AmmoInfo, RemainingTime, Id, Name, PowerType, elementType, LevelRequire, Damage, Weight, RageRatio)
 };
@@ -80,4 +85,12 @@ struct AmmoCatalogue {
     std::optional<std::vector<UpdateAmmoValue>> multipliers;
     std::optional<std::vector<C_RageLevel>> rageLevels;
     std::optional<std::vector<AmmoUpdateRequire>> updateRequires;
+};
+
+// An upgrade scheduled for later, as the older home-base messages describe it.
+struct C_DeferredUpdate {
+    std::string Name;
+    int ObjectId = 0;
+    int UpLevel = 0;
+    DateTime ExecuteUpdateDate;
 };

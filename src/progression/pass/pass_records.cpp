@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "ui/text/language.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ int CountClaimable(const std::vector<PassReward>& track, int stars) {
 
 bool BattlePassMetaData::IsEmpty() const {
     return backURL.empty() || (foreENURL.empty() && foreFAURL.empty()) || posterURL.empty();
+}
+
+const std::string& BattlePassMetaData::GetTitle() const {
+    if (CurrentLanguage() == Languages::Persian && !titleFA.empty()) return titleFA;
+    if (CurrentLanguage() == Languages::Korean && !titleKO.empty()) return titleKO;
+    return titleEN;
 }
 
 int BattlePass::GetUnclaimedCount(int stars) const {

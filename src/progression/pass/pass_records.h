@@ -59,6 +59,8 @@ struct BattlePassMetaData {
     // True when a picture that the pass screen needs is missing.
     bool IsEmpty() const;
     const std::string& GetPoster() const { return posterURL; }
+    // In the interface language; in English where that one has no title.
+    const std::string& GetTitle() const;
 };
 
 // One season of the battle pass: a free and a premium track of rewards.
