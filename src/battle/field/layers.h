@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/physics/physics.h"
+
+// The battlefield's sorting layers, from back to front. The interface starts at 100.
+namespace layer {
+inline constexpr int BackGround = -80;
+inline constexpr int BehindGround = -50;  // what rises out of the ground or sinks into it
+inline constexpr int Objects = -40;
+inline constexpr int Ground = -30;     // earth, crater marks, outline and grass
+inline constexpr int TankLoole = -10;  // barrels, behind their hulls
+inline constexpr int Tanks = 0;
+inline constexpr int Debris = 10;
+inline constexpr int Gifts = 20;
+inline constexpr int Shells = 30;
+inline constexpr int Effects = 40;
+inline constexpr int Weather = 50;
+inline constexpr int Aim = 60;
+inline constexpr int DamageNumbers = 70;
+inline constexpr int Flash = 90;
+}  // namespace layer
+
+// The physics layers (`Object::layer`). Gravity is `Physics::kGravity`, and a shell has mass 1.
+enum PhysicsLayer : int {
+    DefaultLayer,    // touches everything that does not refuse it
+    TerrainLayer,    // the ground, named and tagged "Terrain"
+    PlayerLayer,     // a tank's one collider
+    ObjectLayer,     // crates, barrels and towers
+    WallLayer,       // the two edges, named "WallColl": they stop tanks, debris and gifts, and shells fly through
+    ShellLayer,      // shells never hit each other
+    WheelPartLayer,  // shells that do hit their own kind
+    PiercingLayer,   // shells that pass shield bubbles
+    ShieldLayer,     // bubbles: only shells touch them
+    DebrisLayer,     // wreckage and gift bodies: they only lie on the ground, between the walls
+    SensorLayer,     // a tank's feelers: they notice walls, tanks and objects
+};
+
+inline constexpr LayerMask kShellLayers = Layers(ShellLayer, WheelPartLayer, PiercingLayer);
+
+// Tells the physics who touches whom. `BuildBattlefield` calls it.
+void ApplyCollisionRules();
