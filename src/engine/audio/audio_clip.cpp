@@ -56,7 +56,6 @@ const AudioClip::Entry* AudioClip::Find(std::string_view name) {
 }
 
 AudioClip::AudioClip(std::string_view name) : entry_(Find(name)) {
-    if (Index().empty()) return;
     if (!entry_ && !name.empty()) Log::Error("There is no sound \"{}\"", name);
 }
 
