@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/restart.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -110,6 +111,7 @@ int CountObjects() {
 
 void Step(double seconds) {
     Time::BeginFrame(seconds);
+    Input::BeginFrame();
     Scenes::CarryOutLoads();
     RunPhysicsSteps();
 
