@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every scene and every dialog of the game under its name.
+void RegisterCatalogue();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+class Object;
+
+// What a player can see and reach on the screen right now.
+//
+// A path is an object's name, after any of its ancestors' to narrow it down: "DialogYesNo/btnYes". "card#2" is the third
+// visible one of that name.
+namespace Sight {
+
+std::vector<Object*> FindVisible(std::string_view path);
+// A point at which a tap reaches the object, or nothing when it is covered, hidden or off the screen.
+std::optional<Vec2> TapPoint(const Object& object);
+// The texts of the visible labels within the objects of that path, or on the whole screen.
+std::vector<std::string> Texts(std::string_view path = {});
+// Every visible control and label, one a line: name, place and text.
+std::string Describe();
+
+}  // namespace Sight
