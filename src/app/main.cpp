@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <random>
 
 #include "app/command_line.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/input/real_time_loop.h"
@@ -36,6 +38,7 @@ void Play(GameOptions options, const fs::path& dataFolder) {
     CheckAssets();
     platform::Open(platform::Options::FromEnvironment(dataFolder));
     Window window("Craterline");
+    const AudioDevice speakers;
 
     std::optional<server::Host> localServer;
     if (options.server.empty()) {

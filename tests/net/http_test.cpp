@@ -4,7 +4,7 @@
 #include "net/http_client.h"
 #include "net/socket_server.h"
 #include "tests/net/python_peer.h"
-#include "tests/support/temp_folder.h"
+#include "tools/harness/temp_folder.h"
 
 namespace {
 

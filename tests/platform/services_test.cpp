@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
-#include "tests/support/temp_folder.h"
+#include "tools/harness/temp_folder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "engine/core/files.h"
-#include "tests/support/temp_folder.h"
+#include "tools/harness/temp_folder.h"
 
 namespace {
 

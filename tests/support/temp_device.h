@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
-#include "tests/support/temp_folder.h"
+#include "tools/harness/temp_folder.h"
 
 // The device's services, open on an empty data folder for as long as this lives.
 struct TempDevice {

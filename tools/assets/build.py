@@ -18,6 +18,12 @@ def builders():
     return [module.build for module in modules if hasattr(module, "build")]
 
 
+def list_files(out):
+    """The game checks this list when it starts, to report a broken installation in one line."""
+    names = (str(path.relative_to(out)) for path in sorted(out.rglob("*")) if path.is_file())
+    (out / "files.txt").write_text("".join(f"{name}\n" for name in names if name != "files.txt"))
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: build.py SOURCE_ASSETS OUT_ASSETS")
@@ -28,6 +34,7 @@ def main():
             build(source, out)
     except AssetError as error:
         sys.exit(f"assets: {error}")
+    list_files(out)
 
 
 if __name__ == "__main__":

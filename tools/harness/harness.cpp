@@ -17,6 +17,7 @@
 #include "server/game_server.h"
 #include "server/ready_accounts.h"
 #include "ui/dialogs/dialog_layout.h"
+#include "ui/sound/sound_layout.h"
 #include "ui/text/toast_layout.h"
 
 namespace fs = std::filesystem;
@@ -27,12 +28,6 @@ constexpr CalendarTime kFirstMorning{2027, 3, 10, 10};
 constexpr double kServerTick = 0.05;
 constexpr float kReachSeconds = 5;
 
-fs::path MakeTemporaryFolder() {
-    std::string name = (fs::temp_directory_path() / "craterline-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
-    return name;
-}
-
 void LogServer(server::Severity severity, const std::string& line) {
     Log::Write(severity == server::Severity::Error ? Log::Level::Error : Log::Level::Warning, "server: " + line);
 }
@@ -40,11 +35,8 @@ void LogServer(server::Severity severity, const std::string& line) {
 }  // namespace
 
 Harness::Harness(HarnessOptions options)
-    : options_(std::move(options)),
-      ownsFolder_(options_.dataFolder.empty()),
-      wall_(FromUtcCalendar(kFirstMorning)),
-      wire_(options_.seed) {
-    if (ownsFolder_) options_.dataFolder = MakeTemporaryFolder();
+    : options_(std::move(options)), wall_(FromUtcCalendar(kFirstMorning)), wire_(options_.seed) {
+    if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_.emplace().Path();
     Random::Seed(options_.seed);
     platform::Open({.dataFolder = options_.dataFolder, .now = Time::Wall, .accountEmail = options_.accountEmail});
     if (!IsRealTime()) UseLocalServer();
@@ -57,8 +49,6 @@ Harness::~Harness() {
     net::SetLinkFactory({});
     net::HttpRequest::SetPollWaits(false);
     Time::SetWallSource({});
-    std::error_code ignored;
-    if (ownsFolder_) fs::remove_all(options_.dataFolder, ignored);
 }
 
 void Harness::UseLocalServer() {
@@ -73,7 +63,7 @@ void Harness::UseLocalServer() {
 }
 
 void Harness::MakeAccount() {
-    const auto make = options_.account == Account::Veteran ? server::MakeVeteran : server::MakeBeginner;
+    const auto make = options_.account == Account::Veteran ? server::CreateVeteran : server::CreateBeginner;
     platform::Device().settings.SetString(PlayerPrefKeys::PlayerId, make(*server_, "Sardar"));
 }
 
@@ -115,6 +105,7 @@ void Harness::Stage(const Template& layout) {
     PrepareGame(NextStart());
     Scenes::Register("Stage", [layout](Object& scene) {
         Instantiate(BuildMessageManager, scene);
+        AddSoundManagers(scene);
         AddDialogManager(scene);
         if (layout) layout(scene);
     });
@@ -247,5 +238,6 @@ void Harness::EditPlayer(const std::function<void(server::Player&)>& edit) {
 }
 
 void Harness::Fail(const std::string& what) {
-    throw std::runtime_error(fmt::format("{}. In scene '{}' there is:\n{}", what, Scenes::Current(), Sight::Describe()));
+    throw std::runtime_error(
+        fmt::format("{}. In scene '{}' there is:\n{}", what, Scenes::Current(), Sight::Describe()));
 }

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "tools/harness/sight.h"
+#include "tools/harness/temp_folder.h"
 #include "tools/harness/wire.h"
 
 namespace net {
@@ -100,7 +101,7 @@ private:
     [[noreturn]] static void Fail(const std::string& what);
 
     HarnessOptions options_;
-    bool ownsFolder_;
+    std::optional<TempFolder> temporaryFolder_;
     DateTime wall_;
     double elapsed_ = 0;
     double lastTick_ = 0;

@@ -38,7 +38,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"tap", "NAME | X Y", [](auto& game, auto& a, auto&) { a.name.empty() ? game.Tap(a.Point(0)) : game.Tap(Trim(a.all)); }},
+    {"tap", "NAME | X Y",
+     [](auto& game, auto& a, auto&) { a.name.empty() ? game.Tap(a.Point(0)) : game.Tap(Trim(a.all)); }},
     {"hold", "NAME SECONDS", [](auto& game, auto& a, auto&) { game.Hold(a.name, a.Number(0)); }},
     {"drag", "X1 Y1 X2 Y2", [](auto& game, auto& a, auto&) { game.Drag(a.Point(0), a.Point(2)); }},
     {"type", "TEXT (\\n is Enter)", [](auto& game, auto& a, auto&) { game.Type(ReplaceAll(a.all, "\\n", "\n")); }},
@@ -63,6 +64,7 @@ void RunCommand(Harness& game, const std::string& line, std::ostream& out) {
 
 std::string DescribeCommands() {
     std::string lines;
-    for (const Command& command : kCommands) lines.append("  ").append(command.word).append(" ").append(command.usage) += '\n';
+    for (const Command& command : kCommands)
+        lines.append("  ").append(command.word).append(" ").append(command.usage) += '\n';
     return lines;
 }

@@ -11,8 +11,8 @@ class Object;
 
 // What a player can see and reach on the screen right now.
 //
-// A path is an object's name, after any of its ancestors' to narrow it down: "DialogYesNo/btnYes". "card#2" is the third
-// visible one of that name.
+// A path is an object's name, after any of its ancestors' to narrow it down: "DialogYesNo/btnYes". "card#2" is the
+// third visible one of that name.
 namespace Sight {
 
 std::vector<Object*> FindVisible(std::string_view path);

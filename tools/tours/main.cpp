@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         for (const std::string& language : languages) {
             Log::Guard(tour->name, [&] {
                 std::filesystem::create_directories(folder / language);
-                Tourist tourist({.account = tour->account, .game = {.language = ParseLanguage(language)}}, folder / language);
+                Tourist tourist({.account = tour->account, .game = {.language = ParseLanguage(language)}},
+                                folder / language);
                 tour->walk(tourist);
             });
             if (tour->takes == Tour::Takes::OneLanguage) break;

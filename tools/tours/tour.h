@@ -5,7 +5,8 @@
 // The game as a tour walks through it, with a camera.
 class Tourist : public Harness {
 public:
-    Tourist(HarnessOptions options, std::filesystem::path album) : Harness(std::move(options)), album_(std::move(album)) {}
+    Tourist(HarnessOptions options, std::filesystem::path album)
+        : Harness(std::move(options)), album_(std::move(album)) {}
 
     // Lets things settle, then saves the screen as NAME.png.
     void Shot(const std::string& name, float settleSeconds = 0.6f) {
@@ -21,7 +22,8 @@ private:
 struct Tour {
     enum class Takes { EveryLanguage, OneLanguage };  // the second for pictures without words
 
-    Tour(std::string name, void (*walk)(Tourist&), Account account = Account::Veteran, Takes takes = Takes::EveryLanguage)
+    Tour(std::string name, void (*walk)(Tourist&), Account account = Account::Veteran,
+         Takes takes = Takes::EveryLanguage)
         : name(std::move(name)), walk(walk), account(account), takes(takes) {
         All().push_back(this);
     }

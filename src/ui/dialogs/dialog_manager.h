@@ -58,7 +58,7 @@ private:
 //     ShowDialog<DialogBuyAmmo>("DialogBuyAmmo", {.OKAction = {this, &AmmoShop::Refresh}}).Initial(ammo);
 template <class Kind = Dialog>
 Kind& ShowDialog(std::string_view name, const DialogRequest& request = {}) {
-    return Ref(DialogManager::instance->Show(name, request))->object().Require<Kind>();
+    return Ref<Dialog>(DialogManager::instance->Show(name, request))->object().Require<Kind>();
 }
 
 // Screens react to the back key only while this is false.

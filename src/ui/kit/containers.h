@@ -38,7 +38,8 @@ struct WindowParts {
 
 // Makes `root` a window that pops up, with the state "HideDialog" for its way out.
 WindowParts Window(Object& root, Vec2 size, const WindowStyle& style = {});
-// Gives `root` the same entrance and exit without the frame, for boxes of another shape. It stops taps on its rectangle.
+// Gives `root` the same entrance and exit without the frame, for boxes of another shape. It stops taps on its
+// rectangle.
 void PopUp(Object& root, Vec2 size);
 
 }  // namespace kit

@@ -33,7 +33,8 @@ struct PriceButtonParts {
     Label& amount;
     Image& icon;
 };
-PriceButtonParts PriceButton(Object& parent, std::string name, Tone tone, const Sprite& icon, Place place = kButtonPlace);
+PriceButtonParts PriceButton(Object& parent, std::string name, Tone tone, const Sprite& icon,
+                             Place place = kButtonPlace);
 
 // Stands on the top edge of a panel: gold while its `value` is set.
 TabButton& Tab(Object& parent, std::string name, const Wording& caption, Place place);

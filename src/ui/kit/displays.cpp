@@ -18,7 +18,8 @@ Image& Pill(Object& object, const Sprite& sprite) {
 BarParts Bar(Object& parent, Tone tone, Place place) {
     Object& root = Pill(Box(parent, "bar", place), "kit/track").object();
     Image& fill = Pill(root.AddChild("fill").Stretched(std::min(place.height / 7, 4.5f)), Surface("bar", tone));
-    return {root, fill, Title(root, {0, 0, place.width - 12, place.height + 8}, {}, std::max(place.height * 0.58f, 14.f))};
+    return {root, fill,
+            Title(root, {0, 0, place.width - 12, place.height + 8}, {}, std::max(place.height * 0.58f, 14.f))};
 }
 
 AmountParts Amount(Object& parent, const Sprite& icon, Place place, const Wording& text) {

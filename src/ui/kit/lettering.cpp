@@ -8,7 +8,8 @@ namespace {
 
 Label& Lettering(Object& parent, Place place, const Wording& text, float size, Align align) {
     auto& label = Box(parent, "text", place).Add<Label>(text.text, size);
-    if (align != Align::Centre) label.align = (align == Align::Start) == IsRightToLeft() ? TextAlign::Right : TextAlign::Left;
+    if (align != Align::Centre)
+        label.align = (align == Align::Start) == IsRightToLeft() ? TextAlign::Right : TextAlign::Left;
     return label;
 }
 

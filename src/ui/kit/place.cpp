@@ -12,7 +12,10 @@ Place Mirrored(Place place) {
 }
 
 Object& Box(Object& parent, std::string name, Place place) {
-    return parent.AddChild(std::move(name)).Anchored(place.anchor).At(place.x, place.y).Sized(place.width, place.height);
+    return parent.AddChild(std::move(name))
+        .Anchored(place.anchor)
+        .At(place.x, place.y)
+        .Sized(place.width, place.height);
 }
 
 }  // namespace kit

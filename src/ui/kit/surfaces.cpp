@@ -5,8 +5,8 @@
 namespace kit {
 
 Object& Screen(Object& parent, std::string name, int sortingLayer) {
-    Object& screen = parent.AddChild(std::move(name)).At(kCanvasCenter).Sized(kCanvasSize).Sorted(sortingLayer);
-    screen.Add<Canvas>();
+    Object& screen = parent.AddChild(std::move(name)).Sorted(sortingLayer);
+    Canvas::Make(screen);
     return screen;
 }
 
@@ -63,8 +63,9 @@ Object& Bubble(Object& parent, Place place, Vec2 tail) {
     const Vec2 half = Vec2{place.width, place.height} / 2;
     const bool onSide = std::abs(tail.x) - half.x > std::abs(tail.y) - half.y;
     const auto alongEdge = [](float at, float reach) { return std::copysign(std::min(std::abs(at), reach), at); };
-    const Vec2 root = onSide ? Vec2{std::copysign(half.x - kInset, tail.x), alongEdge(tail.y, std::max(half.y - kCorner, 0.f))}
-                             : Vec2{alongEdge(tail.x, std::max(half.x - kCorner, 0.f)), std::copysign(half.y - kInset, tail.y)};
+    const Vec2 root =
+        onSide ? Vec2{std::copysign(half.x - kInset, tail.x), alongEdge(tail.y, std::max(half.y - kCorner, 0.f))}
+               : Vec2{alongEdge(tail.x, std::max(half.x - kCorner, 0.f)), std::copysign(half.y - kInset, tail.y)};
     const float turn = onSide ? std::copysign(90.f, tail.x) : (tail.y > 0 ? 180 : 0);
     bubble.AddChild("tail").At(root).Rotated(turn).Add<Image>(Sprite("kit/bubble_tail"));
     return bubble;

@@ -3,12 +3,11 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/text/label.h"
+#include "ui/kit/theme.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/toast.h"
 
 namespace {
-
-constexpr int kAboveEverything = 1000;
 
 void BuildToast(Object& root) {
     root.name = "Toast";
@@ -21,7 +20,7 @@ void BuildToast(Object& root) {
 
 void BuildMessageManager(Object& root) {
     root.name = "MessageManager";
-    root.Sorted(kAboveEverything).Add<Canvas>();
+    root.Sorted(layer::Toast).Add<Canvas>();
     auto& manager = root.Add<MessaageManager>();
     manager.panel = root.AddChild("Toasts").At(0, 90);
     manager.messageTextController = BuildToast;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-// An empty folder that is deleted, with all it holds, when the test is over.
+// An empty folder that is deleted, with all it holds, when it goes out of scope.
 class TempFolder {
 public:
     TempFolder() {
