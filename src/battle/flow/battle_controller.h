@@ -1,0 +1,269 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/field/battlefield.h"
+#include "battle/flow/battle_records.h"
+#include "engine/scene/object.h"
+
+class Animator;
+class BattleCanvasController;
+class BattleDeckManager;
+class BattleResultController;
+class BattleReward;
+class BattleTouchController;
+class DialogManager;
+class GameModeDisplayer;
+class HealthBarController;
+class Label;
+class MoveJoystick;
+class PhaseClock;
+class PlayerAim;
+class RestoreCardDamage;
+class StartBattleCanvas1vs1;
+class TankController;
+struct BattleObjectStatus;
+
+enum class BattleType { Battle, ClanBattle2v2, ClanBattle3v3 };
+
+// Runs a battle. It builds the field and the tanks from `SharedInfo::battleData`, then leads both sides through the
+// turns: drive, aim, watch the shots. Against another player each phase ends with a report that is repeated until the
+// server answers; against the bot this device plays both tanks and the server only referees.
+//
+// Its methods are spread over files by topic, named below.
+class InputManager final : public Component {
+public:
+    static inline Ref<InputManager> instance;
+
+    // battle_setup.cpp
+    void startBattle();
+    float GetPlayerDamageMultiplier() const;
+
+    // turn_phases.cpp
+    GameStatus gameStatus() const { return _gameStatus; }
+    void SetGameStatus(GameStatus phase);
+    void SetGameModeToMove();
+    void SetGameModeToTarget();
+    void SetGameModeToResultMode();
+    void SetTimerOn() { runTimer = true; }
+    void SetRageValue(int value);
+
+    // battle_controller.cpp. The look-ups give null for an unknown player.
+    TankController* GetBotByID(const std::string& playerID) const;
+    TankController* TankOf(const std::string& playerId) const;
+    HealthBarController* PanelOf(const std::string& playerId) const;
+    // Has both panels show their tank's status items as they are now.
+    void ShowTankItems();
+
+    // shot_phase.cpp
+    void SetGameModeToShot();
+
+    // battle_end.cpp
+    void Surrender();
+    void ExitBattle();
+    void Exit_Click();
+
+    // battle_chat.cpp
+    void Chat_Click(int msgId);
+
+    BattleType battleType = BattleType::Battle;
+    bool AIMode = false;
+    Ref<TankController> player;
+    std::vector<Ref<TankController>> Bots;  // every tank but the player's own
+    int turnNumber = 1;
+    int maxTime = 15;    // the length of the phase, in seconds
+    float newTime = 15;  // what is left of it; below 0 once it has run out
+    bool runTimer = true;
+    bool WINNER = false;
+    bool DRAW = false;
+    int tutorialSelectedAvatarId = 0;
+
+    // The scene's layout fills these.
+    Battlefield field;
+    Ref<Animator> cameraAnimator;
+    Ref<BattleCanvasController> topCanvas;
+    Ref<PhaseClock> clock;
+    Ref<Label> txtTurnNumber;
+    Ref<GameModeDisplayer> gameModeDisplayer;
+    Ref<HealthBarController> healthBarController1;  // team 1's panel
+    Ref<HealthBarController> healthBarController2;
+    Ref<HealthBarController> FuelBar;
+    Ref<Animator> fuelBarAnimator;
+    Ref<Object> fuelWarning;
+    Ref<MoveJoystick> moveJoystick;
+    Ref<BattleTouchController> touchController;
+    Ref<PlayerAim> aim;
+    Ref<Animator> powerAngleAnimator;
+    Ref<BattleDeckManager> deckManager;
+    Ref<RestoreCardDamage> restoreCardDamage;
+    Ref<StartBattleCanvas1vs1> startBattleCon1vs1;
+    Ref<BattleResultController> battleResultController;
+    Template battleRewardPrefab;
+    Ref<Object> tapPrompt;  // asks for the taps that the reward card waits for
+    Ref<DialogManager> dialogManager;
+
+    void Setup() override;
+    void Launch() override;
+    void FrameStep() override;
+    void Paused(bool paused) override;
+
+private:
+    friend class DeveloperControls;
+
+    static constexpr float kStartingSeconds = 5;
+    static constexpr float kRepeatSeconds = 1;  // between two reports of the same thing
+
+    // What a ping asks the referee of a bot battle.
+    enum Ping { TargetPhase = 0, ShotPhase = 1, StillThere = 3 };
+
+    // battle_controller.cpp
+    TankController& Opponent() const { return *Bots.at(0); }
+    // The opponents, then the player's own.
+    std::vector<TankController*> Tanks() const;
+    HealthBarController& PanelOfTeam(int team) const;
+    void ShowReadouts();
+    void ActiveFiringControl(bool active);
+    void screenCollisionChecker_MouseDown(Vec2 position, bool mouseIsDown);
+
+    // battle_setup.cpp
+    void BuildBattle();
+    void AbandonSetUp();
+    Sequence PlaceBackground();
+    void CreateTank(const C_PlayerState& participant);
+    void SetUpOwnTank(TankController& tank, const C_PlayerState& participant);
+    void SetUpOpponent(TankController& tank, const C_PlayerState& participant);
+    void FillVersusScreen();
+    void ListenToServer();
+    void PlayEntrance();
+    void PresentPlayers();
+    void OpenDoors();
+    Sequence StartBattleMusic(float delay);
+    void FillBarAnimation();
+
+    // turn_phases.cpp
+    void StartClock(float seconds);
+    void StepClock();
+    void BeginFirstTurn();
+    void BankRage();
+    void FollowJoystick();
+    void CheckMoveEnd();
+    void CheckTargetEnd();
+    void ShowAimingControls();
+    void HideAimingControls();
+
+    // online_turn.cpp
+    bool ReportIsDue() const;
+    void Reported(bool sent);
+    void ReportMove();
+    void ReportTarget();
+    void DriveOpponents();
+    void PlaceTanks();
+    void getTankPositionFromServer(const std::string& playerId, float x);
+    void getLastPosition(const std::vector<C_Position>& input);
+    void requestTargetModeComplete();
+    void getTankTargetFromServer(const std::string& id, float angle);
+    void getLastTarget(const std::vector<C_Target>& input);
+    void requestFireModeComplete();
+    void GameMode(GameStatus newMode);
+
+    // shot_phase.cpp
+    void FireReceivedAims();
+    void FireSelectedCard();
+    void FireOwnTank(int ammoId, int level);
+    void FireBot();
+    void MissTurn(TankController& tank);
+    void CheckShotEnd();
+    void BreakWornObjects();
+    void BeginNextTurn(int number);
+
+    // health_exchange.cpp
+    static std::vector<BattleObjectStatus> GiftObjectStatuses();
+    void ReportShot();
+    void getLastHealth(const std::vector<C_PlayerHealth>& healths, const std::vector<BattleObjectStatus>& objects,
+                       const std::vector<RecoveredAmmo>& cards, int notFiredCount);
+    void ApplyObjectStatuses(const std::vector<BattleObjectStatus>& statuses);
+    void ApplyHealths(const std::vector<C_PlayerHealth>& healths);
+    bool HandOutCards(const std::vector<RecoveredAmmo>& cards);
+    void DestroyBattleObjectComplete(int objectId, const std::string& playerId);
+    void requestNextTurnComplete(std::uint8_t tNumber, const std::vector<float>& newMap);
+
+    // bot_referee.cpp
+    void SendPing(Ping question);
+    void AIRequestTargetMode() { SendPing(TargetPhase); }
+    void AIRequestShotMode() { SendPing(ShotPhase); }
+    void getAIPong(int i, bool game);
+    void DoLogin();
+    void EndBotTurn();
+    void RefillHands();
+    int ChargeForCard(TankController& tank);
+    void SendAIRequestNextTurn();
+    void AIRequestNextTurnComplete();
+    void SettleGifts();
+    void ReportBotBattleEnd();
+
+    // battle_end.cpp
+    bool IsDecided() const;
+    void Check50PercentStar();
+    void ShowStarsInEnd();
+    void ExplodeDestroyedTanks();
+    void CheckResult();
+    void getGameResultComplete(const C_GameResult& result, const std::vector<RecoveredAmmo>& cards);
+    void NoteResult(const C_GameResult& result) const;
+    Sequence VictoryOrDefeat(int medals, bool isWinner, C_GameResult result, bool isEquals);
+    Sequence PresentMetalReward(int metal);
+    Sequence WaitForTap();
+
+    // battle_chat.cpp
+    void getSendBattleMSG(const std::string& plyId, int msgId);
+
+    // tutorial_battles.cpp
+    static bool IsScriptedBattle();
+    void AskForAvatar();
+    void TutorialFisrtStartBattle();
+    void TutorialStartBattle();
+    void HandOverToTutorial();
+    void TutorialContinueStartBattle();
+    void TutorialPanel_Click();
+    void DeckManager_Click();
+    void IntroduceAiming();
+    void PauseForLesson();
+    bool ExplainCardRecovery();
+    void ExplainRage();
+    void EndScriptedBattle();
+    void ApplyTutorialResult(bool won, ChestType chest);
+    void FirstStep_Complete();
+    void signUpComplete(const std::string& pid, const std::string& gmail);
+
+    GameStatus _gameStatus = GameStatus::Loading;
+    bool battleBackAnimationPlayed = false;
+    bool isPaused = false;
+
+    // What the server said in this turn.
+    std::vector<C_Position> botsPos;
+    std::optional<std::vector<C_Position>> lastPlayersPosition;
+    std::optional<std::vector<C_Target>> lastPlayersTarget;
+    bool HealthDoneRecieved = false;
+    bool rageRecieved = false;
+    float lastTimeUpSendTime = 0;
+    float lastSentPosTime = 0;
+
+    bool aiAmmoRecieved = false;  // this turn's refill of the hands is done
+    bool _SendAIRequestNextTurn = false;
+
+    bool showStarCalled = false;
+    float lastGetResultTime = 0;
+    bool AIBattleResult3starSended = false;
+    bool resultRecieved = false;
+    bool lootedItemsdisplayed = false;
+    bool metalRewardEnabled = false;  // the reward card waits for a tap
+    bool metalRewardDisplayed = false;
+    bool isMouseDown = false;
+
+    bool fscShow = false;  // the sign-up dialog has been opened
+    bool rageTutorialDisplayed = false;
+    bool recoverAmmoTutorialDiasplayed = false;
+    bool recoverAmmoTutorialDiasplayedDialog = false;
+};
