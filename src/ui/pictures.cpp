@@ -1,6 +1,10 @@
 #include "ui/pictures.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
+
+#include "ui/widgets/avatars.h"
 
 namespace {
 
@@ -49,4 +53,33 @@ Sprite ChestBasePicture(ChestType chest) {
 
 Sprite ChestLidPicture(ChestType chest) {
     return Numbered("chests/{}_lid", chest, ChestType::AmmoPack);
+}
+
+Sprite AvatarPicture(int avatarId) {
+    const AvatarInfo* avatar = DLA_Avatars::Find(avatarId);
+    return avatar ? avatar->sprite : GuestPicture();
+}
+
+Sprite GuestPicture() {
+    return "badges/guest";
+}
+
+Sprite DriverPicture(int tankId) {
+    return Numbered("drivers/{}", tankId, 1);
+}
+
+Sprite ClanFlagPicture(int flag) {
+    return Numbered("badges/flag_{}", flag, 0);
+}
+
+Sprite MedalPicture(std::string_view achievementType, int tier) {
+    constexpr int kBronze = 1, kGold = 3;
+    tier = std::clamp(tier, kBronze, kGold);
+    const auto name = [tier](std::string_view type) { return fmt::format("badges/medal_{}_{}", type, tier); };
+    return name(Sprite::Exists(name(achievementType)) ? achievementType : "Stars");
+}
+
+Sprite LeaderboardMedalPicture(int place) {
+    constexpr int kLastPlace = 3;
+    return Numbered("badges/place_{}", place, kLastPlace);
 }

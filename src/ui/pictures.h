@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/enums.h"
 #include "engine/render/sprite.h"
 
@@ -16,3 +18,18 @@ Sprite ChestPicture(ChestType chest);
 // The open chest and its lid. Both have the closed chest's canvas, so the lid fits when they share a position.
 Sprite ChestBasePicture(ChestType chest);
 Sprite ChestLidPicture(ChestType chest);
+
+// A player's face, 128 × 128 with its own frame. The guest's when the id is unknown or the avatars are not loaded yet.
+Sprite AvatarPicture(int avatarId);
+Sprite GuestPicture();
+// The portrait of a tank's driver, 256 × 256 with its own frame.
+Sprite DriverPicture(int tankId);
+
+// Flags are 112 × 128 and numbered from 1 to the count. Flag 0 stands for no clan.
+inline constexpr int kClanFlagCount = 24;
+Sprite ClanFlagPicture(int flag);
+
+// Medals are 96 × 112. An achievement's goes by its type, such as "Wins"; tiers 1 to 3 are bronze, silver and gold.
+Sprite MedalPicture(std::string_view achievementType, int tier);
+// For the places 1 to 3 of a leaderboard.
+Sprite LeaderboardMedalPicture(int place);
