@@ -6,6 +6,8 @@
 
 #include "ui/widgets/avatars.h"
 
+#include "ui/tanks/tank_model.h"
+
 namespace {
 
 // The sprite that a pattern such as "ammo/{}" names for a number, or for the stand-in when there is none.
@@ -82,4 +84,15 @@ Sprite MedalPicture(std::string_view achievementType, int tier) {
 Sprite LeaderboardMedalPicture(int place) {
     constexpr int kLastPlace = 3;
     return Numbered("badges/place_{}", place, kLastPlace);
+}
+
+Sprite TankPicture(int tankId, const std::string& skin) {
+    const TankLook look{.id = tankId, .skin = skin};
+    const std::string ofSkin = TankModelName(look) + "/picture";
+    if (!skin.empty() && HasTankModel(look) && Sprite::Exists(ofSkin)) return ofSkin;
+    return Numbered("tank_cards/{}", tankId, 1);
+}
+
+Sprite TankLevelFlag(int level) {
+    return fmt::format("tank_cards/flag_{}", std::clamp(level, 1, kTopTankLevel));
 }

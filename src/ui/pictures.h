@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <string>
+
 #include "core/enums.h"
 #include "engine/render/sprite.h"
 
@@ -33,3 +35,8 @@ Sprite ClanFlagPicture(int flag);
 Sprite MedalPicture(std::string_view achievementType, int tier);
 // For the places 1 to 3 of a leaderboard.
 Sprite LeaderboardMedalPicture(int place);
+
+// A whole tank, 232 x 162, facing right. A skin that is not on the device gives the plain tank.
+Sprite TankPicture(int tankId, const std::string& skin = {});
+// The hanging flag of a tank level, 65 x 80.
+Sprite TankLevelFlag(int level);
