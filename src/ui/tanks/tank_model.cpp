@@ -19,7 +19,7 @@ std::optional<Json> ShippedPlan(const std::string& name) {
 std::optional<Json> DownloadedPlan(const std::string& name) {
     const BundlePtr bundle = AssetDownloader::GetInstance().LoadAsset(name);
     if (!bundle) return std::nullopt;
-    const DownloadableAsset* listed = cache.FindAsset(name);
+    const DownloadableAsset* listed = SharedInfo::cache.FindAsset(name);
     const std::string& root = listed && !listed->SkinRootObject.empty() ? listed->SkinRootObject : name;
     const auto text = bundle->Read(root + ".json");
     return text ? Json::TryParse(*text) : std::nullopt;

@@ -18,7 +18,9 @@ void TankMotion::Add(Object& piece, std::string_view motion, float radius) {
         {"stride",
          [](Object& leg, Moment now) { leg.SetLocalRotation(kStrideDegrees * std::sin(kStridesPerTurn * now.turns)); }},
         {"counterstride",
-         [](Object& leg, Moment now) { leg.SetLocalRotation(-kStrideDegrees * std::sin(kStridesPerTurn * now.turns)); }},
+         [](Object& leg, Moment now) {
+             leg.SetLocalRotation(-kStrideDegrees * std::sin(kStridesPerTurn * now.turns));
+         }},
         {"wave",
          [](Object& flag, Moment now) {
              flag.SetLocalRotation(4 * std::sin(3 * now.seconds));
@@ -27,7 +29,8 @@ void TankMotion::Add(Object& piece, std::string_view motion, float radius) {
         {"pulse", [](Object& lamp, Moment now) { lamp.Scaled(0.9f + 0.15f * std::sin(4 * now.seconds)); }},
         {"flicker", [](Object& jet, Moment now) { jet.scale.y = 0.95f + 0.15f * std::sin(31 * now.seconds); }},
     };
-    if (const auto found = kMoves.find(motion); found != kMoves.end()) pieces_.push_back({&piece, found->second, radius});
+    if (const auto found = kMoves.find(motion); found != kMoves.end())
+        pieces_.push_back({&piece, found->second, radius});
 }
 
 void TankMotion::LateFrameStep() {
