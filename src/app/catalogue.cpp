@@ -1,5 +1,7 @@
 #include "app/catalogue.h"
 
+#include "core/sign_in/sign_in_layout.h"
+#include "core/start/start_layout.h"
 #include "engine/scene/scenes.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -12,7 +14,9 @@ struct Entry {
 };
 
 const Entry kScenes[] = {
-    {"SplashScene", [](Object&) {}},
+    {"SplashScene", BuildSplashScene},
+    {"SignUp", BuildSignInScene},
+    {"mainMenuScene", [](Object& scene) { AddDialogManager(scene); }},
 };
 
 const Entry kDialogs[] = {
@@ -21,6 +25,11 @@ const Entry kDialogs[] = {
     {"DialogBox", BuildDialogBox},
 
     // Signing in
+    {"DialogUpdate", BuildDialogUpdate},
+    {"DialogBanned", BuildDialogBanned},
+    {"DialogServerUpdating", BuildDialogServerUpdating},
+    {"DialogDownloadFailed", BuildDialogDownloadFailed},
+    {"DialogRestoreAccount", BuildDialogRestoreAccount},
 
     // Battle
 

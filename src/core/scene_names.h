@@ -1,0 +1,11 @@
+#pragma once
+
+// The names under which the scenes are loaded.
+namespace SceneName {
+inline constexpr const char* Splash = "SplashScene";
+inline constexpr const char* SignIn = "SignUp";
+inline constexpr const char* ChangeIP = "ChangeIPScene";
+inline constexpr const char* About = "AboutScene";
+inline constexpr const char* MainMenu = "mainMenuScene";
+inline constexpr const char* Battle = "battleScene";
+}  // namespace SceneName

@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <numeric>
+
+#include "core/protocol/client.h"
+#include "core/sign_in/restart.h"
+#include "core/sign_in/sign_in.h"
+#include "core/state/shared_info.h"
+#include "engine/assets/crc32.h"
+#include "engine/core/files.h"
+#include "engine/render/image.h"
+#include "engine/scene/object.h"
+#include "engine/text/label.h"
+#include "net/http_client.h"
+#include "net/url.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/downloads/asset_downloader.h"
+#include "ui/widgets/avatars.h"
+
+namespace {
+
+constexpr int kBytesPerKilobyte = 1024;
+
+std::string AddressOf(const DownloadableAsset& asset) {
+    const bool endsInSeparator = asset.Url.ends_with('/') || asset.Url.ends_with('\\');
+    return asset.Url + (endsInSeparator ? "" : "/") + net::PercentEncode(asset.AssetName);
+}
+
+// The name becomes a file on the device and the address is fetched, and both come from the server.
+bool IsSafeToFetch(const DownloadableAsset& asset) {
+    return IsPlainFileName(asset.AssetName) && net::IsHttpAddress(asset.Url);
+}
+
+bool VerifyAndSave(const DownloadableAsset& asset, const net::HttpRequest& download) {
+    return download.Succeeded() && CRC32::GetCRC32(download.Body()) == asset.Crc &&
+           AssetDownloader::GetInstance().SaveAsset(asset.AssetName, download.Body());
+}
+
+bool Create_DLAAvatars() {
+    const BundlePtr bundle = AssetDownloader::GetInstance().LoadAsset("avatars");
+    if (bundle) InstantiateAvatars(*bundle);
+    return bundle && DLA_Avatars::instance;
+}
+
+}  // namespace
+
+void SignIn::PollDownloadableAssets() {
+    client().getDownloadableAssetsComplete.Bind(this, &SignIn::GetDownloadableAssetsComplete);
+    Poll("GetDownloadableAssets", [] { client().GetDownloadableAssets(); });
+}
+
+void SignIn::GetDownloadableAssetsComplete(const Assets& assets) {
+    if (halted_ || std::exchange(assetsListed_, true)) return;
+    SharedInfo::cache.downloadableAssets = assets;
+    CancelInvoke("GetDownloadableAssets");
+    if (!std::ranges::all_of(assets, IsSafeToFetch)) return FailDownload("the list names an unsafe file or address");
+
+    Assets pending = assets;
+    std::erase_if(pending, [](const DownloadableAsset& asset) {
+        return AssetDownloader::GetInstance().CheckFileExists(asset.AssetName, asset.Crc);
+    });
+    if (pending.empty()) return ContinueAfterBundles();
+    Start(DownloadAssetBundles(std::move(pending), assets));
+}
+
+Sequence SignIn::DownloadAssetBundles(Assets pending, Assets all) {
+    LoadingCanvas->SetActive(true);
+    txtTip->object().SetActive(false);
+    txtDownloading->object().SetActive(true);
+
+    std::vector<std::int64_t> sizes;
+    bool failed = false;
+    for (const DownloadableAsset& asset : pending) {
+        auto query = net::HttpRequest::Head(AddressOf(asset));
+        while (!query.Poll()) co_await NextFrame();
+        failed |= !query.Succeeded();
+        sizes.push_back(query.Succeeded() ? query.ContentLength().value_or(0) : 0);
+    }
+
+    const std::int64_t total = std::reduce(sizes.begin(), sizes.end());
+    std::int64_t completed = 0;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        auto download = net::HttpRequest::Get(AddressOf(pending[i]));
+        for (bool done = false; !done;) {
+            done = download.Poll();
+            ShowDownloadProgress(completed + download.ReceivedBytes(), total);
+            if (!done) co_await NextFrame();
+        }
+        failed |= !VerifyAndSave(pending[i], download);
+        if (failed)
+            co_return FailDownload(fmt::format("'{}' was not stored. {}", pending[i].AssetName, download.Error()));
+        completed += sizes[i];
+    }
+
+    AssetDownloader::Clean(all);
+    txtTip->object().SetActive(true);
+    txtDownloading->object().SetActive(false);
+    ContinueAfterBundles();
+}
+
+void SignIn::ShowDownloadProgress(std::int64_t bytes, std::int64_t total) {
+    LoadingBar->fillAmount = total > 0 ? Clamp01(static_cast<float>(bytes) / static_cast<float>(total)) : 0;
+    txtLoadingPercent->text = fmt::format("{}KB \\{}KB", bytes / kBytesPerKilobyte, total / kBytesPerKilobyte);
+}
+
+void SignIn::ContinueAfterBundles() {
+    if (!Create_DLAAvatars()) return FailDownload("there is no usable avatar bundle");
+    if (isTutorialLoading) return InitialForFirstStepTutorial_Continue();
+    LoadData();
+}
+
+void SignIn::FailDownload(const std::string& reason) {
+    Log::Warning("download failed: {}", reason);
+    const auto restart = DialogAction::Unowned(RestartSignIn);
+    ShowDialog("DialogDownloadFailed", {.OKAction = restart, .CancelAction = restart});
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class Object;
+
+// "SignUp"
+void BuildSignInScene(Object& scene);
+
+// Everything that outlives scenes: the client and its overlay, and the managers of messages, sounds, pictures, videos
+// and the games account. Copies of those that are already alive remove themselves.
+void AddLongLivedObjects(Object& scene);
+
+void BuildDialogUpdate(Object& root);
+void BuildDialogBanned(Object& root);
+void BuildDialogServerUpdating(Object& root);
+void BuildDialogDownloadFailed(Object& root);
+void BuildDialogRestoreAccount(Object& root);
