@@ -4,7 +4,7 @@ import shutil
 
 from common import Stamp, files_under
 
-FOLDERS = ("tables", "maps")
+FOLDERS = ("tables",)
 
 
 def build(source, out):

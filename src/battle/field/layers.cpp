@@ -9,7 +9,7 @@ void TouchesOnly(PhysicsLayer layer, LayerMask others) {
 }  // namespace
 
 void ApplyCollisionRules() {
-    constexpr LayerMask kTargets = Layers(DefaultLayer, TerrainLayer, PlayerLayer, ObjectLayer);
+    constexpr LayerMask kTargets = Layers(DefaultLayer, TerrainLayer, PlayerLayer, ObjectLayer, WallLayer);
     TouchesOnly(ShellLayer, kTargets | Layers(ShieldLayer));
     TouchesOnly(WheelPartLayer, kTargets | Layers(ShieldLayer, WheelPartLayer));
     TouchesOnly(PiercingLayer, kTargets);

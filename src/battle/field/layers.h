@@ -26,7 +26,7 @@ enum PhysicsLayer : int {
     TerrainLayer,    // the ground, named and tagged "Terrain"
     PlayerLayer,     // a tank's one collider
     ObjectLayer,     // crates, barrels and towers
-    WallLayer,       // the two edges, named "WallColl": they stop tanks, debris and gifts, and shells fly through
+    WallLayer,       // the bumpers at the two edges, named "Wall": shells bounce off them
     ShellLayer,      // shells never hit each other
     WheelPartLayer,  // shells that do hit their own kind
     PiercingLayer,   // shells that pass shield bubbles
@@ -35,6 +35,7 @@ enum PhysicsLayer : int {
     SensorLayer,     // a tank's feelers: they notice walls, tanks and objects
 };
 
+inline constexpr PhysicsLayer TankLooleLayer = DebrisLayer;  // the loose parts of a destroyed tank
 inline constexpr LayerMask kShellLayers = Layers(ShellLayer, WheelPartLayer, PiercingLayer);
 
 // Tells the physics who touches whom. `BuildBattlefield` calls it.

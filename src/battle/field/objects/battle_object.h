@@ -31,6 +31,7 @@ public:
     Ref<Object> Slices;
     Ref<Object> ExplosionObject;
     Ref<Object> BaseObject;
+    Ref<Object> giftSign;  // shows that there is something inside
     float health = 25;  // before the arena's multiplier
     float Health = 0;   // what is left
     float parentScale = 0;

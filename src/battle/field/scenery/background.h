@@ -18,7 +18,10 @@ public:
 inline constexpr int kTutorialArena = 0;
 inline constexpr int kArenaCount = 7;
 
-// The arena that the current battle is shown in: the training camp during the tutorial, else `BackgroundId`.
+// The arena that the current battle is shown in: the training camp during the tutorial, else `BackgroundId`, or
+// the first arena when the server names one that is not there.
 int ShownArena();
+// The name of one of an arena's own sprites: "ground", "outline", "grass", "backdrop".
+std::string ArenaSprite(int arena, std::string_view name);
 // The scene to load additively for an arena: "battleSceneBack3", "battleSceneBackTutorial".
 std::string BackgroundSceneName(int arena);

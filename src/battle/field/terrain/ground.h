@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/field/terrain/terrain_manager.h"
-#include "engine/render/sprite.h"
 
 class HeightLineCollider;
 class MeshRenderer;
@@ -21,9 +20,6 @@ public:
 // The line with its ends pulled outwards, so that a shaking camera never sees where the ground stops.
 HeightLine ExtendedBeyondView(HeightLine line);
 
-// The entry for the battle's background; the first one when the server names a background that is not there.
-Sprite MaterialOfBackground(const std::vector<std::string>& materials);
-
 // The ground as it is seen and felt, on the object "Terrain": the earth, its collider, its outline and its grass.
 class PolygonTester final : public Component {
 public:
@@ -33,7 +29,6 @@ public:
     void Refresh();
 
     Ref<TerrainLine> terrainLine2;
-    std::vector<std::string> materials;  // sprite names, by background
     int verticesCount = 0;
     Ref<HeightLineCollider> pc;
     Ref<MeshRenderer> meshRenderer;
