@@ -70,8 +70,7 @@ Object& AddWall(Object& root, float x, float inward) {
     Object& post = wall.AddChild("post");
     post.Add<Image>("field/wall").flipX = inward < 0;
     wall.Add<Animator>().State("Idle").State(
-        "WallColl",
-        Clip(0.5f).ScaleXY(post, {{0, {1, 1}}, {0.06f, {0.5f, 1.06f}}, {0.5f, {1, 1}, Ease::OutElastic}}));
+        "WallColl", Clip(0.5f).ScaleXY(post, {{0, {1, 1}}, {0.06f, {0.5f, 1.06f}}, {0.5f, {1, 1}, Ease::OutElastic}}));
     return wall;
 }
 

@@ -1,8 +1,8 @@
 #include "battle/field/objects/battle_object.h"
 
-#include "battle/field/tank/tank_controller.h"
 #include "battle/field/layers.h"
 #include "battle/field/objects/gift.h"
+#include "battle/field/tank/tank_controller.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "core/state/shared_info.h"
 #include "engine/animation/tween.h"

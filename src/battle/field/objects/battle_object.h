@@ -32,8 +32,8 @@ public:
     Ref<Object> ExplosionObject;
     Ref<Object> BaseObject;
     Ref<Object> giftSign;  // shows that there is something inside
-    float health = 25;  // before the arena's multiplier
-    float Health = 0;   // what is left
+    float health = 25;     // before the arena's multiplier
+    float Health = 0;      // what is left
     float parentScale = 0;
     bool exploded = false;
     std::string explodedPlayerId;

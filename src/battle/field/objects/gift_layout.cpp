@@ -47,7 +47,8 @@ Object& AddBubble(Object& root, const GiftLook& look) {
 Animator& AddClips(Object& root, Object& bubble) {
     auto& animator = root.Add<Animator>();
     animator.State("Appear", Clip(0.4f).Scale(bubble, {{0, 0.2f}, {0.4f, 1, Ease::OutBack}}))
-        .State("Idle", Clip(1.2f).Scale(bubble, {{0, 1}, {0.6f, 1.1f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}).Loop())
+        .State("Idle",
+               Clip(1.2f).Scale(bubble, {{0, 1}, {0.6f, 1.1f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}}).Loop())
         .Then("Appear", "Idle")
         .Triggered("Collect", Clip(1.5f).Scale(bubble, {{0, 1}, {0.4f, 1.3f}, {1.3f, 1}, {1.5f, 0.2f}}))
         .Triggered("Explode", Clip(0.4f).Scale(bubble, {{0, 1}, {0.2f, 1.5f, Ease::OutQuad}, {0.4f, 0, Ease::InQuad}}))
@@ -67,10 +68,17 @@ void BuildGift(Object& root, const GiftLook& look) {
     gift.GiftId = look.id;
     gift.rigidBody2d = root.Add<RigidBody>();
     gift.rigidBody2d->freezeRotation = true;
-    gift.moveParticle = root.AddChild("sparkles").Add<ParticleSystem>(ParticleSettings{
-        .sprite = "fx/star", .ratePerDistance = 0.08f, .bursts = {{0, 14}}, .duration = 1.5f, .lifetime = {0.4f, 0.7f},
-        .speed = {40, 170}, .size = {10, 22}, .spin = {-200, 200}, .startColors = {look.glow, palette::White},
-        .playOnStart = false});
+    gift.moveParticle = root.AddChild("sparkles")
+                            .Add<ParticleSystem>(ParticleSettings{.sprite = "fx/star",
+                                                                  .ratePerDistance = 0.08f,
+                                                                  .bursts = {{0, 14}},
+                                                                  .duration = 1.5f,
+                                                                  .lifetime = {0.4f, 0.7f},
+                                                                  .speed = {40, 170},
+                                                                  .size = {10, 22},
+                                                                  .spin = {-200, 200},
+                                                                  .startColors = {look.glow, palette::White},
+                                                                  .playOnStart = false});
     gift.animator = AddClips(root, AddBubble(root, look));
 }
 

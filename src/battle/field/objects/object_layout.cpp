@@ -35,12 +35,12 @@ struct ObjectKind {
 
 // Map files name these by their place in the list, so new ones go at the end.
 constexpr ObjectKind kKinds[] = {
-    {"crate", {42, 40}, 25, kWood},        {"barrel", {32, 44}, 25, kMetal},  {"watchtower", {44, 104}, 300, kWood},
-    {"boulder", {56, 38}, 200, kStone},    {"haystack", {52, 44}, 25, kStraw}, {"cactus", {30, 66}, 25, kPlant},
-    {"urn", {36, 46}, 25, kClay},          {"obelisk", {30, 96}, 300, kClay}, {"sea_chest", {48, 36}, 25, kWood},
-    {"totem", {34, 86}, 250, kWood},       {"snowman", {36, 64}, 25, kIce},   {"ice_spire", {40, 80}, 200, kIce},
-    {"column", {34, 90}, 300, kStone},     {"crystal", {44, 58}, 100, kCrystal}, {"basalt", {50, 76}, 250, kStone},
-    {"supply_pod", {42, 46}, 25, kMetal},  {"radar", {36, 80}, 200, kMetal},  {"target", {40, 58}, 25, kWood},
+    {"crate", {42, 40}, 25, kWood},       {"barrel", {32, 44}, 25, kMetal},     {"watchtower", {44, 104}, 300, kWood},
+    {"boulder", {56, 38}, 200, kStone},   {"haystack", {52, 44}, 25, kStraw},   {"cactus", {30, 66}, 25, kPlant},
+    {"urn", {36, 46}, 25, kClay},         {"obelisk", {30, 96}, 300, kClay},    {"sea_chest", {48, 36}, 25, kWood},
+    {"totem", {34, 86}, 250, kWood},      {"snowman", {36, 64}, 25, kIce},      {"ice_spire", {40, 80}, 200, kIce},
+    {"column", {34, 90}, 300, kStone},    {"crystal", {44, 58}, 100, kCrystal}, {"basalt", {50, 76}, 250, kStone},
+    {"supply_pod", {42, 46}, 25, kMetal}, {"radar", {36, 80}, 200, kMetal},     {"target", {40, 58}, 25, kWood},
 };
 
 Object& AddPieces(Object& root, const ObjectKind& kind) {
@@ -63,17 +63,35 @@ Object& AddPieces(Object& root, const ObjectKind& kind) {
 
 Object& AddBurst(Object& root, const ObjectKind& kind) {
     Object& burst = root.AddChild("Explosion").At(0, kind.size.y / 2).Sorted(layer::Effects).Hidden();
-    burst.Add<ParticleSystem>(ParticleSettings{
-        .sprite = "fx/smoke", .bursts = {{0, 10}}, .lifetime = {0.5f, 1}, .speed = {30, 110}, .size = {30, 56},
-        .rotation = {0, 360}, .shape = EmitterShape::Box, .extent = kind.size, .gravity = {0, 50}, .drag = 2.5f,
-        .startColors = {kind.stuff.dust}, .sizeOverLife = {0.5f, 1, 1.2f}});
-    burst.AddChild("splinters").Add<ParticleSystem>(ParticleSettings{
-        .sprite = kind.stuff.piece, .bursts = {{0, 12}}, .lifetime = {0.6f, 1}, .speed = {140, 340}, .size = {7, 14},
-        .spin = {-600, 600}, .spread = 170, .gravity = {0, -600}});
+    burst.Add<ParticleSystem>(ParticleSettings{.sprite = "fx/smoke",
+                                               .bursts = {{0, 10}},
+                                               .lifetime = {0.5f, 1},
+                                               .speed = {30, 110},
+                                               .size = {30, 56},
+                                               .rotation = {0, 360},
+                                               .shape = EmitterShape::Box,
+                                               .extent = kind.size,
+                                               .gravity = {0, 50},
+                                               .drag = 2.5f,
+                                               .startColors = {kind.stuff.dust},
+                                               .sizeOverLife = {0.5f, 1, 1.2f}});
+    burst.AddChild("splinters")
+        .Add<ParticleSystem>(ParticleSettings{.sprite = kind.stuff.piece,
+                                              .bursts = {{0, 12}},
+                                              .lifetime = {0.6f, 1},
+                                              .speed = {140, 340},
+                                              .size = {7, 14},
+                                              .spin = {-600, 600},
+                                              .spread = 170,
+                                              .gravity = {0, -600}});
     if (!kind.stuff.burns) return burst;
-    burst.AddChild("fire").Add<ParticleSystem>(ParticleSettings{
-        .sprite = "fx/blast", .bursts = {{0, 5}}, .lifetime = {0.3f, 0.55f}, .speed = {20, 110}, .size = {60, 100},
-        .spread = 120, .sizeOverLife = {0.4f, 1, 0.8f}});
+    burst.AddChild("fire").Add<ParticleSystem>(ParticleSettings{.sprite = "fx/blast",
+                                                                .bursts = {{0, 5}},
+                                                                .lifetime = {0.3f, 0.55f},
+                                                                .speed = {20, 110},
+                                                                .size = {60, 100},
+                                                                .spread = 120,
+                                                                .sizeOverLife = {0.4f, 1, 0.8f}});
     return burst;
 }
 
@@ -82,8 +100,9 @@ Object& AddGiftSign(Object& base, float height) {
     sign.AddChild("glow").Sized(64, 64).Add<Image>("fx/glow").color = palette::Yellow;
     sign.AddChild("icon").Sized(28, 28).Add<Image>("icons/gift");
     sign.Add<Animator>().State(
-        "Bob",
-        Clip(1.6f).Offset(sign, {{0, {0, 0}}, {0.8f, {0, 7}, Ease::InOutSine}, {1.6f, {0, 0}, Ease::InOutSine}}).Loop());
+        "Bob", Clip(1.6f)
+                   .Offset(sign, {{0, {0, 0}}, {0.8f, {0, 7}, Ease::InOutSine}, {1.6f, {0, 0}, Ease::InOutSine}})
+                   .Loop());
     return sign;
 }
 

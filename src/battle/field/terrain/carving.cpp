@@ -1,5 +1,6 @@
-#include "battle/field/terrain/terrain_manager.h"
 #include "battle/field/tank/tank_controller.h"
+#include "battle/field/terrain/terrain_manager.h"
+#include "battle/shot/field_object.h"
 #include "engine/core/lists.h"
 
 // The players' heights are compared through the server, so the roundings and precisions here must stay as they are.
@@ -89,6 +90,9 @@ TerrainManager::ChangedRange TerrainManager::Explode(HeightLine& inputMap, Vec2 
     }
     for (const Ref<Object>& object : BattleObjectTransforms) {
         if (object) SeatOn(inputMap, *object);
+    }
+    for (const auto& item : InBattleInteractableObject::All()) {
+        if (item->AutoSetOnGround) SeatOn(inputMap, item->object());
     }
     if (changes.empty()) return {};
     return {changes.front().index, changes.back().index};

@@ -31,7 +31,8 @@ Number Checked(std::optional<Number> number, const std::string& text) {
 }
 
 int Int(const Fields& fields, int index) {
-    return Checked(ParseInt(Required(fields, index)), fields[index]);
+    const std::string& text = Required(fields, index);
+    return Checked(ParseInt(text), text);
 }
 
 void ReadPoint(MapFile& map, const std::string& line, double baseY) {
