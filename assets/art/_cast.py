@@ -32,7 +32,7 @@ SALESMAN = Person(
     SKINS[2], "round", "bright", "arched", "broad", "grin", "quiff", BLACK, suit, VIOLET, moustache="pencil",
 )  # fmt: skip
 MECHANIC = Person(
-    SKINS[3], "jowly", "calm", "level", "bulb", "smile", "curls", BLACK, overalls, RED,
+    SKINS[3], "jowly", "calm", "level", "bulb", "smile", "curls", BLACK, overalls, TEAL,
     goggles, beard="stubble", moustache="walrus", extras=("soot",),
 )  # fmt: skip
 OLD_MAN = Person(

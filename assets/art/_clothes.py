@@ -149,8 +149,9 @@ def muffler(colour):
 
 
 def overalls(_colour):
-    strap = solid("M32 68L48 74L44 130H28Z", NAVY, depth=2) + shape(oval(36, 118, 5), GOLD, 2.5)
-    return solid("M-48 112H48L56 236H-56Z", NAVY, shape(box(-22, 134, 44, 32), lighter(NAVY, 0.15), 2.5)) + both(strap) + tube("M-24 68Q0 92 24 68", 4, CREAM)
+    canvas = "#c0662f"
+    strap = solid("M32 68L48 74L44 130H28Z", canvas, depth=2) + shape(oval(36, 118, 5), GOLD, 2.5)
+    return solid("M-48 112H48L56 236H-56Z", canvas, shape(box(-22, 134, 44, 32), lighter(canvas, 0.15), 2.5)) + both(strap) + tube("M-24 68Q0 92 24 68", 4, CREAM)
 
 
 def bandolier(_colour):

@@ -92,7 +92,7 @@ MOUTHS = {
     "laugh": _parted("M-17 31Q1 34 19 30Q18 53 1 53T-17 31Z"),
     "grit": shape(_CLENCHED, WHITE, 3.2) + line("M-8 36v10M2 36v10M12 34v11", 1.8),
     "cheeky": shape("M2 39Q2 52 10 50T15 36Z", "#f2707e", 2.8) + line("M-15 34Q1 45 18 33", 3.5),
-    "buck": shape("M-6 38v9h15v-9", WHITE, 2.5) + line("M-16 34Q1 43 18 33M1.500 40v6", 3),
+    "buck": shape("M-6 38v9h15v-9", WHITE, 2.5) + line("M-16 34Q1 43 18 33M1.5 40v6", 3),
     "lips": shape("M-13 35Q-4 31 1 34Q6 30 16 34Q11 45 1 45T-13 35Z", LIPS, 2) + line("M-14 35Q1 41 17 34", 2.5),
     "half": _parted("M-14 34Q1 36 16 33Q14 46 1 46T-14 34Z", 37),
     "open": _parted("M-15 32Q1 30 17 31Q20 55 1 55T-15 32Z", 35),

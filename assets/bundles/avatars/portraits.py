@@ -9,8 +9,12 @@ from _clothes import *
 from _faces import *
 from _people import Person, portrait
 
-# The first battle shows 99 for the player, who has no face yet, and 100 for the enemy.
-STORY = {
+# The four that a new player chooses from, and the tutorial's cast. Its first battle shows 99 for the player.
+HAND_PICKED = {
+    1: (Person(SKINS[2], "square", "keen", "level", "bulb", "smile", "crop", BLACK, tunic, OLIVE, helmet, moustache="handlebar"), BLUE),
+    5: (Person(SKINS[1], "heart", "bright", "arched", "button", "lips", "long", BROWN, tunic, NAVY, beret, RED, iris=GREEN, female=True), GOLD),
+    9: (Person(SKINS[3], "oval", "bright", "cocked", "button", "grin", "quiff", BLACK, flight_jacket, LEATHER, goggles, beard="stubble"), RED),
+    12: (Person(SKINS[2], "oval", "bright", "arched", "button", "lips", "", BLACK, tunic, SAND, headscarf, TEAL, female=True), VIOLET),
     97: (Person(SKINS[3], "jowly", "sly", "stern", "broad", "grit", "mohawk", RED, armour, COAL, beard="chops", extras=("scar", "earrings")), ORANGE),
     98: (cast.ADJUTANT, VIOLET),
     99: (Person(SKINS[1], "oval", "bright", "level", "button", "grin", "crop", BROWN, tunic, OLIVE, helmet, extras=("plaster",)), BLUE),
@@ -93,9 +97,14 @@ def _person(dealer, female):
         look["hair"] = "bob" if female else "side"
     if hat is headscarf and extra == "earrings":
         extra = "mole"
+    skin = dealer.deal(SKINS + SKINS[1:3])
+    # Brown hair is lost against dark skin, and a covered eye cannot wink.
+    if skin in SKINS[3:] and look["hair_colour"] in (BROWN, CHESTNUT, GINGER, BLOND):
+        look["hair_colour"] = BLACK
+    eyes = dealer.deal((*EYES, "bright", "bright", "keen", "wink", "merry"))
     return Person(
-        skin=dealer.deal(SKINS + SKINS[1:3]),
-        eyes=dealer.deal((*EYES, "bright", "bright", "keen", "wink", "merry")),
+        skin=skin,
+        eyes="keen" if extra in ("patch", "monocle") else eyes,
         iris=dealer.deal((CHESTNUT, LEATHER, BLUE, GREEN, TEAL)),
         outfit=dealer.deal(outfits),
         cloth=dealer.deal(DRAB + (RED, TEAL, BLUE)),
@@ -111,8 +120,8 @@ def sprites():
     dealer = Dealer(seed=7)
     entries = json.loads(Path(__file__).with_name("avatars.json").read_text(encoding="utf-8"))
     for number, entry in enumerate(entries, 1):
-        if number in STORY:
-            yield number, portrait(*STORY[number])
+        if number in HAND_PICKED:
+            yield number, portrait(*HAND_PICKED[number])
             continue
         person = _person(dealer, entry["female"])
         colour = dealer.deal((*BRIGHT, GOLD))
