@@ -33,10 +33,10 @@ SALESMAN = Person(
 )  # fmt: skip
 MECHANIC = Person(
     SKINS[3], "jowly", "calm", "level", "bulb", "smile", "curls", BLACK, overalls, TEAL,
-    goggles, beard="stubble", moustache="walrus", extras=("soot",),
+    goggles, moustache="walrus", extras=("soot",),
 )  # fmt: skip
 OLD_MAN = Person(
-    SKINS[1], "oval", "kind", "bushy", "bulb", "smile", "tufts", SNOW, muffler, TEAL,
+    SKINS[1], "oval", "kind", "bushy", "bulb", "smile", "tufts", SNOW, muffler, "#efe3c6",
     felt_cap, LEATHER, beard="pointed", moustache="chevron", extras=("wrinkles", "glasses"), iris=BLUE,
 )  # fmt: skip
 GUN_DEALER = Person(

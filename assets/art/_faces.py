@@ -159,7 +159,7 @@ HAIR = {
     "ponytail": ("M-36-60C-86-84-92-20-78 10Q-72 34-86 52Q-44 44-48-10Z", _PARTED),
     "plaits": (_PLAIT + "".join(oval(50 - i * 3, 76 - i * 19, 11, 12) for i in (3, 2, 1, 0)), _CENTRED),
 }
-TEMPLES = "M-51 4Q-58-22-50-44H50Q58-22 51 4L44-4L41-32H-41L-44-4Z"
+TEMPLES = "M-51 4Q-58-22-50-40Q0-70 50-40Q58-22 51 4L44-4L41-30Q0-56-41-30L-44-4Z"
 
 
 def _lenses(lens, colour, opacity, rim):

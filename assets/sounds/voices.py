@@ -5,7 +5,8 @@ from pathlib import Path
 from synth import sound
 from synth.babble import Speaker, babble
 
-GUIDE = Speaker(pitch=215, throat=1.14, lilt=6, syllable_seconds=0.13)
+CAPTAIN = Speaker(pitch=112, throat=0.94, lilt=6, syllable_seconds=0.14, rasp=0.15)
+ENGINEER = Speaker(pitch=215, throat=1.14, lilt=6, syllable_seconds=0.13)
 DEPUTY = Speaker(pitch=150, throat=1.03, lilt=7, syllable_seconds=0.115)
 GENERAL = Speaker(pitch=82, throat=0.86, lilt=6, syllable_seconds=0.17, rasp=0.55)
 HENCHMAN = Speaker(pitch=185, throat=1.08, lilt=8, syllable_seconds=0.11, rasp=0.25, quaver=0.03)
@@ -26,8 +27,8 @@ TUTORIAL = {
     DEPUTY: {1: 5000},
     GENERAL: {2: 5001, 3: 5002, 11: 5018, 12: 5019},
     HENCHMAN: {13: 5020},
-    GUIDE: {4: 5003, 5: 5004, 6: 5005, 7: 5006, 8: 5009, 9: 5011, 10: 5017, 14: 5021, 15: 5023, 16: 5024, 17: 5025,
-            18: 5026, 19: 5010},
+    CAPTAIN: {4: 5003, 5: 5004, 9: 5011, 10: 5017, 15: 5023, 17: 5025, 18: 5026, 19: 5010},
+    ENGINEER: {6: 5005, 7: 5006, 8: 5009, 14: 5021, 16: 5024},
 }
 LETTERS_READ_A_SECOND = 17
 SECONDS_TO_NOTICE = 1.3
@@ -59,8 +60,8 @@ def read_out(name, speaker, message):
 for speaker, lines in TUTORIAL.items():
     for number, message in lines.items():
         read_out(f"Tutorial_{number}", speaker, message)
-sound("Tutorial_27", babble(GUIDE, "Drag to aim, and point at the enemy tank!"))
-sound("Tutorial_28", babble(GUIDE, "Now pick a card, and load your shell."))
+sound("Tutorial_27", babble(CAPTAIN, "Drag to aim, and point at the enemy tank!"))
+sound("Tutorial_28", babble(CAPTAIN, "Now pick a card, and load your shell."))
 read_out("Gun Dealer_Tutorial_1", GUN_DEALER, 5015)
 read_out("Gun Dealer_Tutorial_2", GUN_DEALER, 5022)
 
@@ -74,7 +75,7 @@ for prefix, speaker, count in (
     for index in range(count):
         sound(f"{prefix}{index + 1}", babble(speaker, PATTER[index % len(PATTER)]))
 
-sound("Update", babble(GUIDE, "Good news, Commander! Look what's new."))
+sound("Update", babble(CAPTAIN, "Good news, Commander! Look what's new."))
 
 for voice, speaker in CHATTERS.items():
     for number, line in enumerate(CHAT, 1):

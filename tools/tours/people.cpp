@@ -11,9 +11,9 @@ void BuildCast(Object& root) {
     using enum Character;
     Object& screen = kit::Screen(root, "cast");
     kit::Backdrop(screen);
-    Object& friends = kit::Row(screen, {0, 200, 1360, 350}, 0);
+    Object& friends = kit::Row(screen, {0, 200, 1360, 330}, 0);
     for (const Character who : {Captain, Engineer, Private, Salesman, Mechanic}) {
-        BuildCharacter(friends, who, {0, 0, 0, 350});
+        BuildCharacter(friends, who, {0, 0, 0, 330});
     }
     Object& others = kit::Row(screen, {0, -184, 1360, 400}, 20);
     for (const Character who : {OldMan, GunDealer, Adjutant, General}) {

@@ -18,8 +18,6 @@ SLIM = "M-24 66Q0 84 24 66Q60 72 66 100Q62 150 52 196L58 250H-58L-52 196Q-62 150
 # A hand's wrist is at the origin and its fingers point up. These are the strokes that stand out from the palm.
 FINGERS = {
     "fist": "",
-    "point": "M-9-26L-11-58",
-    "thumb": "M-8-28Q-12-40-8-52",
     "open": "M-12-14L-29-28M-9-26L-15-51M0-26V-56M8-26L14-51M12-18L26-38",
 }
 
@@ -34,9 +32,12 @@ def hand(grip, skin):
     return drawing + line("M18-27H2M18-18H1M17-9H3M2-32Q-6-20 2-6", 2.4)
 
 
-def arm(person, path, wrist, turn, grip, held="", width=34, glove=None, cuff=None):
+def arm(person, path, wrist, turn, grip, held="", width=34, glove=None, cuff=None, vest=False):
     """A sleeve along the path, and a hand at its end. What it holds is drawn around the wrist, behind the hand."""
     sleeve = tube(path, width, darker(person.cloth)) + move(line(path, width - 9, person.cloth), 3, -3)
+    if not vest:
+        # Cutting the sleeve's round top away lets it run into the coat.
+        sleeve = within("M-160 0H-62V112L-48 132V260H-160ZM160 0H62V112L48 132V260H160Z", sleeve)
     band = solid(box(-width / 2 - 3, -3, width + 6, 14, 5), cuff or lighter(person.cloth), depth=2)
     return sleeve + move(held + hand(grip, glove or person.skin) + band, *wrist, 1, turn)
 
@@ -73,7 +74,9 @@ def captain(who):
     barrel = solid("M3 0H17L22 36H1Z", COAL, depth=2) + shape(oval(11.5, 36, 10.5, 6), GLASS, 3)
     binoculars = line("M-22 86L-12 148M22 86L12 148", 4, LEATHER) + move(shape(box(-6, 8, 12, 12), SLATE, 3) + both(barrel), 0, 146)
     body = torso(who, BROAD) + pocket(-60, 122, who.cloth) + decorations(26, 116, (RED, BLUE)) + belt(71) + binoculars
-    return body + on_hip(who, 2), raised(who, "point", shoulder=70)
+    pennant = solid("M0-128Q22-132 42-112Q22-96 0-92Z", BLUE, tint("M8-122L22-111L8-100H16L30-111L16-122Z", GOLD), 3)
+    staff = pennant + tube("M0 30V-130", 4, LEATHER) + shape(oval(0, -134, 5), GOLD, 3)
+    return body + on_hip(who, 2), raised(who, "fist", staff, 70)
 
 
 def engineer(who):
@@ -83,8 +86,8 @@ def engineer(who):
     grid = line("".join(f"M{x} 120v96" for x in range(-86, -20, 12)), 1, WHITE, 0.35)
     plan = line("M-84 162h52l-6-11h-40ZM-70 151q10-18 22 0M-52 142l20-8", 2.5, WHITE)
     blueprint = f'<g transform="rotate(-8 -50 180)">{solid(sheet, BLUE, grid + plan, 2)}{tube("M-97 120h78", 8, lighter(BLUE))}</g>'
-    left = arm(who, "M-56 100Q-104 136-104 190L-80 204", (-76, 206), 84, "fist", width=28)
-    return torso(who, SLIM) + both(vest) + belt(55) + blueprint + left, raised(who, "thumb", shoulder=54, width=28)
+    left = arm(who, "M-56 100Q-104 136-104 190L-80 204", (-76, 206), 84, "fist", width=28, vest=True)
+    return torso(who, SLIM) + both(vest) + belt(55) + blueprint + left, raised(who, "open", shoulder=54, width=28, vest=True)
 
 
 def private(who):
@@ -114,7 +117,9 @@ def adjutant(who):
     style = {"glove": CREAM, "cuff": RED, "width": 27}
     left = arm(who, "M-56 100Q-100 140-98 194L-74 208", (-70, 210), 84, "fist", **style)
     chain = line("M6 176Q26 200 46 170", 3, GOLD) + shape(oval(4, 174, 4), GOLD, 2)
-    return torso(who, SLIM) + line("M0 156V250") + chain + clipboard + left, raised(who, "point", shoulder=54, **style)
+    quill = solid("M0-40Q-20-80 18-122Q26-96 18-84L22-80Q18-56 0-40Z", RED, line("M0-40Q2-80 14-108", 2), 3)
+    body = torso(who, SLIM) + line("M0 156V250") + chain + clipboard + left
+    return body, raised(who, "fist", quill + tube("M0-42V-20", 1, CREAM), 54, **style)
 
 
 def salesman(who):
@@ -144,8 +149,8 @@ def old_man(who):
     cane = tube("M-104 250V182Q-104 160-122 164Q-132 168-130 180", 9, LEATHER)
     fuse = tube("M8-92Q12-108 24-106", 2, SAND) + shape(star(26, -108, 11, 7), GOLD, 2)
     bomb = fuse + move(shape(box(-8, -34, 16, 12, 2), STEEL, 3), 2, -62, 1, 12) + solid(oval(0, -60, 28), NAVY, shine("M6-78Q16-74 19-64"), 6)
-    left = arm(who, "M-56 100Q-92 120-92 150L-98 170", (-99, 174), 190, "fist", width=30)
-    return torso(who, SLIM) + waistcoat + sash + cane + left, raised(who, "fist", bomb, 54, width=30)
+    left = arm(who, "M-56 100Q-92 120-92 150L-98 170", (-99, 174), 190, "fist", width=30, vest=True)
+    return torso(who, SLIM) + waistcoat + sash + cane + left, raised(who, "fist", bomb, 54, width=30, vest=True)
 
 
 def gun_dealer(who):
@@ -154,8 +159,8 @@ def gun_dealer(who):
     launcher = move(warhead + barrel, -76, 116, 1, -17)
     vest = both(solid("M30 68L70 82Q58 130 74 160L68 250H28Q40 150 30 68Z", COAL, pocket(38, 160, SLATE)))
     shell = solid("M-15 14V-62Q-14-86 0-102Q14-86 15-62V14Z", GOLD, tint("M-20-104h40v40h-40Z", RED) + line("M-15-64h30", 3) + shine("M7-56v16", 3))
-    body = launcher + torso(who, BROAD) + vest + belt(70) + on_hip(who, 2, width=38)
-    return body, raised(who, "fist", shell, 70, width=38)
+    body = launcher + torso(who, BROAD) + vest + belt(70) + on_hip(who, 2, width=38, vest=True)
+    return body, raised(who, "fist", shell, 70, width=38, vest=True)
 
 
 FIGURES = {
@@ -181,7 +186,7 @@ def sprites():
         name = pose.__name__
         body, gesture = pose(who)
         yield f"{name}_body", _layer(body, -150, -80, 300, 320)
-        yield f"{name}_arm", _layer(gesture, 30, -30, 130, 260)
+        yield f"{name}_arm", _layer(gesture, 30, -34, 136, 278)
         yield f"{name}_head", _layer(back_hair(who) + head(who), -96, -108, 192, 222, HEAD_SCALE)
         yield f"{name}_blink", _layer(head(who, blinking=True), -38, -22, 82, 38, HEAD_SCALE)
         for mouth in ("half", "open"):
