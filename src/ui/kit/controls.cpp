@@ -80,6 +80,15 @@ Label& CaptionOf(const ::Button& button) {
     return button;
 }
 
+::Button& SignedButton(Object& parent, std::string name, Tone tone, const Sprite& icon, const Wording& caption,
+                       Place place) {
+    const float side = place.height * 0.64f;
+    ::Button& button = Button(parent, std::move(name), tone, caption, place);
+    CaptionOf(button).object().At(Mirrored(-side / 2), kLift).Sized(place.width - side - 32, place.height - 10);
+    Picture(FaceOf(button), icon, Mirrored({-side / 2 - 12, kLift, side, side, Anchor::Right}));
+    return button;
+}
+
 ::Button& IconButton(Object& parent, std::string name, Tone tone, const Sprite& icon, Place place) {
     ::Button& button = SurfaceButton(parent, std::move(name), Surface("button", tone), place);
     Picture(FaceOf(button), icon, {0, kLift, place.width * 0.64f, place.height * 0.64f});
@@ -139,19 +148,24 @@ Toggle& CheckBox(Object& parent, std::string name, Place place) {
 }
 
 InputField& Field(Object& parent, std::string name, Place place, const Wording& hint) {
-    Object& root = Box(parent, std::move(name), place);
+    auto& field = Box(parent, std::move(name), place).Add<InputField>();
+    DressField(field, hint);
+    return field;
+}
+
+void DressField(InputField& field, const Wording& hint) {
+    Object& root = field.object();
+    const Vec2 size = root.Size();
     root.Add<Image>(Sprite("kit/field")).takesTaps = true;
     const auto lettering = [&](const Wording& text) -> Label& {
-        const Place inside{0, 0, place.width - 32, place.height - 12};
-        return place.height > 80 ? Paragraph(root, inside, text) : Note(root, inside, text, 24);
+        const Place inside{0, 0, size.x - 32, size.y - 12};
+        return size.y > 80 ? Paragraph(root, inside, text) : Note(root, inside, text, 24);
     };
 
-    auto& field = root.Add<InputField>();
     field.placeholder = lettering(hint);
     field.placeholder->color = palette::Steel;
     field.label = lettering({});
     field.caret = Box(field.label->object(), "caret", {0, 0, 3, 28}).Hidden().Add<Image>(palette::Blue).object();
-    return field;
 }
 
 ::Dropdown& Dropdown(Object& parent, std::string name, Place place, const std::vector<std::string>& options) {

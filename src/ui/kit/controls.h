@@ -17,6 +17,9 @@ namespace kit {
 inline constexpr Place kButtonPlace{0, 0, 200, 72};
 
 ::Button& Button(Object& parent, std::string name, Tone tone, const Wording& caption, Place place = kButtonPlace);
+// A caption with a picture before it.
+::Button& SignedButton(Object& parent, std::string name, Tone tone, const Sprite& icon, const Wording& caption,
+                       Place place);
 // A square button with a picture, and a round one with a sign such as "kit/left".
 ::Button& IconButton(Object& parent, std::string name, Tone tone, const Sprite& icon, Place place);
 ::Button& RoundButton(Object& parent, std::string name, Tone tone, const Sprite& icon, Place place);
@@ -43,6 +46,8 @@ ToggleButton& Switch(Object& parent, std::string name, Place place);
 Toggle& CheckBox(Object& parent, std::string name, Place place);
 // A place higher than 80 gives a field that wraps.
 InputField& Field(Object& parent, std::string name, Place place, const Wording& hint = {});
+// Gives the same look to a field of another kind, on an object that already has its size.
+void DressField(InputField& field, const Wording& hint = {});
 ::Dropdown& Dropdown(Object& parent, std::string name, Place place, const std::vector<std::string>& options);
 
 }  // namespace kit

@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+// The long-lived `VideoAdManager` with the screen that its videos play on.
+void BuildVideoAds(Object& root);

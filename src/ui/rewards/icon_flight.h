@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/path.h"
+#include "engine/scene/object.h"
+
+// How a swarm of icons flies. The defaults suit most rewards.
+struct Swarm {
+    int count = 10;
+    float eachDelay = 0.05f;
+    float delay = 0;
+    std::string sfxName = "fuix_(23)";  // played by each icon as it arrives
+    float duration = 1;
+};
+
+// Flies a reward's icons, one after another, from where it was granted to its counter. It is only a show: the wallet
+// is the caller's business.
+class TovTweener final : public Component {
+public:
+    enum CustomIcon { kRage, kHealth, kGem };
+
+    static inline Ref<TovTweener> instance;
+
+    std::function<Template(ResourceType)> iconOf;  // empty for a resource that has none
+    std::vector<Template> customIcons;
+    PathType pathType = PathType::CatmullRom;
+    Ease easeType = Ease::InExpo;
+    int startTelorence = 50;
+    int endTelorence = 0;
+
+    // Nothing flies when either end is missing.
+    void Collect(Ref<Object> from, Ref<Object> to, ResourceType resType, const Swarm& swarm = {});
+    void CollectCustom(Ref<Object> from, Ref<Object> to, int customIcon, const Swarm& swarm = {});
+
+private:
+    void Launch() override { instance = this; }
+
+    Sequence Fly(Template icon, Vec2 from, Vec2 to, Swarm swarm);
+    void Send(Object& icon, Vec2 to, const Swarm& swarm) const;
+};
+
+// Publishes where the resource bar's counters are, so that any screen can aim at them.
+class CollectorPositions final : public Component {
+public:
+    static inline Ref<Object> gemRectTransform;
+    static inline Ref<Object> metalRectTransform;
+    static inline Ref<Object> XPRectTransform;
+
+    Ref<Object> _gemRectTransform;
+    Ref<Object> _metalRectTransform;
+    Ref<Object> _XPRectTransform;
+
+private:
+    void Launch() override;
+};
+
+// Gives a scene its `TovTweener`.
+TovTweener& AddIconFlights(Object& scene);
+
+// Flies gems, metal or experience to their counter on the resource bar, if the scene has icon flights.
+void FlyToCounter(Ref<Object> from, ResourceType resource, const Swarm& swarm = {});
+
+// Changes the wallet once the icons have had time to land, even if the screen that granted the reward is gone by then.
+void CreditAfter(float seconds, std::function<void()> credit);

@@ -1,0 +1,14 @@
+#include "ui/widgets/clock.h"
+
+#include "core/util/time_text.h"
+#include "engine/core/time.h"
+#include "engine/text/label.h"
+
+void Clock::FrameStep() {
+    constexpr std::string (*kWordings[])(Duration) = {TovLibrary::TimeSpanToText, TovLibrary::TimeSpanToTextAbbreviate,
+                                                      TovLibrary::TimeSpanToText_Number};
+    t += Time::Delta();
+    if (t <= 1) return;
+    t = 0;
+    txtTimer->text = kWordings[static_cast<int>(clockMode)](endTime - Time::Wall());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/scene/component.h"
+
+class Label;
+
+enum class ShowClockMode { NormalTextMode, AbbreviationTextMode, NumberMode };
+
+// Counts down to a moment in a label, once a second.
+class Clock final : public Component {
+public:
+    ShowClockMode clockMode = ShowClockMode::NormalTextMode;
+    DateTime endTime;
+    Ref<Label> txtTimer;
+
+private:
+    void FrameStep() override;
+
+    float t = 1.1f;  // already due, so that the first frame has a text
+};
