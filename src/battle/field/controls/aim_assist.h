@@ -12,6 +12,7 @@ public:
     Template sprTemplate;
     float mul = 1;                // seconds of flight between two dots
     float GravityScale = 0.073f;  // divides the launch force into a speed
+    float flowSpeed = 1;          // of the dots, as a share of the shell's own
     float maxDistance = 425;
     std::vector<Ref<Image>> dots;
 
@@ -23,6 +24,8 @@ public:
     void LateFrameStep() override;
 
 private:
+    void PlaceDots();
+
     Color color_;
     float angle_ = 0;
     float power_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 
 class Label;
+class LineRenderer;
 class TankController;
 
 // Turns the player's drags and the aiming panel's taps into the own tank's aim. It binds the panel's buttons itself;
@@ -19,10 +20,11 @@ public:
 
     Ref<Object> joystick;           // marks the anchor that a drag is measured from
     Ref<Object> joystickHandle;     // under the pointer
+    Ref<LineRenderer> tether;       // between the two
     Ref<Label> txtAngle, txtPower;  // on the read-out at the tank
 
-    void btnAngle_Click(int dAngle);
-    void btnPower_Click(int dPower);
+    void btnAngle_Click(int dAngle) { Nudge(dAngle, 0); }
+    void btnPower_Click(int dPower) { Nudge(0, dPower); }
     // Every frame of a press, at a point in the world.
     void Drag(Vec2 point);
     // Ends the drag, if there is one, and fades its anchor out.
@@ -33,7 +35,9 @@ public:
     void Launch() override;
 
 private:
+    void Nudge(int dAngle, int dPower);
     void PlaceAnchor(const TankController& tank, Vec2 point);
+    void MoveHandle(Vec2 point);
     void SnapToTutorialAim(TankController& tank);
     void PlayOnAnchor(std::string_view state);
 

@@ -20,6 +20,9 @@ class PolygonCollider;
 class Shooter;
 class TankAI;
 
+// The tutorial's second opponent. Its template faces left as it is, and nothing mirrors it.
+inline constexpr int kDravokTankId = 51;
+
 // One tank in battle. It stands on the terrain's height line and drives along it, keeps an aim and faces the side it
 // aims at, carries health and status items, fires through its launcher, and breaks apart when it is destroyed.
 //
@@ -70,7 +73,7 @@ public:
     Ref<AimAssist> aimAssist;  // the player's own tank alone has one
     Ref<InBattleTankPartController> tankParts;
     Ref<Object> TankParts2Transform;
-    Ref<Object> objCannon1;  // the barrel's mount, which is mirrored with the hull
+    Ref<Object> objCannon1;  // the drawn barrel, which is mirrored with the hull
     Ref<Object> objCannon2;  // never mirrored: carries the launcher and the flashes
     Ref<Object> muzzleLocation;
     std::vector<Ref<MuzzleFlashController>> muzzles;
@@ -146,17 +149,17 @@ public:
 
     void Launch() override;
     void FrameStep() override;
+    void LateFrameStep() override;
 
 private:
     void Drive(int side);
     bool IsSteepClimb(float x, int side) const;
-    float CurrentSpeed() const;
     void ShowDriving(bool forward, bool backward);
     Sequence TeleportTo(Vec2 place);
     void SwellEngine();
 
     void PrepareGun(std::span<const Template> muzzleTemplates);
-    void TurnCannons(float mountAngle);
+    void TurnCannons();
     void ShowAim();
     void Fire(int bulletIndex, int ammoLevel);
     Sequence DelayShot(int bulletIndex, float delay, int ammoLevel);

@@ -1,0 +1,26 @@
+#include "battle/flow/hud/hud_hider.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+
+namespace {
+
+constexpr float kSlidePerSecond = 500;
+constexpr float kTopRestsAbove = -120;
+constexpr float kBottomGoneBelow = -130;
+
+}  // namespace
+
+void BattleCanvasController::HideAll() {
+    object().Require<Animator>().Play("CanvasHide");
+    hiding_ = true;
+}
+
+void BattleCanvasController::FrameStep() {
+    if (!hiding_) return;
+    const float slide = kSlidePerSecond * Time::Delta();
+    const float top = TopCanvas->anchoredPosition.y;
+    if (top < kTopRestsAbove) TopCanvas->At(0, top + slide);
+    const Vec2 bottom = ButtomCanvas->Position();
+    if (bottom.y > kBottomGoneBelow) ButtomCanvas->SetPosition(bottom - Vec2{0, slide});
+}
