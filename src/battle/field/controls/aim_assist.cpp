@@ -1,5 +1,6 @@
 #include "battle/field/controls/aim_assist.h"
 
+#include "battle/flow/hand/card_hand.h"
 #include "battle/shot/game_bullet.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
@@ -16,7 +17,7 @@ constexpr float kFarDotScale = 0.6f;
 constexpr Color kUnseen{0, 0, 0, 0};
 
 bool SelectedAmmoFliesStraight() {
-    return false;
+    return BattleDeckManager::instance && GameBullet::IsMoveLinear(BattleDeckManager::instance->SelectedAmmoId);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/field/layers.h"
 #include "battle/field/tank/tank_controller.h"
 #include "battle/field/tank/tank_effects.h"
+#include "battle/flow/bot/tank_ai.h"
 #include "battle/flow/hud/notices_layout.h"
 #include "battle/shot/launcher.h"
 #include "engine/audio/audio_source.h"
@@ -26,10 +27,8 @@ struct Stage {
     float fireSize;
 };
 constexpr Stage kStages[kDestructionStages] = {
-    {0.05f, &Parts::_Destroy_1, {-18, 4}, 110, 0},
-    {0.35f, &Parts::_Destroy_2, {22, 12}, 70, 0},
-    {0.6f, &Parts::_Destroy_3, {0, 18}, 90, 20},
-    {0.95f, &Parts::_Destroy_4, {0, -4}, 170, 34},
+    {0.05f, &Parts::_Destroy_1, {-18, 4}, 110, 0}, {0.35f, &Parts::_Destroy_2, {22, 12}, 70, 0},
+    {0.6f, &Parts::_Destroy_3, {0, 18}, 90, 20},   {0.95f, &Parts::_Destroy_4, {0, -4}, 170, 34},
     {1.05f, &Parts::_Destroy_5, {-8, -14}, 80, 0},
 };
 
@@ -77,9 +76,7 @@ void AddMarkers(TankController& tank, const Rect& hull) {
 
 // "MoveBackward" is set while the tank drives the way it faces, and "MoveForward" while it backs up.
 void AnimateDriving(Animator& animator, const TankModel& model) {
-    const auto rumble = [&](float height, float period) {
-        return kit::Bob(*model.body, {0, height}, period);
-    };
+    const auto rumble = [&](float height, float period) { return kit::Bob(*model.body, {0, height}, period); };
     animator.State("Idle", rumble(0.6f, 0.5f))
         .State("Driving", rumble(1.6f, 0.16f))
         .Transition("Idle", "Driving", {when::Is("MoveForward")})
@@ -109,7 +106,8 @@ Clip BreakUp(TankController& tank, const TankModel& model, ParticleSystem& exhau
     Clip clip(1.2f);
     clip.Active(tank.sprTankArrow->object().parent(), {{0, false}}).Event(0, exhaust, &ParticleSystem::Stop);
     clip.Active(tank.tankLight, {{0, true}, {1, false}});
-    for (const auto& marker : {tank.LOCK_moveAndTargetObject, tank.LOCK_shotLockObject, tank.PoisonObject, tank.ShieldObject}) {
+    for (const auto& marker :
+         {tank.LOCK_moveAndTargetObject, tank.LOCK_shotLockObject, tank.PoisonObject, tank.ShieldObject}) {
         clip.Event(0, marker, &TankLock::Hide);
     }
 
@@ -155,6 +153,7 @@ void BuildTank(Object& root, const TankLook& look) {
     auto& tank = root.Add<TankController>();
     tank.TankId = look.id;
     tank.TankLevel = look.level;
+    tank.AI = root.Add<TankAI>();
     tank.audioSource = root.Add<AudioSource>("engineLoop");
     tank.audioSource->loop = true;
     tank.audioSource->volume = 0;

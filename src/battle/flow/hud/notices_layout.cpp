@@ -24,8 +24,10 @@ void ShowOnce(Object& object, Clip clip) {
 Object& AddBar(Object& parent) {
     Object& bar = kit::Box(parent, "objBar", {0, kBannerY});
     kit::Picture(bar, "controls/band");
-    ShowOnce(bar, Clip(kBannerSeconds).ScaleXY(
-                      bar, {{0, {1, 0}}, {0.15f, {1, 1}, Ease::OutQuad}, {1.1f, {1, 1}}, {kBannerSeconds, {1, 0}}}));
+    ShowOnce(
+        bar,
+        Clip(kBannerSeconds)
+            .ScaleXY(bar, {{0, {1, 0}}, {0.15f, {1, 1}, Ease::OutQuad}, {1.1f, {1, 1}}, {kBannerSeconds, {1, 0}}}));
     return bar;
 }
 
@@ -38,8 +40,7 @@ Object& AddBanner(Object& parent, std::string name, MessageId words, const Sprit
     const Vec2 near{kit::Mirrored(16), 0};
     ShowOnce(banner,
              Clip(kBannerSeconds)
-                 .Offset(sign.root,
-                         {{0, far}, {0.25f, near, Ease::OutCubic}, {1, -near}, {1.25f, -far, Ease::InCubic}})
+                 .Offset(sign.root, {{0, far}, {0.25f, near, Ease::OutCubic}, {1, -near}, {1.25f, -far, Ease::InCubic}})
                  .Alpha(sign.root, {{0, 0}, {0.15f, 1}, {1.05f, 1}, {1.25f, 0}}));
     return banner;
 }
