@@ -14,7 +14,7 @@ DRIVERS = {
     7: (Person(SKINS[1], "square", "keen", "stern", "hook", "grit", "quiff", GINGER, bandolier, COAL, headband, RED, beard="chops"), RED),
     8: (Person(SKINS[0], "round", "kind", "bushy", "bulb", "laugh", "crop", CHESTNUT, muffler, NAVY, fur, BLUE, beard="full", moustache="chevron"), GLASS),
     9: (Person(SKINS[4], "heart", "sly", "arched", "button", "smirk", "bob", VIOLET, roll_neck, COAL, earphones, TEAL, iris=TEAL, female=True), PINK),
-    10: (Person(SKINS[2], "square", "bright", "cocked", "long", "grin", "crop", BLACK, tunic, CREAM, officer, CREAM, moustache="pencil", extras=("shades",)), GOLD),
+    10: (Person(SKINS[2], "square", "bright", "cocked", "long", "grin", "crop", SNOW, tunic, CREAM, officer, CREAM, moustache="chevron", extras=("shades",)), BLUE),
 }
 
 

@@ -14,7 +14,7 @@ HAND_PICKED = {
     1: (Person(SKINS[2], "square", "keen", "level", "bulb", "smile", "crop", BLACK, tunic, OLIVE, helmet, moustache="handlebar"), BLUE),
     5: (Person(SKINS[1], "heart", "bright", "arched", "button", "lips", "long", BROWN, tunic, NAVY, beret, RED, iris=GREEN, female=True), GOLD),
     9: (Person(SKINS[3], "oval", "bright", "cocked", "button", "grin", "quiff", BLACK, flight_jacket, LEATHER, goggles, beard="stubble"), RED),
-    12: (Person(SKINS[2], "oval", "bright", "arched", "button", "lips", "", BLACK, tunic, SAND, headscarf, TEAL, female=True), VIOLET),
+    12: (Person(SKINS[2], "oval", "bright", "arched", "button", "lips", "", BLACK, tunic, SAND, headscarf, GOLD, female=True), GREEN),
     97: (Person(SKINS[3], "jowly", "sly", "stern", "broad", "grit", "mohawk", RED, armour, COAL, beard="chops", extras=("scar", "earrings")), ORANGE),
     98: (cast.ADJUTANT, VIOLET),
     99: (Person(SKINS[1], "oval", "bright", "level", "button", "grin", "crop", BROWN, tunic, OLIVE, helmet, extras=("plaster",)), BLUE),
