@@ -27,11 +27,22 @@ public:
     void Setup() override;
 
 private:
-    struct Round;
+    static constexpr float kFullPower = 100;
+    static constexpr float kBulletPower = 200;  // guns ignore the power that the player chose
 
+    // One shell of a volley, and the pause after it.
+    struct Round {
+        int templateIndex;
+        float angle;
+        float power;
+        float damage;  // without the tank's share
+        float pause;
+    };
+
+    bool ReadAmmoRow();
     void Dispatch();
 
-    void ShootOneDamage(int ammoId);
+    void ShootOneDamage(int templateIndex);
     void ShootDamagesList(int templateIndex);
     void ShootDirectSniper();
     void ShootLaser();
@@ -42,11 +53,14 @@ private:
     Sequence ShootShutgun();
 
     Sequence ShootVolley(std::vector<Round> rounds);
+    std::vector<Round> Rounds(int count, float power, float pause) const;
+    void StartStream(float period, void (Shooter::*step)());
     void ShootStream();
     void TestShoot();
+    void ShootWobbling(int templateIndex, float damage);
     void ShootRifle();
     void ShootColt();
-    void ShootBurst(int templateIndex, float power, float step, float pause);
+    void ShootBurst(float power, float step, float pause);
     void ShotPacMan();
     void ShootDoubleRoller();
     void ShootNoWalStream();
@@ -61,10 +75,11 @@ private:
     Shellik* Load(int templateIndex, float angle, Vec2 offset = {});
     static Vec2 Force(float angle, float power);
     ShotOrigin Origin() const { return {_team, _playerId, _rageMultiplier, _penetrateToShield}; }
-    int RowDamage(int index) const;
+    float LevelDamage(int index) const { return static_cast<float>(DamageEntry(row_, index)) * _damageMultiplyer; }
+    float TankShare(int parts) const { return static_cast<float>(_tankDamage / parts); }
     float PartDamage(int index, int parts) const;
     void Recoil(const Shellik& shell);
-    void PlayTankShotAnimation(float delay);
+    void PlayTankShotAnimation();
     void PlayMuzzleFlash(const Shellik& shell) const;
     void PlayBattleFlash(const Shellik& shell) const;
 
@@ -81,4 +96,5 @@ private:
     float _power = 0;
     float _angle = 0;
     int _tankDamage = 0;
+    int _count = 0;  // the shells that a stream has fired
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/shot/contacts.h"
 #include "battle/shot/explosion.h"
 #include "engine/scene/object.h"
 
@@ -37,6 +38,8 @@ public:
     // For one of many that leave together: without its firing sound, and tinted if a colour is given.
     void ShotSilently(Vec2 force, const ShotOrigin& origin, float damage, std::optional<Color> tint = {});
 
+    Vec2 Position() const { return object().Position(); }
+
     // The template's values.
     int muzzleId = 0;
     int bounceCount = 1;  // counted contacts, the one that blasts included
@@ -50,6 +53,7 @@ public:
     Template explosionParticlePrefab;  // the blast; like every effect it removes itself
     Template trainTrackObject;         // the crater mark
     Ref<Object> look;                  // what is seen of the shell; hidden when it is spent
+    Ref<Object> trail;                 // left behind to fade when it is spent
     Ref<Image> Light;
     std::vector<Ref<ParticleSystem>> Particles;
 
@@ -92,7 +96,6 @@ protected:
     // Once, when it has left the field or is still about after 20 s. The plain shell is wasted and goes.
     virtual void Lost();
 
-    Vec2 Position() const { return object().Position(); }
     ShotOrigin Origin() const { return {_team, playerId, rageMultiplier, penetrate}; }
     // An entry of `Damages`, with its share of the tank's damage if that is split over `parts`. A missing entry is 0.
     int PartDamage(int index) const;
@@ -103,19 +106,23 @@ protected:
     // The same with another damage; `penetrate` holds as it is.
     void ExplodeWith(Vec2 point, int damage, const StatusItem& status = {});
     // The steps of a blast, for the kinds that put it together differently.
-    static void ShakeCamera();
+    static void Tremble();
     CircleEfficient& HurtAround(Vec2 point, int areaRadius, int damage, const StatusItem& status = {}, float delay = 0);
     static void ShowEffect(const Template& effect, Vec2 point);  // an empty one shows nothing
     static void QueueCrater(Vec2 point, int size);
     void MarkCrater(Vec2 point, int size) const;
 
-    // Counts a contact; true when it is the last. The others blast or sound, as the template says.
-    bool CountBounce(Vec2 point);
+    // True once only, for the first contact with the ground, a tank or a shield. It sets `explided`.
+    bool IsFirstHit(const Collision& hit);
+    // Counts a contact; true when it is the last.
+    bool CountBounce() { return ++_bounce >= bounceCount; }
     void NoteGroundContact(const Collision& hit);
     void FaceVelocity();
     // No more movement and no more contacts.
     void StopDead();
-    // Stops dead, vanishes while its trail fades, and goes.
+    // The look goes, and the trail stays behind to fade.
+    void Vanish();
+    // Stops dead, vanishes and goes.
     void Finish(float seconds = kLingerSeconds);
     // Turns what the shell could have done into rage.
     void WasteDamage() const;

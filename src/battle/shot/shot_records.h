@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -26,6 +27,9 @@ struct expData {
     Vec2 pos;
     int takhrib = 0;  // its radius; below 0 it is a mound
 };
+
+// An entry of an ammo's damage list. One that the server's row lacks is 0.
+int DamageEntry(const std::vector<int>& damages, int index);
 
 // Keeps the Shot phase open for as long as it lives, as one more in `Shellik::BulletCount`.
 class ShotHold {

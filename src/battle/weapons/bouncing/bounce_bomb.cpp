@@ -1,0 +1,36 @@
+#include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
+#include "ui/sound/sfx_manager.h"
+
+namespace {
+
+// Blasts at every bounce with the next entry of its damage list, and wears down as it goes.
+class bltBouncplode final : public Shellik {
+    static constexpr int kTankDamageParts = 10;
+    static constexpr float kWear = 0.05f;
+
+    void Contact(const Collision& hit) override {
+        NoteGroundContact(hit);
+        if (explided || !CountsAsHit(hit.collider)) return;
+        if (CountBounce()) {
+            explided = true;
+            Blast(hit.point);
+            Finish();
+        } else if (ExplodeEveryBounce) {
+            object().scale -= {kWear, kWear};
+            Blast(hit.point);
+        } else {
+            OverlapGameSound("bounce");
+        }
+    }
+
+    void Blast(Vec2 point) { ExplodeWith(point, PartDamage(explodeCount++, kTankDamageParts)); }
+
+    int explodeCount = 0;
+};
+
+}  // namespace
+
+Shellik& kind::BounceBomb(Object& root) {
+    return root.Add<bltBouncplode>();
+}

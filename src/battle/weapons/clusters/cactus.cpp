@@ -1,0 +1,34 @@
+#include "battle/shot/effects/effect.h"
+#include "battle/weapons/clusters/splitting_shell.h"
+#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
+
+namespace {
+
+// Bursts into ten spines, all around.
+class bltCactus final : public SplittingShell {
+public:
+    Ref<Collider> capsuleCollider;
+
+private:
+    // At its full length it would touch its own tank on the way out.
+    static constexpr float kUnfoldSeconds = 0.05f;
+
+    void Launch() override {
+        Invoke("Unfold", kUnfoldSeconds, [this] { capsuleCollider->SetEnabled(!explided); });
+        Shellik::Launch();
+    }
+};
+
+}  // namespace
+
+Shellik& kind::Cactus(Object& root) {
+    auto& cactus = root.Add<bltCactus>();
+    cactus.capsuleCollider = root.Add<CapsuleCollider>(Vec2{34, 16});
+    cactus.capsuleCollider->SetEnabled(false);
+    cactus.SingleShotPart = ShellTemplate(PartOf(17));
+    cactus.splitParticle = PopEffect(34, hue::Green);
+    cactus.directions = {0, 36, 72, 108, 144, 180, 216, 252, 288, 324};
+    cactus.throwFactor = 0.25f;
+    return cactus;
+}

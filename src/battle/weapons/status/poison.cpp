@@ -1,0 +1,24 @@
+#include "battle/field/tank/tank_items.h"
+#include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
+
+namespace {
+
+// Hurts with the first entry of its damage list at once, and with the second in each of the next turns.
+class bltPoison final : public Shellik {
+    static constexpr int kTurns = 3;
+    static constexpr int kDoses = kTurns + 1;
+    static constexpr float kSpentSeconds = 0.23f;
+
+    void Contact(const Collision& hit) override {
+        if (!IsFirstHit(hit)) return;
+        ExplodeWith(hit.point, PartDamage(0, kDoses), {LockType::Poison, kTurns, PartDamage(1, kDoses)});
+        Finish(kSpentSeconds);
+    }
+};
+
+}  // namespace
+
+Shellik& kind::Poison(Object& root) {
+    return root.Add<bltPoison>();
+}

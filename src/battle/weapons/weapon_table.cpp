@@ -1,0 +1,163 @@
+#include "battle/weapons/weapon_table.h"
+
+#include "battle/shot/effects/effect.h"
+#include "battle/weapons/kinds.h"
+
+const std::map<int, ShellSpec>& WeaponTable() {
+    using namespace hue;
+    // clang-format off
+    // {index, {kind, {sprite, trail, tint, glow}, {blast, radius, crater, bounces, every bounce},
+    //          {body}, {muzzle flash, firing sound, flight loop}}}
+    static const std::map<int, ShellSpec> table{
+        // Plain shells
+        {0, {kind::Plain, {"green_ball", Trail::Ribbon, Green}, {Blast::Fire, 62, 28, 3},
+             {.radius = 9, .bounciness = 0.55f, .spin = -400}, {Muzzle::Puff, "shotSpring"}}},
+        {2, {kind::Plain, {"water_drop", Trail::Bubbles, Cyan}, {Blast::Water, 30, 10},
+             {.radius = 5, .seeForward = true}, {Muzzle::Energy, "shotSlime"}}},
+        {4, {kind::Plain, {"copper_ball", Trail::Ribbon, Amber}, {Blast::Fire, 42, 18},
+             {.radius = 6}, {Muzzle::Cannon, "shotMedium"}}},
+        {5, {kind::Plain, {"fire_shot", Trail::Rocket, Orange, 50}, {Blast::Fire, 55, 28},
+             {.seeForward = true}, {Muzzle::Cannon, "shotMedium"}}},
+        {20, {kind::Plain, {"big_bomb", Trail::Sparks, Yellow}, {Blast::Dirt, 85, 80},
+              {.radius = 11, .spin = -200}, {Muzzle::Heavy, "shotMortar", "fuseLoop"}}},
+        {24, {kind::Plain, {"pellet", Trail::Streak, Yellow}, {Blast::Fire, 24, 8},
+              {.radius = 3}, {Muzzle::Heavy}}},
+        {26, {kind::Plain, {"slug", Trail::Streak, Amber}, {Blast::Metal, 30, 12},
+              {.radius = 4, .gravity = 0, .seeForward = true}, {Muzzle::Gun, "shotLight"}}},
+        {28, {kind::Plain, {"tracer", Trail::Streak, Yellow}, {Blast::Fire, 22, 8},
+              {.radius = 3, .gravity = 0, .seeForward = true}, {Muzzle::Gun, "shotBurst"}}},
+        {35, {kind::Plain, {"fuel_can", Trail::Bubbles, Amber}, {Blast::Inferno, 56, 24},
+              {.radius = 9, .spin = -420}, {Muzzle::Puff, "powerUp"}}},
+        {36, {kind::Plain, {"smart_shell", Trail::Ribbon, Green, 44}, {Blast::Energy, 52, 24},
+              {.seeForward = true}, {Muzzle::Cannon, "shotPlasma"}}},
+        {47, {kind::Plain, {"salvo_rocket", Trail::Rocket, Orange}, {Blast::Fire, 42, 18},
+              {.radius = 5, .seeForward = true}, {Muzzle::Cannon, "shotRocket"}}},
+        {52, {kind::Plain, {"boulder", Trail::Mist, Sand}, {Blast::Rock, 58, 36},
+              {.radius = 14, .spin = -260}, {Muzzle::Puff, "shotThrow"}}},
+        {54, {kind::Plain, {"fireball", Trail::Fire, Orange, 90}, {Blast::Inferno, 68, 30},
+              {.radius = 11, .seeForward = true}, {Muzzle::Heavy, "shotFire", "flameLoop"}}},
+        {1000, {kind::Plain, {"rage", Trail::Fire, Red, 130}, {Blast::Inferno, 95, 50},
+                {.radius = 14, .seeForward = true}, {Muzzle::Heavy, "shotHeavy", "flameLoop"}}},
+
+        // Bouncing
+        {6, {kind::Grenade, {"grenade", Trail::Sparks, Amber}, {Blast::Fire, 75, 36},
+             {.radius = 8, .bounciness = 0.3f, .friction = 0.9f, .angularDrag = 2, .spin = 1000},
+             {Muzzle::Puff, "shotThrow", "fuseLoop"}}},
+        {13, {kind::BounceBomb, {"red_bomb", Trail::Sparks, Yellow}, {Blast::Fire, 44, 12, 10, true},
+              {.radius = 10, .bounciness = 0.75f, .spin = -300}, {Muzzle::Cannon, "shotSpring"}}},
+        {51, {kind::FiveBounce, {"dice_ball", Trail::Ribbon, Blue}, {Blast::Energy, 60, 28, 5},
+              {.radius = 9, .bounciness = 0.72f, .spin = -400}, {Muzzle::Puff, "shotSpring"}}},
+        {55, {kind::Basketball, {"basketball", Trail::Streak, White}, {Blast::Fire, 72, 32, 9},
+              {.radius = 11, .bounciness = 0.55f, .friction = 0.8f, .spin = 360}, {Muzzle::Puff, "shotThrow"}}},
+
+        // Sticking
+        {12, {kind::Arrow, {"arrow", Trail::Streak, White}, {Blast::Fire, 36, 36},
+              {.radius = 4, .seeForward = true}, {Muzzle::Puff, "shotThrow"}}},
+        {50, {kind::Nuke, {"nuke", Trail::Smoke, Orange, 70}, {Blast::Fire, 160, 95},
+              {.radius = 11, .seeForward = true}, {Muzzle::Heavy, "shotHeavy"}}},
+        {64, {kind::Thunder, {"storm_cloud", Trail::Mist, Cyan}, {Blast::Electric, 62, 30},
+              {.radius = 9}, {Muzzle::Energy, "shotElectric", "electricLoop"}}},
+
+        // Status
+        {33, {kind::Freeze, {"ice_cube", Trail::Sparkle, Cyan, 56}, {Blast::Ice, 62, 14},
+              {.radius = 9, .spin = -240}, {Muzzle::Energy, "shotIce"}}},
+        {34, {kind::Poison, {"flask", Trail::Mist, Toxic, 50}, {Blast::Poison, 66, 12},
+              {.radius = 8, .spin = -480}, {Muzzle::Puff, "shotSlime"}}},
+        {37, {kind::Dizzy, {"spiral", Trail::Sparkle, Violet}, {Blast::Magic, 60, 20},
+              {.radius = 9, .spin = 1000}, {Muzzle::Magic, "shotMagic"}}},
+        {38, {kind::BarrelLock, {"padlock", Trail::Ribbon, Red}, {Blast::Metal, 56, 18},
+              {.radius = 9, .spin = 1000}, {Muzzle::Cannon, "shotMedium"}}},
+        {43, {kind::Teleport, {"beacon", Trail::Sparkle, Teal, 60}, {Blast::None, 0, 0},
+              {.seeForward = true}, {Muzzle::Energy, "shotPlasma"}}},
+
+        // Straight
+        {25, {kind::Sniper, {"sniper_round", Trail::Ribbon, White}, {Blast::Metal, 34, 16},
+              {.radius = 3, .gravity = 0, .seeForward = true, .layer = PiercingLayer}, {Muzzle::Puff, "shotSniper"}}},
+        {27, {kind::LaserBeam, {nullptr, Trail::None, Red}, {Blast::Energy, 46, 12},
+              {.gravity = 0, .trigger = true}, {Muzzle::Energy, "charge"}}},
+        {49, {kind::LaserBolt, {"laser_bolt", Trail::Ribbon, Teal, 44}, {Blast::Energy, 28, 6},
+              {.radius = 4, .gravity = 0, .seeForward = true, .trigger = true}, {Muzzle::Energy, "shotLaser"}}},
+
+        // Passing and returning
+        {18, {kind::Rainbow, {nullptr, Trail::Sparkle, White, 46}, {Blast::Magic, 30, 6},
+              {.radius = 8, .trigger = true}, {Muzzle::Magic}}},
+        {60, {kind::Ghost, {"ghost", Trail::Mist, Cyan, 70}, {Blast::Magic, 34, 6},
+              {.radius = 10, .gravity = 0, .trigger = true}, {Muzzle::Magic}}},
+        {61, {kind::Boomerang, {"boomerang", Trail::Ribbon, Sand}, {Blast::Fire, 56, 24},
+              {.radius = 8, .spin = -1100}, {Muzzle::Puff, "shotThrow", "windLoop"}}},
+
+        // Distance
+        {40, {kind::LongShot, {"long_shell", Trail::Mist, Yellow, 56}, {Blast::Fire, 58, 28},
+              {.seeForward = true}, {Muzzle::Cannon, "shotSniper"}}},
+        {41, {kind::PointBlank, {"cannonball", Trail::Mist, Red, 64}, {Blast::Inferno, 52, 28},
+              {.radius = 9}, {Muzzle::Heavy, "shotHeavy"}}},
+
+        // Clusters
+        {14, {kind::Breaker, {"cracked_ball", Trail::Ribbon, Blue}, {Blast::None, 0, 0},
+              {.radius = 11, .spin = -300}, {Muzzle::Cannon, "shotMortar"}}},
+        {PartOf(14), {kind::Plain, {"gold_bomb", Trail::Sparks, Green, 40}, {Blast::Fire, 62, 24},
+                      {.radius = 6, .spin = 300}}},
+        {17, {kind::Cactus, {"cactus", Trail::Streak, Green}, {Blast::None, 0, 0},
+              {.radius = 10, .seeForward = true}, {Muzzle::Puff, "shotThrow"}}},
+        {PartOf(17), {kind::Plain, {"spine", Trail::Sparks, Green}, {Blast::Firework, 30, 9},
+                      {.radius = 3, .seeForward = true}}},
+
+        {66, {kind::Plain, {"copper_ball", Trail::Sparkle, Cyan}, {Blast::Energy}, {}, {Muzzle::Energy, "shotPlasma"}}},
+
+        {56, {kind::Plain, {"copper_ball", Trail::Sparkle, Violet}, {Blast::Magic}, {}, {Muzzle::Magic, "shotMagic"}}},
+
+        {8, {kind::Plain, {"salvo_rocket", Trail::Sparks, Pink}, {Blast::Firework}, {.seeForward = true}, {Muzzle::Cannon, "shotRocket"}}},
+        {30, {kind::Plain, {"salvo_rocket", Trail::Sparks, Blue}, {Blast::Firework}, {.seeForward = true}, {Muzzle::Cannon, "shotRocket"}}},
+
+        {15, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
+
+        {42, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Cannon, "shotSpring"}}},
+
+        // Earthworks
+        {9, {kind::Plain, {"copper_ball"}, {Blast::Dirt}, {}, {Muzzle::Cannon, "shotMortar"}}},
+
+        {21, {kind::Plain, {"copper_ball", Trail::Sparkle, Pink}, {Blast::Magic}, {}, {Muzzle::Magic, "shotMagic"}}},
+
+        {11, {kind::Plain, {"copper_ball"}, {Blast::Dirt}, {}, {Muzzle::Cannon, "shotMedium"}}},
+        {3, {kind::Plain, {"copper_ball"}, {Blast::Dirt, 40, 25, 5}, {.bounciness = 0.5f}, {Muzzle::Cannon, "shotMedium"}}},
+        {19, {kind::Plain, {"copper_ball"}, {Blast::Dirt, 40, -25, 5}, {.bounciness = 0.5f}, {Muzzle::Puff, "shotThrow"}}},
+
+        {58, {kind::Plain, {"copper_ball"}, {Blast::Dirt}, {}, {Muzzle::Puff, "shotThrow"}}},
+
+        // Strikes
+        {10, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Cannon, "shotMortar"}}},
+
+        {7, {kind::Plain, {"copper_ball", Trail::Mist, Red}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
+
+        {53, {kind::Plain, {"fireball", Trail::Fire, Orange}, {Blast::Inferno}, {}, {Muzzle::Heavy, "shotFire"}}},
+
+        {46, {kind::Plain, {"copper_ball", Trail::Mist, Violet}, {Blast::Rock}, {}, {Muzzle::Magic, "TombMuzzle"}}},
+
+        // Rolling
+        {22, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Cannon, "shotMedium"}}},
+        {23, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Cannon, "shotMedium"}}},
+
+        {48, {kind::Plain, {"copper_ball"}, {Blast::Fire, 40, 14}, {}, {Muzzle::Puff, "shotSpring"}}},
+
+        {63, {kind::Plain, {"copper_ball", Trail::Sparkle, Violet}, {Blast::Magic}, {}, {Muzzle::Heavy, "shotHeavy"}}},
+
+        // Seeking
+        {59, {kind::Plain, {"copper_ball", Trail::Ribbon, Green}, {Blast::Poison}, {}, {Muzzle::Puff, "shotSlime"}}},
+
+        {16, {kind::Plain, {"salvo_rocket", Trail::Rocket}, {}, {.seeForward = true}, {Muzzle::Cannon, "shotRocket"}}},
+
+        {65, {kind::Plain, {"fireball", Trail::Fire, Orange}, {Blast::Inferno}, {}, {Muzzle::Heavy, "shotFire"}}},
+
+        // Summoning
+        {31, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
+        {32, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
+
+        {67, {kind::Plain, {"copper_ball", Trail::Sparkle, Violet}, {Blast::Magic, 100}, {}, {Muzzle::Magic, "shotMagic"}}},
+
+        {62, {kind::Plain, {"ghost", Trail::Mist, Violet}, {Blast::Magic}, {}, {Muzzle::Magic, "shotMagic"}}},
+
+        {29, {kind::Plain, {"copper_ball"}, {Blast::Metal}, {}, {Muzzle::Heavy, "shotHeavy"}}},
+    };
+    // clang-format on
+    return table;
+}
