@@ -82,7 +82,11 @@ bool CircleEfficient::Hit(TankController& tank) const {
     tank.SetAbsoluteOnGround();
 
     const bool hurt = _penetrateShield || !tank.hasShield;
-    if (hurt && ToInt(dealt) > 0) SHOWDAMAGE;
+    if (hurt && ToInt(dealt) > 0) {
+        auto& number = Instantiate<textmmeshtest>(tank.DamageNumberDisplayerTemplate, tank.Position());
+        number.value = ToInt(dealt);
+        number.Red = tank.Team == team;
+    }
     if (CameraShock::instance) {
         const bool isOwn = tank.ID == SharedInfo::playerInfo.PlayerID;
         CameraShock::instance->Shock((isOwn ? dealt : damage) / kDamageOfFullFlash, isOwn ? kOwnHitFlash : Color{});

@@ -19,7 +19,8 @@ constexpr int kShieldId = 39;
 constexpr int kTestStreamId = 100;
 
 // These fire one shell, from the template of their own id, that spends the whole damage list in its own way.
-constexpr int kListAmmo[] = {7, 8, 9, 10, 11, 13, 14, 15, 17, 19, 21, 30, 31, 32, 34, 40, 41, 42, 46, 53, 56, 62, 63, 66, 67};
+constexpr int kListAmmo[] = {7,  8,  9,  10, 11, 13, 14, 15, 17, 19, 21, 30, 31,
+                             32, 34, 40, 41, 42, 46, 53, 56, 62, 63, 66, 67};
 
 constexpr float kLaserRecoilDelay = 1;
 constexpr float kBattleFlashSeconds = 2;
@@ -180,7 +181,8 @@ void Shooter::PlayMuzzleFlash(const Shellik& shell) const {
 
 // A flash around the whole tank instead of at its barrel.
 void Shooter::PlayBattleFlash(const Shellik& shell) const {
-    auto& flash = Instantiate<MuzzleFlashController>(MuzzleFlash(static_cast<Muzzle>(shell.muzzleId)), _tank->Position());
+    auto& flash =
+        Instantiate<MuzzleFlashController>(MuzzleFlash(static_cast<Muzzle>(shell.muzzleId)), _tank->Position());
     flash.Play();
     flash.DestroyAfter(kBattleFlashSeconds);
 }

@@ -43,7 +43,8 @@ struct Loudness {
     const char* sound;
     float seconds;
 };
-constexpr Loudness kLoudness[] = {{24, "blastTiny", 1}, {42, "blastSmall", 1}, {64, "blastMedium", 1.5f}, {110, "blastLarge", 2.5f}};
+constexpr Loudness kLoudness[] = {
+    {24, "blastTiny", 1}, {42, "blastSmall", 1}, {64, "blastMedium", 1.5f}, {110, "blastLarge", 2.5f}};
 constexpr Loudness kLoudest{0, "blastHuge", 5};
 
 const Loudness& LoudnessOf(float radius) {
@@ -62,48 +63,102 @@ float Pace(float radius) {
 }
 
 void AddSmoke(Object& effect, Color tint, float r) {
-    AddParticles(effect, {.sprite = "fx/smoke", .bursts = {{0.08f, Scaled(6, r)}}, .lifetime = {0.8f * Pace(r), 1.4f * Pace(r)},
-                          .speed = {r * 0.8f, r * 2.4f}, .size = {r * 0.6f, r * 1.05f}, .rotation = {0, 360}, .spin = {-40, 40},
-                          .shape = EmitterShape::Circle, .extent = {r * 0.4f, 0}, .spread = 130, .gravity = {0, 90},
-                          .drag = 2.5f, .startColors = {tint, Lerp(tint, hue::White, 0.25f)},
-                          .sizeOverLife = {0.5f, 1, 1.2f, 1.3f}, .alphaOverLife = {0.85f, 0.7f, 0.4f, 0}});
+    AddParticles(effect, {.sprite = "fx/smoke",
+                          .bursts = {{0.08f, Scaled(6, r)}},
+                          .lifetime = {0.8f * Pace(r), 1.4f * Pace(r)},
+                          .speed = {r * 0.8f, r * 2.4f},
+                          .size = {r * 0.6f, r * 1.05f},
+                          .rotation = {0, 360},
+                          .spin = {-40, 40},
+                          .shape = EmitterShape::Circle,
+                          .extent = {r * 0.4f, 0},
+                          .spread = 130,
+                          .gravity = {0, 90},
+                          .drag = 2.5f,
+                          .startColors = {tint, Lerp(tint, hue::White, 0.25f)},
+                          .sizeOverLife = {0.5f, 1, 1.2f, 1.3f},
+                          .alphaOverLife = {0.85f, 0.7f, 0.4f, 0}});
 }
 
 void AddDebris(Object& effect, const char* sprite, Color tint, float r, float count) {
     const float size = 6 + r * 0.12f;
-    AddParticles(effect, {.sprite = sprite, .bursts = {{0, Scaled(count, r)}}, .lifetime = {0.6f, 1.1f},
-                          .speed = {140 + r, 230 + r * 3}, .size = {size * 0.7f, size * 1.5f}, .rotation = {0, 360},
-                          .spin = {-400, 400}, .spread = 130, .gravity = {0, -750}, .startColors = {tint},
+    AddParticles(effect, {.sprite = sprite,
+                          .bursts = {{0, Scaled(count, r)}},
+                          .lifetime = {0.6f, 1.1f},
+                          .speed = {140 + r, 230 + r * 3},
+                          .size = {size * 0.7f, size * 1.5f},
+                          .rotation = {0, 360},
+                          .spin = {-400, 400},
+                          .spread = 130,
+                          .gravity = {0, -750},
+                          .startColors = {tint},
                           .alphaOverLife = {1, 1, 1, 1, 0}});
 }
 
 // Two rounds of puffs: the outer one cools first, the heart stays hot.
 void AddCloud(Object& effect, const BlastStyle& style, float r) {
     const float pace = Pace(r);
-    AddParticles(effect, {.sprite = "fx/smoke", .bursts = {{0, 3 + Scaled(6, r)}}, .lifetime = {0.4f * pace, 0.62f * pace},
-                          .speed = {r * 2.5f, r * 5.5f}, .size = {r * 0.75f, r * 1.1f}, .rotation = {0, 360},
-                          .spin = {-90, 90}, .spread = 260, .gravity = {0, r * 5}, .drag = 8,
+    AddParticles(effect, {.sprite = "fx/smoke",
+                          .bursts = {{0, 3 + Scaled(6, r)}},
+                          .lifetime = {0.4f * pace, 0.62f * pace},
+                          .speed = {r * 2.5f, r * 5.5f},
+                          .size = {r * 0.75f, r * 1.1f},
+                          .rotation = {0, 360},
+                          .spin = {-90, 90},
+                          .spread = 260,
+                          .gravity = {0, r * 5},
+                          .drag = 8,
                           .sizeOverLife = {0.5f, 1, 1, 0.85f, 0.3f},
-                          .colorOverLife = {style.body, style.body, style.cold, style.smoke}, .alphaOverLife = {1, 1, 1, 1, 0}});
-    AddParticles(effect, {.sprite = "fx/smoke", .bursts = {{0, 2 + Scaled(2, r)}}, .lifetime = {0.3f * pace, 0.45f * pace},
-                          .speed = {r, r * 2.6f}, .size = {r * 0.7f, r * 0.95f}, .rotation = {0, 360}, .spin = {-90, 90},
-                          .gravity = {0, r * 5}, .drag = 8, .sizeOverLife = {0.6f, 1, 0.85f, 0.2f},
-                          .colorOverLife = {hue::White, style.hot, style.hot, style.body}, .alphaOverLife = {1, 1, 1, 0}});
+                          .colorOverLife = {style.body, style.body, style.cold, style.smoke},
+                          .alphaOverLife = {1, 1, 1, 1, 0}});
+    AddParticles(effect, {.sprite = "fx/smoke",
+                          .bursts = {{0, 2 + Scaled(2, r)}},
+                          .lifetime = {0.3f * pace, 0.45f * pace},
+                          .speed = {r, r * 2.6f},
+                          .size = {r * 0.7f, r * 0.95f},
+                          .rotation = {0, 360},
+                          .spin = {-90, 90},
+                          .gravity = {0, r * 5},
+                          .drag = 8,
+                          .sizeOverLife = {0.6f, 1, 0.85f, 0.2f},
+                          .colorOverLife = {hue::White, style.hot, style.hot, style.body},
+                          .alphaOverLife = {1, 1, 1, 0}});
 }
 
 void AddHalo(Object& effect, Color tint, float r) {
-    AddParticles(effect, {.sprite = "fx/glow", .bursts = {{0, 2}}, .lifetime = 0.45f * Pace(r), .size = r * 4.2f,
-                          .startColors = {tint}, .sizeOverLife = {0.6f, 1, 1}, .alphaOverLife = {1, 0.7f, 0}});
-    AddParticles(effect, {.sprite = "fx/ring", .bursts = {{0, 1}}, .lifetime = 0.32f * Pace(r), .size = r * 3.2f,
-                          .sizeOverLife = {0.2f, 0.7f, 0.9f, 1}, .alphaOverLife = {0.9f, 0.6f, 0}});
+    AddParticles(effect, {.sprite = "fx/glow",
+                          .bursts = {{0, 2}},
+                          .lifetime = 0.45f * Pace(r),
+                          .size = r * 4.2f,
+                          .startColors = {tint},
+                          .sizeOverLife = {0.6f, 1, 1},
+                          .alphaOverLife = {1, 0.7f, 0}});
+    AddParticles(effect, {.sprite = "fx/ring",
+                          .bursts = {{0, 1}},
+                          .lifetime = 0.32f * Pace(r),
+                          .size = r * 3.2f,
+                          .sizeOverLife = {0.2f, 0.7f, 0.9f, 1},
+                          .alphaOverLife = {0.9f, 0.6f, 0}});
 }
 
 void AddFlash(Object& effect, Color tint, float r) {
-    AddParticles(effect, {.sprite = "fx/streak", .bursts = {{0, 3 + Scaled(7, r)}}, .lifetime = {0.22f, 0.45f},
-                          .speed = {r * 5, r * 11}, .size = {r * 0.4f, r * 0.75f}, .gravity = {0, -300}, .drag = 4,
-                          .startColors = {tint, hue::White}, .sizeOverLife = {1, 0.4f}, .alignToVelocity = true});
-    AddParticles(effect, {.sprite = "shells/fx/burst", .bursts = {{0, 1}}, .lifetime = 0.13f, .size = r * 2.5f,
-                          .rotation = {0, 360}, .sizeOverLife = {0.6f, 1, 0.8f}, .colorOverLife = {hue::White, tint}});
+    AddParticles(effect, {.sprite = "fx/streak",
+                          .bursts = {{0, 3 + Scaled(7, r)}},
+                          .lifetime = {0.22f, 0.45f},
+                          .speed = {r * 5, r * 11},
+                          .size = {r * 0.4f, r * 0.75f},
+                          .gravity = {0, -300},
+                          .drag = 4,
+                          .startColors = {tint, hue::White},
+                          .sizeOverLife = {1, 0.4f},
+                          .alignToVelocity = true});
+    AddParticles(effect, {.sprite = "shells/fx/burst",
+                          .bursts = {{0, 1}},
+                          .lifetime = 0.13f,
+                          .size = r * 2.5f,
+                          .rotation = {0, 360},
+                          .sizeOverLife = {0.6f, 1, 0.8f},
+                          .colorOverLife = {hue::White, tint}});
 }
 
 }  // namespace

@@ -19,22 +19,42 @@ void AddBand(Object& trail, Color tint, float width, float seconds) {
 }
 
 void AddSmoke(Object& trail, Color tint, float radius, float seconds) {
-    AddStream(trail, tint, {.sprite = "fx/smoke", .ratePerDistance = 0.7f / radius, .lifetime = {seconds * 0.6f, seconds},
-                            .speed = {4, 18}, .size = {radius * 1.3f, radius * 2}, .spin = {-60, 60}, .gravity = {0, 30},
-                            .sizeOverLife = {0.6f, 1.2f, 1.5f}, .alphaOverLife = {0.7f, 0.4f, 0}});
+    AddStream(trail, tint,
+              {.sprite = "fx/smoke",
+               .ratePerDistance = 0.7f / radius,
+               .lifetime = {seconds * 0.6f, seconds},
+               .speed = {4, 18},
+               .size = {radius * 1.3f, radius * 2},
+               .spin = {-60, 60},
+               .gravity = {0, 30},
+               .sizeOverLife = {0.6f, 1.2f, 1.5f},
+               .alphaOverLife = {0.7f, 0.4f, 0}});
 }
 
 void AddFlames(Object& trail, float radius, float seconds) {
     AddStream(trail, hue::White,
-              {.sprite = "fx/smoke", .rate = 20, .ratePerDistance = 1.8f / radius, .lifetime = {seconds * 0.6f, seconds},
-               .speed = {10, 40}, .size = {radius * 1.8f, radius * 2.5f}, .gravity = {0, 120},
-               .sizeOverLife = {1, 0.8f, 0.25f}, .colorOverLife = {hue::Yellow, hue::Orange, hue::Red}});
+              {.sprite = "fx/smoke",
+               .rate = 20,
+               .ratePerDistance = 1.8f / radius,
+               .lifetime = {seconds * 0.6f, seconds},
+               .speed = {10, 40},
+               .size = {radius * 1.8f, radius * 2.5f},
+               .gravity = {0, 120},
+               .sizeOverLife = {1, 0.8f, 0.25f},
+               .colorOverLife = {hue::Yellow, hue::Orange, hue::Red}});
 }
 
 void AddSpecks(Object& trail, Color tint, const char* sprite, Between size, float fall) {
-    AddStream(trail, tint, {.sprite = sprite, .rate = 10, .ratePerDistance = 0.06f, .lifetime = {0.35f, 0.7f},
-                            .speed = {15, 55}, .size = size, .spin = {-200, 200}, .gravity = {0, -fall},
-                            .sizeOverLife = {1, 0.9f, 0.3f}});
+    AddStream(trail, tint,
+              {.sprite = sprite,
+               .rate = 10,
+               .ratePerDistance = 0.06f,
+               .lifetime = {0.35f, 0.7f},
+               .speed = {15, 55},
+               .size = size,
+               .spin = {-200, 200},
+               .gravity = {0, -fall},
+               .sizeOverLife = {1, 0.9f, 0.3f}});
 }
 
 }  // namespace

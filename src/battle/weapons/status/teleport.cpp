@@ -21,13 +21,30 @@ class bltTeleport final : public Shellik {
 // A pillar of light that stands until the tank has arrived.
 void BuildLandingBeam(Object& root) {
     BeginEffect(root, "shieldUp", 1.5f);
-    AddParticles(root, {.sprite = "shells/fx/pillar", .bursts = {{0, 1}}, .lifetime = 1.6f, .size = 110,
-                        .startColors = {hue::Teal}, .sizeOverLife = {0.3f, 1, 1, 1, 1, 1.15f, 1},
+    AddParticles(root, {.sprite = "shells/fx/pillar",
+                        .bursts = {{0, 1}},
+                        .lifetime = 1.6f,
+                        .size = 110,
+                        .startColors = {hue::Teal},
+                        .sizeOverLife = {0.3f, 1, 1, 1, 1, 1.15f, 1},
                         .alphaOverLife = {1, 0.8f, 0.8f, 1, 0}});
-    AddParticles(root, {.sprite = "fx/ring", .rate = 4, .duration = 1.2f, .lifetime = 0.5f, .size = 130,
-                        .startColors = {hue::Teal}, .sizeOverLife = {1, 0.1f}, .alphaOverLife = {0, 1, 0}});
-    AddParticles(root, {.sprite = "fx/spark", .rate = 36, .duration = 1.2f, .lifetime = {0.4f, 0.8f}, .speed = {90, 220},
-                        .size = {8, 18}, .shape = EmitterShape::Box, .extent = {76, 10}, .spread = 0,
+    AddParticles(root, {.sprite = "fx/ring",
+                        .rate = 4,
+                        .duration = 1.2f,
+                        .lifetime = 0.5f,
+                        .size = 130,
+                        .startColors = {hue::Teal},
+                        .sizeOverLife = {1, 0.1f},
+                        .alphaOverLife = {0, 1, 0}});
+    AddParticles(root, {.sprite = "fx/spark",
+                        .rate = 36,
+                        .duration = 1.2f,
+                        .lifetime = {0.4f, 0.8f},
+                        .speed = {90, 220},
+                        .size = {8, 18},
+                        .shape = EmitterShape::Box,
+                        .extent = {76, 10},
+                        .spread = 0,
                         .startColors = {hue::Teal, hue::White}});
 }
 

@@ -23,8 +23,12 @@ class bltArrow final : public Shellik {
 // The shaft is still seen for a moment, the way it struck.
 void BuildStuckArrow(Object& root) {
     ImpactArea(hue::White)(root);
-    AddParticles(root, {.sprite = "shells/arrow", .bursts = {{0, 1}}, .lifetime = 0.6f, .size = 64,
-                        .alphaOverLife = {1, 1, 1, 0}, .space = ParticleSpace::Local});
+    AddParticles(root, {.sprite = "shells/arrow",
+                        .bursts = {{0, 1}},
+                        .lifetime = 0.6f,
+                        .size = 64,
+                        .alphaOverLife = {1, 1, 1, 0},
+                        .space = ParticleSpace::Local});
 }
 
 }  // namespace

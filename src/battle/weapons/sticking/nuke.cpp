@@ -23,10 +23,19 @@ class bltNuke final : public DelayedBlast {
 constexpr float kSwellSeconds = 0.5f;
 
 void AddSwellingLight(Object& root) {
-    AddParticles(root, {.sprite = "fx/rays", .bursts = {{0, 1}}, .lifetime = 0.7f, .size = 620, .spin = 120,
-                        .startColors = {hue::Yellow}, .sizeOverLife = {0.1f, 0.7f, 1}});
-    AddParticles(root, {.sprite = "fx/blast", .bursts = {{0, 2}}, .lifetime = 0.8f, .size = 440,
-                        .sizeOverLife = {0.1f, 0.55f, 0.9f, 1}, .alphaOverLife = {1, 1, 1, 0}});
+    AddParticles(root, {.sprite = "fx/rays",
+                        .bursts = {{0, 1}},
+                        .lifetime = 0.7f,
+                        .size = 620,
+                        .spin = 120,
+                        .startColors = {hue::Yellow},
+                        .sizeOverLife = {0.1f, 0.7f, 1}});
+    AddParticles(root, {.sprite = "fx/blast",
+                        .bursts = {{0, 2}},
+                        .lifetime = 0.8f,
+                        .size = 440,
+                        .sizeOverLife = {0.1f, 0.55f, 0.9f, 1},
+                        .alphaOverLife = {1, 1, 1, 0}});
 }
 
 // Puffs that are born white-hot when the light bursts, and cool to soot.
@@ -49,15 +58,34 @@ void BuildMushroomCloud(Object& root) {
     for (ParticleSystem* layer : blast.GetAllInChildren<ParticleSystem>()) layer->settings.delay = kSwellSeconds;
 
     // The stem, the skirt along the ground, and the cap.
-    AddBillows(root, {.rate = 45, .duration = 0.9f, .lifetime = {1.3f, 1.7f}, .speed = {120, 520}, .size = {50, 70},
-                      .shape = EmitterShape::Box, .extent = {34, 10}, .spread = 6, .drag = 2.2f})
-        .object().At(0, -50);
+    AddBillows(root, {.rate = 45,
+                      .duration = 0.9f,
+                      .lifetime = {1.3f, 1.7f},
+                      .speed = {120, 520},
+                      .size = {50, 70},
+                      .shape = EmitterShape::Box,
+                      .extent = {34, 10},
+                      .spread = 6,
+                      .drag = 2.2f})
+        .object()
+        .At(0, -50);
     for (const float side : {0.f, 180.f}) {
-        AddBillows(root, {.bursts = {{0, 8}}, .lifetime = {1.1f, 1.7f}, .speed = {80, 520}, .size = {45, 75},
-                          .direction = side, .spread = 12, .drag = 2.6f});
+        AddBillows(root, {.bursts = {{0, 8}},
+                          .lifetime = {1.1f, 1.7f},
+                          .speed = {80, 520},
+                          .size = {45, 75},
+                          .direction = side,
+                          .spread = 12,
+                          .drag = 2.6f});
     }
-    AddBillows(root, {.bursts = {{0, 34}}, .lifetime = {1.8f, 2.3f}, .speed = {470, 600}, .size = {75, 115},
-                      .shape = EmitterShape::Box, .extent = {60, 10}, .spread = 46, .drag = 2.3f});
+    AddBillows(root, {.bursts = {{0, 34}},
+                      .lifetime = {1.8f, 2.3f},
+                      .speed = {470, 600},
+                      .size = {75, 115},
+                      .shape = EmitterShape::Box,
+                      .extent = {60, 10},
+                      .spread = 46,
+                      .drag = 2.3f});
 }
 
 }  // namespace

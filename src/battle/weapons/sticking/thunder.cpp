@@ -28,18 +28,34 @@ private:
 
 Object& AddShine(Object& look) {
     Object& shine = look.AddChild("shine").Hidden();
-    AddParticles(shine, {.sprite = "fx/glow", .rate = 14, .loop = true, .lifetime = 0.2f, .size = {60, 95},
-                         .startColors = {hue::Yellow, hue::Cyan}, .alphaOverLife = {0.5f, 0}, .space = ParticleSpace::Local});
-    AddParticles(shine, {.sprite = "shells/fx/zap", .rate = 40, .loop = true, .lifetime = 0.12f, .speed = 120,
-                         .size = {14, 26}, .shape = EmitterShape::Ring, .extent = {16, 0}, .alignToVelocity = true,
+    AddParticles(shine, {.sprite = "fx/glow",
+                         .rate = 14,
+                         .loop = true,
+                         .lifetime = 0.2f,
+                         .size = {60, 95},
+                         .startColors = {hue::Yellow, hue::Cyan},
+                         .alphaOverLife = {0.5f, 0},
+                         .space = ParticleSpace::Local});
+    AddParticles(shine, {.sprite = "shells/fx/zap",
+                         .rate = 40,
+                         .loop = true,
+                         .lifetime = 0.12f,
+                         .speed = 120,
+                         .size = {14, 26},
+                         .shape = EmitterShape::Ring,
+                         .extent = {16, 0},
+                         .alignToVelocity = true,
                          .space = ParticleSpace::Local});
     return shine;
 }
 
 void BuildLightning(Object& root) {
     BeginEffect(root, "blastElectric", 1.5f);
-    AddParticles(root, {.sprite = "shells/fx/lightning", .bursts = {{0, 1}, {0.12f, 1}}, .lifetime = 0.24f,
-                        .size = {130, 150}, .rotation = {-6, 6}});
+    AddParticles(root, {.sprite = "shells/fx/lightning",
+                        .bursts = {{0, 1}, {0.12f, 1}},
+                        .lifetime = 0.24f,
+                        .size = {130, 150},
+                        .rotation = {-6, 6}});
     AddBlast(root, Blast::Electric, 62);
 }
 

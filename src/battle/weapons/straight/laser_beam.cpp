@@ -49,7 +49,8 @@ private:
     void FrameStep() override {
         const float age = Time::Now() - startTime;
         const float flicker = 1 + 0.18f * std::sin(age * 70);
-        const float width = myCollider->IsEnabled() ? kBeamWidth * Clamp01((kLifeSeconds - age) / kFadeSeconds) : kSightWidth;
+        const float width =
+            myCollider->IsEnabled() ? kBeamWidth * Clamp01((kLifeSeconds - age) / kFadeSeconds) : kSightWidth;
         lr->SetWidth(width * flicker);
     }
 
@@ -57,17 +58,39 @@ private:
 };
 
 void AddEmitter(Object& look) {
-    AddParticles(look, {.sprite = "fx/streak", .rate = 50, .duration = kChargeSeconds - 0.2f, .lifetime = 0.25f, .speed = -240,
-                        .size = {14, 26}, .shape = EmitterShape::Ring, .extent = {64, 0},
-                        .startColors = {hue::Red, hue::White}, .alphaOverLife = {0, 1, 1}, .alignToVelocity = true});
-    AddParticles(look, {.sprite = "fx/glow", .bursts = {{0, 2}}, .lifetime = 1.7f, .size = 120, .startColors = {hue::Red},
+    AddParticles(look, {.sprite = "fx/streak",
+                        .rate = 50,
+                        .duration = kChargeSeconds - 0.2f,
+                        .lifetime = 0.25f,
+                        .speed = -240,
+                        .size = {14, 26},
+                        .shape = EmitterShape::Ring,
+                        .extent = {64, 0},
+                        .startColors = {hue::Red, hue::White},
+                        .alphaOverLife = {0, 1, 1},
+                        .alignToVelocity = true});
+    AddParticles(look, {.sprite = "fx/glow",
+                        .bursts = {{0, 2}},
+                        .lifetime = 1.7f,
+                        .size = 120,
+                        .startColors = {hue::Red},
                         .sizeOverLife = {0.2f, 0.45f, 1, 0.9f, 0.2f}});
-    AddParticles(look, {.sprite = "fx/spark", .bursts = {{0, 1}}, .lifetime = 1.7f, .size = 64, .spin = 400,
+    AddParticles(look, {.sprite = "fx/spark",
+                        .bursts = {{0, 1}},
+                        .lifetime = 1.7f,
+                        .size = 64,
+                        .spin = 400,
                         .sizeOverLife = {0.1f, 0.4f, 1, 0.9f, 0.1f}});
-    AddParticles(look.AddChild("embers").At(kLength / 2, 0),
-                 {.sprite = "fx/spark", .rate = 260, .duration = 0.4f, .delay = kChargeSeconds, .lifetime = {0.2f, 0.4f},
-                  .speed = {30, 110}, .size = {8, 18}, .shape = EmitterShape::Box, .extent = {kLength, 10},
-                  .startColors = {hue::Pink, hue::White}});
+    AddParticles(look.AddChild("embers").At(kLength / 2, 0), {.sprite = "fx/spark",
+                                                              .rate = 260,
+                                                              .duration = 0.4f,
+                                                              .delay = kChargeSeconds,
+                                                              .lifetime = {0.2f, 0.4f},
+                                                              .speed = {30, 110},
+                                                              .size = {8, 18},
+                                                              .shape = EmitterShape::Box,
+                                                              .extent = {kLength, 10},
+                                                              .startColors = {hue::Pink, hue::White}});
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "tools/harness/firing_range.h"
+
+#include "battle/field/battlefield.h"
+#include "battle/field/scenery/background.h"
+#include "battle/field/tank/tank_layout.h"
+#include "battle/field/terrain/terrain_manager.h"
+#include "battle/shot/launcher.h"
+#include "battle/shot/muzzle_flash.h"
+#include "battle/shot/projectile.h"
+#include "core/state/shared_info.h"
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace {
+
+constexpr int kLevelMap = 41;
+constexpr int kArena = 1;
+constexpr int kBattleFrameRate = 40;
+constexpr float kShortestPhase = 3;
+constexpr float kLobAngle = 50;
+
+TankController& AddTank(const std::string& id, int team, float x) {
+    auto& tank = Instantiate<TankController>(BattleTank(1), {x, FiringRange::kGround});
+    tank.ID = id;
+    tank.Team = team;
+    tank.isEnemy = tank.IsBot = team == 2;
+    tank.MaxHealth = FiringRange::kHealth;
+    tank.SetHealth(FiringRange::kHealth);
+    TerrainManager::tanks.emplace_back(tank);
+    tank.Init(MuzzleFlashes());
+    Shellik::newRageValue[id] = 0;
+    return tank;
+}
+
+void ShowScenery(Harness& game) {
+    if (!Scenes::Exists(BackgroundSceneName(kArena))) return;
+    Scenes::LoadAdditive(BackgroundSceneName(kArena));
+    game.Step();
+    battleBackground::instance->FitTo(TerrainManager::mapWidth);
+}
+
+// The power that carries a shell so far across and up when it leaves at the lob angle.
+float LobPower(Vec2 way) {
+    const Vec2 heading = Vec2::FromDegrees(kLobAngle);
+    const float across = std::abs(way.x);
+    const float drop = across * heading.y / heading.x - way.y;
+    const float speed = across / heading.x * std::sqrt(-Physics::kGravity.y / (2 * drop));
+    return 100 * speed / (Shellik::LaunchForce({1, 0}, 1).x * Time::kPhysicsStep);
+}
+
+}  // namespace
+
+FiringRange::FiringRange(Harness& game, bool scenery) : game_(game) {
+    Battlefield field;
+    game.Stage([&](Object& root) { field = BuildBattlefield(root); });
+    Time::SetTargetFrameRate(kBattleFrameRate);
+    TutorialManager::SetStep(step::Finished, 0);
+    SharedInfo::playerInfo.PlayerID = "left";
+    SharedInfo::battleData.MapId = kLevelMap;
+    SharedInfo::battleData.BackgroundId = kArena;
+    LoadBattlefield(field);
+    if (scenery) ShowScenery(game);
+    Shellik::ResetForBattle();
+    TerrainManager::tanks.clear();
+    left_ = AddTank("left", 1, kLeftX);
+    right_ = AddTank("right", 2, kRightX);
+    left_->SetEnemy(*right_);
+    right_->SetEnemy(*left_);
+    game.Wait(0.1f);
+}
+
+void FiringRange::Fire(TankController& tank, int ammoId, float angle, float power, int level) {
+    tank.SetAngle(angle);
+    tank.SetPower(power);
+    tank.BulletStartPosition->Shot(ammoId, angle, tank.Power(), tank.Team, tank.Damage.Get(), tank.ID, tank, level,
+                                   tank.tankParts->animator.get());
+}
+
+void FiringRange::FireAt(TankController& tank, int ammoId, Vec2 target, int level) {
+    const bool straight = GameBullet::IsMoveLinear(ammoId);
+    tank.SetAngle(target.x > tank.Position().x ? kLobAngle : 180 - kLobAngle);
+    // The muzzle moves as the barrel turns, so a straight aim takes a few tries.
+    for (int tries = 0; straight && tries < 4; ++tries) {
+        tank.SetAngle(WrapDegrees((target - tank.GetGunPosition()).Degrees() + 90) - 90);
+    }
+    Fire(tank, ammoId, tank.Angle(), straight ? 100 : LobPower(target - tank.GetGunPosition()), level);
+}
+
+bool FiringRange::Settle() {
+    game_.Wait(kShortestPhase);
+    return game_.WaitFor([] { return Shellik::BulletCount == 0; });
+}
+
+std::vector<Shellik*> FiringRange::Shells() {
+    return World::FindAll<Shellik>();
+}
+
+float FiringRange::GroundAt(float x) {
+    return HeightAt(TerrainManager::vertices, x).value();
+}
+
+Vec2 FiringRange::Centre(const TankController& tank) {
+    return tank.coll->Bounds().Centre();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/field/tank/tank_controller.h"
+#include "tools/harness/harness.h"
+
+class Shellik;
+
+// Two tanks on level ground, with the built-in ammo table and no turns: for trying weapons out.
+class FiringRange {
+public:
+    static constexpr float kGround = 300;
+    static constexpr float kHealth = 10000;
+    static constexpr float kLeftX = 380;
+    static constexpr float kRightX = 980;
+
+    // Stages a fresh range. The left tank is the player's own, "left" of team 1; the other is "right" of team 2.
+    explicit FiringRange(Harness& game, bool scenery = false);
+
+    TankController& left() const { return *left_; }
+    TankController& right() const { return *right_; }
+    TankController& OpponentOf(const TankController& tank) const { return &tank == &left() ? right() : left(); }
+
+    static void Fire(TankController& tank, int ammoId, float angle, float power, int level = 1);
+    // Aims so that a plain shell comes down on that point; ammo that flies straight is pointed at it.
+    static void FireAt(TankController& tank, int ammoId, Vec2 target, int level = 1);
+    // Plays on as a Shot phase does: for three seconds, and until no shell is left. Tells whether it ended.
+    bool Settle();
+
+    static std::vector<Shellik*> Shells();
+    static float Lost(const TankController& tank) { return kHealth - tank.health(); }
+    static float GroundAt(float x);
+    // The middle of its hull.
+    static Vec2 Centre(const TankController& tank);
+
+private:
+    Harness& game_;
+    Ref<TankController> left_;
+    Ref<TankController> right_;
+};
