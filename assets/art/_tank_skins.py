@@ -33,7 +33,7 @@ def runic(tank):
         collars = join(tube(64 + 22 * i, 76 + 22 * i, 15 + tier, metal(tier)) for i in range(tier + 1))
         return tube(0, length - 50, 10 + tier, "main") + collars + _crystal("teal").at(length - 66, 0, -90, 1.1 + 0.06 * tier)
 
-    glyphs = ("M0,0 L0,22 L10,15 L0,9", "M-7,0 L0,22 L7,0 M-8,12 L8,12", "M0,0 L0,22 M-8,20 L0,11 L8,20", "M-7,11 L0,22 L7,11 L0,0 L-7,11")
+    glyphs = ("M-7,2 L7,2 L0,20 L-7,2", "M-7,0 L-7,20 L7,20 L7,7 L0,7", "M-7,0 L7,0 L-7,20 L7,20 L-7,0", "M-7,11 L0,22 L7,11 L0,0 L-7,11")
     runes = join((line(glyphs[i % 4], "#17a5a8", 8) + line(glyphs[i % 4], "#c9fff6", 3)).at(x, 68) for i, x in enumerate(spaced(-146, 96, 9)))
     cracks = line("M6,70 L26,54 L22,36 L44,22 M26,54 L48,58 M80,8 L92,30 L112,36", INK, 2, 0.35)
     cluster = halo(-84, 206, 62, "#6ff2d8") + join(_crystal("teal").at(x, 168, turn, size) for x, turn, size in ((-104, 32, 0.95), (-58, -14, 0.9), (-82, 8, 1.35)))
@@ -42,10 +42,9 @@ def runic(tank):
 
 def turquoise(tank):
     tiles = join(star(x, y, 13, "#fff6e0", 8, 0.66, "") + disc(x, y, 5, "#1f4fb0", "") for x, y in ((30, 20), (90, 60)))
-    finial = rod("M-52,226 L-52,262", "#ffdc52", 2) + disc(-52, 252, 6, "gold")
-    dome = finial + plate("M-72,196 Q-92,222 -52,246 Q-12,222 -32,196Z")
+    plume = join(plate("M0,0 Q-16,30 0,58 Q16,30 0,0Z").at(-52, 200, turn) for turn in (70, 42, 14))
     cap = plate("M140,126 Q146,158 172,148 Q182,138 178,118Z", "blue") + disc(160, 154, 5, "gold")
-    return _dressed(tank, Paint("#4fe3f0 #1583c9", "#ffe27a #d9952a", tiles, "#9ff0ff"), dome, hull=cap)
+    return _dressed(tank, Paint("#4fe3f0 #1583c9", "#ffe27a #d9952a", tiles, "#9ff0ff"), plume, lens(-22, 190, 12, "teal", "gold"), cap)
 
 
 def glacier(tank):
@@ -97,7 +96,7 @@ def alvis(tank):
 def sandcastle(tank):
     grains = join(disc(x, y, 1.8, "#a8702f88", "") for x, y in ((12, 14), (40, 60), (66, 26), (94, 68), (108, 20), (22, 44)))
     canopy = plate("M-54,0 Q0,62 54,0 Q36,10 18,0 Q0,10 -18,0 Q-36,10 -54,0Z", "red", inside=flat("-18,-4 0,40 18,-4", "snow"))
-    parasol = (rod("M0,-80 L0,10", "#fff", 3) + canopy).at(-74, 256, 10, 0.9)
+    parasol = (rod("M0,-80 L0,10", "#fff", 3) + canopy).at(44, 258, -12, 0.9)
     buoy = disc(0, 0, 22, "snow", "edge") + ring_of(4, line("M15,-5 L15,5", "#e5433a", 10)) + disc(0, 0, 9, "main")
     return _dressed(tank, Paint("#ffe6a6 #e0a95a", "#ffcf7a #c98a3c", grains, "#ffe6a6"), parasol, hull=buoy.at(52, 118) + star(-144, 122, 17, "pink", waist=0.4))
 
