@@ -40,7 +40,9 @@ protected:
         return names;
     }
 
-    std::vector<std::string> SpritesOf(const TankLook& look) { return ShownSprites(*BuildTankModel(*screen, look).root); }
+    std::vector<std::string> SpritesOf(const TankLook& look) {
+        return ShownSprites(*BuildTankModel(*screen, look).root);
+    }
     std::size_t ModelCount() const { return changer->object().children().size(); }
 
     Harness game{{.account = Account::New}};

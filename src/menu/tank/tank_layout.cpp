@@ -5,7 +5,7 @@
 #include "engine/render/image.h"
 #include "menu/tank/canvas_tank.h"
 #include "menu/tank/menu_tank.h"
-#include "ui/tanks/tank_effects.h"
+#include "ui/tanks/tank_cues.h"
 
 namespace {
 
@@ -20,15 +20,11 @@ void AddLevelParts(const TankModel& model) {
     }
 }
 
-Callback<> Cue(TankEffects& effects, TankCue cue) {
-    return {&effects, [&effects, cue] { effects.Play(cue); }};
-}
-
 Clip Rumble(const TankModel& model) {
     return Clip(0.22f).Offset(model.body, {{0, {0, 0}}, {0.11f, {0, -1.6f}}, {0.22f, {0, 0}}}).Loop();
 }
 
-Clip LookAround(const TankModel& model, TankEffects& effects) {
+Clip LookAround(const TankModel& model, TankCues& cues) {
     constexpr int kSeconds = 6;
     Clip clip(kSeconds);
     clip.Rotation(model.barrel, {{0, kRestingAim},
@@ -36,28 +32,28 @@ Clip LookAround(const TankModel& model, TankEffects& effects) {
                                  {2.8f, 24, Ease::InOutSine},
                                  {4, 24},
                                  {5.2f, kRestingAim, Ease::InOutSine}});
-    for (int second = 0; second < kSeconds; ++second) clip.Event(second + 0.1f, Cue(effects, TankCue::Idle));
-    return clip.Event(3, Cue(effects, TankCue::Flourish)).Loop();
+    for (int second = 0; second < kSeconds; ++second) clip.Event(second + 0.1f, cues.On(TankCue::Idle));
+    return clip.Event(3, cues.On(TankCue::Flourish)).Loop();
 }
 
 // `heading` is 1 for a drive to the right and -1 for one to the left, which is in reverse.
-Clip DriveIn(Object& root, const TankModel& model, TankEffects& effects, float heading) {
+Clip DriveIn(Object& root, const TankModel& model, TankCues& cues, float heading) {
     return Clip(0.95f)
         .Position(root, {{0, {-heading * kOffStage, 0}}, {0.6f, {0, 0}, Ease::OutQuad}})
         .Rotation(model.body, {{0, 2 * heading},
                                {0.55f, -4 * heading, Ease::InOutSine},
                                {0.75f, 1.5f * heading, Ease::InOutSine},
                                {0.95f, 0, Ease::InOutSine}})
-        .Event(0.2f, Cue(effects, heading > 0 ? TankCue::Start : TankCue::ReverseStart))
-        .Event(0.45f, Cue(effects, heading > 0 ? TankCue::Brake : TankCue::ReverseBrake));
+        .Event(0.2f, cues.On(heading > 0 ? TankCue::Start : TankCue::ReverseStart))
+        .Event(0.45f, cues.On(heading > 0 ? TankCue::Brake : TankCue::ReverseBrake));
 }
 
 // It sets off from wherever it is: a quick swipe sends it away before it has arrived.
-Clip DriveOut(Object& root, const TankModel& model, TankEffects& effects, float heading) {
+Clip DriveOut(Object& root, const TankModel& model, TankCues& cues, float heading) {
     return Clip(0.45f)
         .Position(root, {{0.45f, {heading * kOffStage, 0}, Ease::InQuad}})
         .Rotation(model.body, {{0.15f, 4 * heading}})
-        .Event(0, Cue(effects, heading > 0 ? TankCue::Start : TankCue::ReverseStart));
+        .Event(0, cues.On(heading > 0 ? TankCue::Start : TankCue::ReverseStart));
 }
 
 void BuildLock(Object& root) {
@@ -70,18 +66,18 @@ void BuildMenuTank(Object& root, const TankLook& look) {
     const TankModel model = BuildTankModel(root, look);
     model.barrel->Rotated(kRestingAim);
     AddLevelParts(model);
-    TankEffects& effects = AddTankEffects(model, look);
+    TankCues& cues = AddTankCues(model, look);
 
     // Idling has an animator of its own, because displayers switch the root's off.
     auto& idling = model.root->Add<Animator>();
     idling.State("Rumble", Rumble(model));
-    idling.AddLayer().State("LookAround", LookAround(model, effects));
+    idling.AddLayer().State("LookAround", LookAround(model, cues));
     root.Add<Animator>()
         .State("Rest")
-        .State("InMenuTankIn", DriveIn(root, model, effects, -1))
-        .State("InMenuTankInToRight", DriveIn(root, model, effects, 1))
-        .State("InMenuTankOut", DriveOut(root, model, effects, -1))
-        .State("InMenuTankOutToRight", DriveOut(root, model, effects, 1));
+        .State("InMenuTankIn", DriveIn(root, model, cues, -1))
+        .State("InMenuTankInToRight", DriveIn(root, model, cues, 1))
+        .State("InMenuTankOut", DriveOut(root, model, cues, -1))
+        .State("InMenuTankOutToRight", DriveOut(root, model, cues, 1));
 
     root.Add<AudioSource>().clip = "tankArrives";
     auto& tank = root.Add<InMenuTankController>();

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "ui/kit/kit.h"
-#include "ui/tanks/tank_model.h"
+#include "ui/tanks/tank_cues.h"
 
 namespace {
 
@@ -82,6 +82,26 @@ void AnimateDriving(Animator& animator, const TankModel& model) {
         .Transition("Idle", "Driving", {when::Is("MoveForward")})
         .Transition("Idle", "Driving", {when::Is("MoveBackward")})
         .Transition("Driving", "Idle", {when::Not("MoveForward"), when::Not("MoveBackward")});
+}
+
+// Setting off and stopping throw dust, and some models have bursts of their own for a shot and for their end.
+void AnimateBursts(Animator& animator, TankCues& cues) {
+    const auto burst = [&cues](TankCue cue) { return Clip(0.1f).Event(0, cues.On(cue)); };
+    const auto addGear = [&](const char* held, TankCue start, TankCue brake) {
+        animator.AddLayer()
+            .State("Parked")
+            .State("Rolling", burst(start))
+            .State("Braked", burst(brake))
+            .Transition("Parked", "Rolling", {when::Is(held)})
+            .Transition("Rolling", "Braked", {when::Not(held)})
+            .Then("Braked", "Parked");
+    };
+    addGear("MoveBackward", TankCue::Start, TankCue::Brake);
+    addGear("MoveForward", TankCue::ReverseStart, TankCue::ReverseBrake);
+    animator.AddLayer()
+        .State("Quiet")
+        .Triggered("Fire", burst(TankCue::Flourish))
+        .Triggered("Destroy", burst(TankCue::Destruction));
 }
 
 Clip Recoil(const TankModel& model) {
@@ -182,6 +202,7 @@ void BuildTank(Object& root, const TankLook& look) {
     animator.AddLayer().State("Loaded").Triggered("Fire", Recoil(model));
     ParticleSystem& exhaust = tankfx::AddExhaust(*model.exhaust, model.fumes);
     animator.AddLayer().State("Whole").Triggered("Destroy", BreakUp(tank, model, exhaust));
+    AnimateBursts(animator, AddTankCues(model, look));
 
     if (look.id == kDravokTankId) {
         tank.ReverseTank();

@@ -1,4 +1,4 @@
-#include "ui/tanks/tank_effects.h"
+#include "ui/tanks/tank_cues.h"
 
 #include <span>
 
@@ -64,27 +64,70 @@ constexpr Row kBattleRows[]{
 ParticleSettings SettingsOf(Puff puff) {
     switch (puff) {
         case Puff::Dust:
-            return {.sprite = "fx/smoke", .bursts = {{0, 5}, {0.08f, 4}}, .lifetime = {0.4f, 0.7f}, .speed = {90, 260},
-                    .size = {40, 70}, .spread = 40, .drag = 3, .sizeOverLife = {0.5f, 1.2f}};
+            return {.sprite = "fx/smoke",
+                    .bursts = {{0, 5}, {0.08f, 4}},
+                    .lifetime = {0.4f, 0.7f},
+                    .speed = {90, 260},
+                    .size = {40, 70},
+                    .spread = 40,
+                    .drag = 3,
+                    .sizeOverLife = {0.5f, 1.2f}};
         case Puff::Fumes:
-            return {.sprite = "fx/smoke", .bursts = {{0, 1}, {0.15f, 1}, {0.3f, 1}}, .lifetime = {0.9f, 1.3f},
-                    .speed = {40, 70}, .size = {30, 44}, .spin = {-50, 50}, .spread = 25, .gravity = {0, 30},
-                    .sizeOverLife = {0.4f, 1.3f}, .alphaOverLife = {0.8f, 0.5f, 0}};
+            return {.sprite = "fx/smoke",
+                    .bursts = {{0, 1}, {0.15f, 1}, {0.3f, 1}},
+                    .lifetime = {0.9f, 1.3f},
+                    .speed = {40, 70},
+                    .size = {30, 44},
+                    .spin = {-50, 50},
+                    .spread = 25,
+                    .gravity = {0, 30},
+                    .sizeOverLife = {0.4f, 1.3f},
+                    .alphaOverLife = {0.8f, 0.5f, 0}};
         case Puff::Steam:
-            return {.sprite = "fx/smoke", .rate = 30, .lifetime = {0.5f, 0.9f}, .speed = {160, 260}, .size = {40, 64},
-                    .spread = 24, .drag = 2, .sizeOverLife = {0.4f, 1.4f}};
+            return {.sprite = "fx/smoke",
+                    .rate = 30,
+                    .lifetime = {0.5f, 0.9f},
+                    .speed = {160, 260},
+                    .size = {40, 64},
+                    .spread = 24,
+                    .drag = 2,
+                    .sizeOverLife = {0.4f, 1.4f}};
         case Puff::Jet:
-            return {.sprite = "fx/glow", .blend = Blend::Additive, .rate = 70, .lifetime = {0.2f, 0.35f},
-                    .speed = {260, 420}, .size = {50, 80}, .spread = 12, .sizeOverLife = {1, 0.3f}};
+            return {.sprite = "fx/glow",
+                    .blend = Blend::Additive,
+                    .rate = 70,
+                    .lifetime = {0.2f, 0.35f},
+                    .speed = {260, 420},
+                    .size = {50, 80},
+                    .spread = 12,
+                    .sizeOverLife = {1, 0.3f}};
         case Puff::Sparks:
-            return {.sprite = "fx/spark", .bursts = {{0, 8}}, .lifetime = {0.4f, 0.7f}, .speed = {80, 220},
-                    .size = {18, 32}, .spread = 110, .drag = 2.5f, .sizeOverLife = {1, 0.3f}};
+            return {.sprite = "fx/spark",
+                    .bursts = {{0, 8}},
+                    .lifetime = {0.4f, 0.7f},
+                    .speed = {80, 220},
+                    .size = {18, 32},
+                    .spread = 110,
+                    .drag = 2.5f,
+                    .sizeOverLife = {1, 0.3f}};
         case Puff::Rings:
-            return {.sprite = "fx/ring", .bursts = {{0, 1}, {0.18f, 1}}, .lifetime = 0.6f, .speed = 70, .size = 130,
-                    .spread = 0, .sizeOverLife = {0.2f, 1}, .alphaOverLife = {0.8f, 0}};
+            return {.sprite = "fx/ring",
+                    .bursts = {{0, 1}, {0.18f, 1}},
+                    .lifetime = 0.6f,
+                    .speed = 70,
+                    .size = 130,
+                    .spread = 0,
+                    .sizeOverLife = {0.2f, 1},
+                    .alphaOverLife = {0.8f, 0}};
         case Puff::Shards:
-            return {.sprite = "fx/chunk", .bursts = {{0, 18}}, .lifetime = {0.7f, 1.1f}, .speed = {500, 1000},
-                    .size = {24, 44}, .spin = {-400, 400}, .spread = 140, .gravity = {0, -1800}};
+            return {.sprite = "fx/chunk",
+                    .bursts = {{0, 18}},
+                    .lifetime = {0.7f, 1.1f},
+                    .speed = {500, 1000},
+                    .size = {24, 44},
+                    .spin = {-400, 400},
+                    .spread = 140,
+                    .gravity = {0, -1800}};
     }
     return {};
 }
@@ -103,15 +146,15 @@ Object& AddEmitter(const TankModel& model, const Row& row) {
 
 }  // namespace
 
-void TankEffects::Play(TankCue cue) {
+void TankCues::Play(TankCue cue) {
     for (const Effect& effect : effects) {
         if (effect.cue == cue && effect.particles) effect.particles->Play();
     }
 }
 
-TankEffects& AddTankEffects(const TankModel& model, const TankLook& look) {
+TankCues& AddTankCues(const TankModel& model, const TankLook& look) {
     const bool inMenu = look.view == TankView::Menu;
-    auto& receiver = model.root->Add<TankEffects>();
+    auto& receiver = model.root->Add<TankCues>();
     for (const Row& row : inMenu ? std::span<const Row>(kMenuRows) : std::span<const Row>(kBattleRows)) {
         if (row.tankId != kEveryTank && row.tankId != look.id) continue;
         if (!row.skin.empty() && row.skin != look.skin) continue;

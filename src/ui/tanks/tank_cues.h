@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "ui/tanks/tank_model.h"
 
 class ParticleSystem;
@@ -11,7 +12,7 @@ enum class TankCue { Start, Brake, ReverseStart, ReverseBrake, Idle, Flourish, D
 
 // Hears a tank's animation events and plays the particles that this model has for each. Every tank raises dust; the
 // steam engine, the walker, the jet and some skins have bursts of their own.
-class TankEffects final : public Component {
+class TankCues final : public Component {
 public:
     struct Effect {
         TankCue cue;
@@ -21,7 +22,11 @@ public:
     std::vector<Effect> effects;
 
     void Play(TankCue cue);
+    // The same as a clip's event.
+    Callback<> On(TankCue cue) {
+        return {this, [this, cue] { Play(cue); }};
+    }
 };
 
 // Gives a model the effects of its tank and skin.
-TankEffects& AddTankEffects(const TankModel& model, const TankLook& look);
+TankCues& AddTankCues(const TankModel& model, const TankLook& look);
