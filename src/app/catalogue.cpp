@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/notices/notices_layout.h"
+#include "ui/settings/settings_layout.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ const Entry kDialogs[] = {
     // General
     {"Dialog", BuildDialog},
     {"DialogBox", BuildDialogBox},
+    {"DialogYesNo", BuildDialogYesNo},
+    {"DialogBoxSubMenu", BuildDialogSubMenu},
+    {"DialogSettings", BuildDialogSettings},
+    {"DialogBoxchangeLanguage", BuildDialogLanguage},
+    {"DialogContactUs", BuildDialogContactUs},
+    {"DialogRateCafeBazaar", BuildDialogRating},
 
     // Signing in
     {"DialogUpdate", BuildDialogUpdate},
@@ -55,4 +63,5 @@ const Entry kDialogs[] = {
 void RegisterCatalogue() {
     for (const auto& [name, layout] : kScenes) Scenes::Register(name, layout);
     for (const auto& [name, layout] : kDialogs) DialogManager::Register(name, layout);
+    RegisterWhatsNewDialogs();
 }

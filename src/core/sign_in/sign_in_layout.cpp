@@ -7,7 +7,7 @@
 #include "core/start/cross_fade.h"
 #include "core/start/start_layout.h"
 #include "msg/sign_in.h"
-#include "ui/ads/video_ad_manager.h"
+#include "ui/ads/video_layout.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/downloads/image_download_manager.h"
 #include "ui/kit/kit.h"
@@ -35,7 +35,7 @@ void AddLongLivedObjects(Object& scene) {
     Instantiate(BuildMessageManager, scene);
     AddSoundManagers(scene);
     scene.AddChild("ImageDownloadManager").Add<ImageDownloadManager>();
-    scene.AddChild("VideoAdManager").Add<VideoAdManager>();
+    Instantiate(BuildVideoAds, scene);
     scene.AddChild("GooglePlayManager").Add<GooglePlayManager>();
 }
 

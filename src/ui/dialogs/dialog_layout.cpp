@@ -27,7 +27,6 @@ void BuildDialog(Object& root) {
 }
 
 void BuildDialogBox(Object& root) {
-    constexpr Vec2 kSize{400, 150};
-    kit::PopUp(root, kSize);
-    root.Add<Dialog>().Text = kit::Paragraph(kit::Panel(root, "kit/bubble", {0, 0, kSize.x, kSize.y}).object());
+    kit::HangingBox(root, {400, 150}, 20);
+    root.Add<Dialog>().Text = kit::Paragraph(root);
 }

@@ -87,6 +87,20 @@ void PopUp(Object& root, Vec2 size) {
         .State("HideDialog", Clip(0.1f).Scale(root, {{0.1f, 0.85f, Ease::InQuad}}));
 }
 
+void HangingBox(Object& root, Vec2 size, float gap) {
+    constexpr float kTail = 22;
+    constexpr float kScreenMargin = 8;
+    const Vec2 source = root.Position();
+    const float reach = gap + kTail + size.y / 2;
+    const bool below = source.y - reach - size.y / 2 >= kScreenMargin;
+    const float edge = size.x / 2 + kScreenMargin;
+    const Vec2 toMiddle{std::clamp(source.x, edge, kCanvasSize.x - edge) - source.x, below ? -reach : reach};
+
+    root.Pivoted(Anchor::Centre - Vec2{toMiddle.x / size.x, toMiddle.y / size.y});
+    PopUp(root, size);
+    Bubble(root, {0, 0, size.x, size.y}, -toMiddle);
+}
+
 WindowParts Window(Object& root, Vec2 size, const WindowStyle& style) {
     constexpr float kHeader = 68;
     constexpr float kFooter = 84;

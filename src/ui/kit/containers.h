@@ -41,5 +41,8 @@ WindowParts Window(Object& root, Vec2 size, const WindowStyle& style = {});
 // Gives `root` the same entrance and exit without the frame, for boxes of another shape. It stops taps on its
 // rectangle.
 void PopUp(Object& root, Vec2 size);
+// Makes `root` a speech bubble that pops out of the point where it stands, `gap` away from it: downwards where there is
+// room, else upwards, and always within the screen. What it shows is placed from the bubble's middle.
+void HangingBox(Object& root, Vec2 size, float gap = 0);
 
 }  // namespace kit

@@ -74,6 +74,10 @@ Label& CaptionOf(const ::Button& button) {
     return *Ref(FaceOf(button).GetInChildren<Label>());
 }
 
+void SetTone(const ::Button& button, Tone tone) {
+    FaceOf(button).Require<Image>().sprite = Surface("button", tone);
+}
+
 ::Button& Button(Object& parent, std::string name, Tone tone, const Wording& caption, Place place) {
     ::Button& button = SurfaceButton(parent, std::move(name), Surface("button", tone), place);
     Title(FaceOf(button), {0, kLift, place.width - 24, place.height - 10}, caption, CaptionSize(place));

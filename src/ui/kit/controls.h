@@ -30,6 +30,8 @@ inline constexpr Place kButtonPlace{0, 0, 200, 72};
 // The part of a kit button that squashes, and the label on it.
 Object& FaceOf(const ::Button& button);
 Label& CaptionOf(const ::Button& button);
+// Repaints a square button.
+void SetTone(const ::Button& button, Tone tone);
 
 struct PriceButtonParts {
     ::Button& button;
