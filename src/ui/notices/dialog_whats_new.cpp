@@ -12,6 +12,12 @@ namespace {
 constexpr float kReadingSeconds = 5;
 }
 
+std::string VersionNotes(int versionCode) {
+    constexpr int kMessageOffset = 1220;
+    const MessageId notes = ToInt(double{kMessageOffset} + versionCode);
+    return HasText(notes) ? Text(notes) : "";
+}
+
 Dialog* DialogUpdateFeatures::Open(int versionCode) {
     const std::string name = fmt::format("DialogUpdateFeatures{}", versionCode);
     if (!DialogManager::HasTemplate(name)) return nullptr;

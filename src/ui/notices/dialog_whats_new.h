@@ -3,6 +3,9 @@
 #include "engine/core/date_time.h"
 #include "ui/dialogs/dialog.h"
 
+// What a version brought, in a line.
+std::string VersionNotes(int versionCode);
+
 // What a version brought. Its OK button unlocks after a few seconds, so that the news gets read.
 class DialogUpdateFeatures final : public Dialog {
 public:

@@ -9,7 +9,6 @@
 #include "ui/notices/dialog_whats_new.h"
 #include "ui/notices/dialog_yes_no.h"
 #include "ui/notices/message_box.h"
-#include "ui/text/message_manager.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void BuildWhatsNew(Object& root, const Release& release) {
     kit::Animate(emblem, kit::Pulse(emblem));
     const std::string version = fmt::format("{}.{:02}", release.code / 1000, release.code % 1000);
     kit::Badge(stage, Tone::Gold, kit::Mirrored({-70, -32, 104, 38, Anchor::TopRight}), version);
-    kit::Paragraph(window.body, {0, -110, 540, 116}, MessaageManager::GetUpdateDescription(release.code), 26);
+    kit::Paragraph(window.body, {0, -110, 540, 116}, VersionNotes(release.code), 26);
     dialog.btnOK = AddOkButton(dialog, window.footer, {});
     dialog.txtTimer = kit::CaptionOf(*dialog.btnOK);
 }

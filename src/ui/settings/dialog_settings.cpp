@@ -54,7 +54,7 @@ void DialogSettings::btnAbout_Click() {
 }
 
 void DialogSettings::btnGooglePlay_Click() {
-    if (BoundAddress().empty()) {
+    if (BoundAddress::Get().empty()) {
         GooglePlayManager::instance->SignIn();
     } else {
         GooglePlayManager::instance->SignOut();
@@ -67,7 +67,7 @@ void DialogSettings::btnLanguage_Click() {
 }
 
 void DialogSettings::GooglePlayChangeState() {
-    const bool signedIn = !BoundAddress().empty();
+    const bool signedIn = !BoundAddress::Get().empty();
     kit::SetTone(*btnGooglePlay, signedIn ? Tone::Confirm : Tone::Danger);
     kit::CaptionOf(*btnGooglePlay).text = ::Text(signedIn ? msg::AccountConnected : msg::AccountNotConnected);
 }
