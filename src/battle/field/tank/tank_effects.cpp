@@ -81,8 +81,9 @@ TankLock& AddIce(Object& tank, const Rect& hull) {
 }
 
 TankLock& AddJam(Object& tank, const Rect& hull) {
-    TankLock& marker = Marker(tank, "jam", hull.Centre());
-    Object& sign = Picture(marker.object(), "icons/status_38", {0, 4}, {40, 40}).object();
+    TankLock& marker = Marker(tank, "jam", {0, hull.max.y});
+    kit::Glow(marker.object(), {0, 4, 100, 100}, palette::Red);
+    Object& sign = Picture(marker.object(), "icons/status_38", {0, 4}, {46, 46}).object();
     kit::Animate(sign, kit::Sway(sign, 12, 0.9f));
     marker.particle = Particles(marker.object(), {.sprite = "fx/spark",
                                                   .rate = 14,

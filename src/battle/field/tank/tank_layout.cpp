@@ -16,7 +16,7 @@ namespace {
 using Parts = InBattleTankPartController;
 
 constexpr float kDravokRestAngle = 15;
-constexpr float kDebrisSlimming = 0.7f;  // pictures have empty corners, and wreckage should not hover
+constexpr float kDebrisSlimming = 0.85f;  // pictures have empty corners, and wreckage should not hover
 
 // The break-up: when each group flies, how large its burst is and how large a fire it carries off.
 struct Stage {
