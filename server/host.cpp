@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 namespace server {
 namespace {
 
@@ -32,6 +34,22 @@ void Host::Start() {
 
 void Host::Run() {
     socket_.Run(game_);
+}
+
+std::unique_ptr<Host> HostForGame(const std::filesystem::path& dataFolder, const std::filesystem::path& assetsFolder) {
+    const Options options{.dataFolder = dataFolder, .assetsFolder = assetsFolder, .insideGame = true};
+    const auto portFile = dataFolder / "port";
+    std::uint16_t lastPort = 0;
+    std::ifstream(portFile) >> lastPort;
+
+    std::unique_ptr<Host> host;
+    try {
+        host = std::make_unique<Host>(options, "127.0.0.1", lastPort);
+    } catch (const std::runtime_error&) {
+        host = std::make_unique<Host>(options);  // any other trouble shows again here
+    }
+    std::ofstream(portFile) << host->Port() << '\n';
+    return host;
 }
 
 }  // namespace server

@@ -18,6 +18,8 @@ public:
     // "127.0.0.1:3000"
     const std::string& Address() const { return address_; }
 
+    int Port() const { return socket_.Port(); }
+
     // Serves on a thread of its own until the host is destroyed.
     void Start();
     // Serves on this thread until SIGINT or SIGTERM.
@@ -28,5 +30,9 @@ private:
     std::string address_;
     GameServer game_;
 };
+
+// The server inside the game. Its address is part of the tables' version, so it keeps to the port of its last run, and
+// the device's copy of the tables stays good; when that port is taken it moves to a free one.
+std::unique_ptr<Host> HostForGame(const std::filesystem::path& dataFolder, const std::filesystem::path& assetsFolder);
 
 }  // namespace server

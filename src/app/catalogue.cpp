@@ -1,5 +1,7 @@
 #include "app/catalogue.h"
 
+#include "core/about/about_layout.h"
+#include "core/developer/developer_layout.h"
 #include "core/sign_in/sign_in_layout.h"
 #include "core/start/start_layout.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +20,8 @@ struct Entry {
 const Entry kScenes[] = {
     {"SplashScene", BuildSplashScene},
     {"SignUp", BuildSignInScene},
+    {"ChangeIPScene", BuildChangeIPScene},
+    {"AboutScene", BuildAboutScene},
     {"mainMenuScene", [](Object& scene) { AddDialogManager(scene); }},
 };
 
@@ -38,6 +42,7 @@ const Entry kDialogs[] = {
     {"DialogServerUpdating", BuildDialogServerUpdating},
     {"DialogDownloadFailed", BuildDialogDownloadFailed},
     {"DialogRestoreAccount", BuildDialogRestoreAccount},
+    {"DialogSignUp", BuildDialogSignUp},
 
     // Battle
 

@@ -40,10 +40,9 @@ void Play(GameOptions options, const fs::path& dataFolder) {
     Window window("Craterline");
     const AudioDevice speakers;
 
-    std::optional<server::Host> localServer;
+    std::unique_ptr<server::Host> localServer;
     if (options.server.empty()) {
-        localServer.emplace(
-            server::Options{.dataFolder = dataFolder / "server", .assetsFolder = AssetPath(), .insideGame = true});
+        localServer = server::HostForGame(dataFolder / "server", AssetPath());
         localServer->Start();
         options.server = localServer->Address();
     }

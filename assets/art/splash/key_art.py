@@ -116,16 +116,15 @@ def duel():
     <g fill="none" stroke-linecap="round"><path d="{left}M1036 548{right}" stroke="{INK}" stroke-width="30"/>
       <path d="{left}M1036 548{right}" stroke="#3f8f2a" stroke-width="21"/>
       <path d="{left}M1036 548{right}" stroke="#9be04a" stroke-width="10" transform="translate(0 -5)"/></g>
-    <path d="M560 268Q770 210 880 400" fill="none" stroke="#fff6e0" stroke-width="9" stroke-linecap="round" stroke-dasharray="0 26" opacity="0.85"/>
+    <path d="M600 286Q780 250 870 380" fill="none" stroke="#fff6e0" stroke-width="9" stroke-linecap="round" stroke-dasharray="0 26" opacity="0.85"/>
     ''', 'data-scale="1"')
 
 
 def hero():
-    flash = (f'<g transform="translate(222 -194)">{puffs([(-22, -30, 17), (20, 30, 15), (2, 40, 10)], "#fff6e0", 3)}'
-             f'<polygon class="ink" points="{burst(10, -8, 52, 24, 8, 3)}" fill="url(#flame)"/>'
-             f'<polygon points="{burst(8, -6, 30, 15, 7, 5)}" fill="#fff3b0"/></g>')
-    return svg("-290 -290 580 580", f'<g transform="rotate(-11) translate(0 -4)"><g transform="rotate(9) translate(10 30)">{flash}</g>'
-               f'{tank("olive", 24, COMMANDER)}</g>')
+    flash = (f'<g transform="translate(262 -94)">{puffs([(-26, -36, 15), (-10, 38, 14), (-28, 44, 9)], "#fff6e0", 3)}'
+             f'<polygon class="ink" points="{burst(4, 0, 54, 26, 8, 3)}" fill="url(#flame)"/>'
+             f'<polygon points="{burst(2, 0, 32, 16, 7, 5)}" fill="#fff3b0"/></g>')
+    return svg("-310 -230 620 460", f'<g transform="rotate(-11) translate(0 -4)">{flash}{tank("olive", 8, COMMANDER)}</g>')
 
 
 def rival():

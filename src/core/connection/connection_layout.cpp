@@ -20,7 +20,7 @@ void AddSignalIcon(Object& parent, kit::Place place) {
 }
 
 Object& AddBanner(Object& panel, std::string name, MessageId text) {
-    Object& banner = kit::Box(panel, std::move(name), {0, -150, 400, 64, Anchor::Top}).Hidden();
+    Object& banner = kit::Box(panel, std::move(name), {0, -116, 400, 64, Anchor::Top}).Hidden();
     kit::Tile(banner, Tone::Dark, {0, 0, 400, 64});
     AddSignalIcon(banner, {-158, 4, 54, 54});
     Word(kit::Title(banner, {28, 3, 300, 44}, {}, 24), text);

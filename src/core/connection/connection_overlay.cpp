@@ -25,10 +25,11 @@ void CheckNetwordState::Launch() {
     Invoke("Ping", kPingPause, &CheckNetwordState::Ping);
 }
 
-// A ping that could not even be sent is no sign of a slow link, so its wait never adds up.
+// A ping from before the first connection is no sign of a slow link, so its wait never adds up.
 void CheckNetwordState::Ping() {
     lastPongTime = Time::Now();
-    if (!SignalRConnection->SendPing(0)) Invoke("Ping", kPingPause, &CheckNetwordState::Ping);
+    const bool sent = lastIsConnect && SignalRConnection->SendPing(0);
+    if (!sent) Invoke("Ping", kPingPause, &CheckNetwordState::Ping);
 }
 
 void CheckNetwordState::getPong() {

@@ -1,9 +1,12 @@
 #include "core/sign_in/sign_in_dialogs.h"
 #include "core/sign_in/sign_in_layout.h"
+#include "core/sign_in/sign_up.h"
+#include "engine/ui/input_field.h"
 #include "msg/common.h"
 #include "msg/sign_in.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/kit/kit.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -20,6 +23,28 @@ void AddEmblem(Object& body, const Sprite& emblem) {
 Label& AddNotice(Object& body, const Sprite& emblem, const kit::Wording& text = {}) {
     AddEmblem(body, emblem);
     return kit::Paragraph(body, kit::Mirrored({-105, 0, 410, 190}), text, 25);
+}
+
+Image& AddPortrait(const Button& button, const Sprite& avatar, float size) {
+    Object& frame = kit::Tile(kit::FaceOf(button), Tone::Primary, {0, 0, size, size}).object();
+    return kit::Picture(frame, avatar, {0, 3, size - 26, size - 26});
+}
+
+// The faces that the server lets a new account start with.
+Object& AddAvatarChoices(Object& body, DialogSignUp& dialog) {
+    constexpr int kStarterAvatars[] = {1, 5, 9, 12};
+    constexpr float kSize = 136;
+    Image& panel = kit::Panel(body, "kit/night", {0, 0, 656, 204});
+    panel.takesTaps = true;
+    Object& choices = panel.object().Hidden();
+    kit::Animate(choices, kit::Pop(choices, 0.8f));
+    Object& row = kit::Row(choices, {0, 0, 620, kSize});
+    for (const int id : kStarterAvatars) {
+        Button& choice = kit::BareButton(row, fmt::format("btnAvatar{}", id), {0, 0, kSize, kSize});
+        AddPortrait(choice, AvatarPicture(id), kSize);
+        choice.onClick.Add(&dialog, [&dialog, id] { dialog.ChooseAvatar(id); });
+    }
+    return choices;
 }
 
 }  // namespace
@@ -63,4 +88,22 @@ void BuildDialogRestoreAccount(Object& root) {
     dialog.OKButton = kit::Button(window.footer, "btnOK", Tone::Confirm, msg::RestoreAccount, kWideButton);
     kit::Button(window.footer, "btnDecline", Tone::Neutral, msg::DeclineAccount, kWideButton)
         .onClick.Add(&dialog, &Dialog::CloseButton_Click);
+}
+
+void BuildDialogSignUp(Object& root) {
+    constexpr int kLongestName = 24;
+    const auto window = kit::Window(root, kWindowSize, {.title = msg::SignUpTitle, .closeButton = false});
+    auto& dialog = AddDialog<DialogSignUp>(root, window);
+
+    Button& portrait = kit::BareButton(window.body, "btnAddAvatar", kit::Mirrored({225, 4, 170, 170}));
+    dialog.avatarIcon = AddPortrait(portrait, {}, 170);
+    kit::Picture(kit::FaceOf(portrait), "icons/edit", {68, -68, 52, 52});
+    portrait.onClick.Add(&dialog, &DialogSignUp::BtnAddAvatar_Click);
+
+    kit::Paragraph(window.body, kit::Mirrored({-100, 50, 420, 84}), msg::SignUpAdvice, 24);
+    dialog.inputFieldName =
+        kit::Field(window.body, "inputFieldName", kit::Mirrored({-100, -40, 400, 68}), msg::NameHint);
+    dialog.inputFieldName->characterLimit = kLongestName;
+    dialog.AvatarsPanel = AddAvatarChoices(window.body, dialog);
+    dialog.btnOK = kit::Button(window.footer, "btnOK", Tone::Confirm, msg::Enlist, kWideButton);
 }

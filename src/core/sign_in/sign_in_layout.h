@@ -14,3 +14,4 @@ void BuildDialogBanned(Object& root);
 void BuildDialogServerUpdating(Object& root);
 void BuildDialogDownloadFailed(Object& root);
 void BuildDialogRestoreAccount(Object& root);
+void BuildDialogSignUp(Object& root);

@@ -36,23 +36,27 @@ Object& AddActor(Object& screen, const Sprite& sprite, Vec2 position) {
 Object& AddLogo(Object& parent, Vec2 position) {
     Object& logo = kit::Box(parent, "splashLogo", {position.x, position.y});
     kit::Picture(logo, "splash/logo");
-    Label& name = kit::Title(logo, {0, -34, 520, 130}, msg::GameName, 84);
+    Label& name = kit::Title(logo, {0, -31, 470, 130}, msg::GameName, 74);
     name.color = palette::Yellow;
     name.shadowOffset = {0, -0.07f};
     name.shadowColor = palette::Ink;
     return logo;
 }
 
-void AddKeyArt(Object& screen) {
+void AddSunset(Object& screen) {
     kit::Page(screen, "keyArt").Add<Image>(Sprite("splash/duel"));
-    Object& blast = AddActor(screen, "splash/blast", {240, -70});
-    kit::Animate(blast, kit::Pulse(blast, 0.04f, 0.7f));
-    Object& rival = AddActor(screen, "splash/rival", {480, -40});
-    kit::Animate(rival, kit::Sway(rival, 2.5f, 1.1f));
     Object& hero = AddActor(screen, "splash/hero", {-390, -60});
     kit::Animate(hero, kit::Bob(hero, {0, 2}, 0.3f));
     AddEmbers(screen);
-    Object& logo = AddLogo(screen, {60, 238});
+}
+
+void AddKeyArt(Object& screen) {
+    AddSunset(screen);
+    Object& blast = AddActor(screen, "splash/blast", {240, -70});
+    kit::Animate(blast, kit::Pulse(blast, 0.04f, 0.7f));
+    Object& rival = AddActor(screen, "splash/rival", {490, -40});
+    kit::Animate(rival, kit::Sway(rival, 2.5f, 1.1f));
+    Object& logo = AddLogo(screen, {0, 245});
     kit::Animate(logo, kit::Bob(logo, {0, 5}, 2.8f));
 }
 

@@ -7,7 +7,8 @@ class SceneCrossFade;
 // "SplashScene"
 void BuildSplashScene(Object& scene);
 
-// The duel at sunset under the game's logo, filling a screen.
+// These fill a screen: a tank firing at sunset, and the same with its rival and the game's logo.
+void AddSunset(Object& screen);
 void AddKeyArt(Object& screen);
 // The emblem with the game's name, about 620 by 250.
 Object& AddLogo(Object& parent, Vec2 position);

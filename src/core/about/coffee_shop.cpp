@@ -1,0 +1,15 @@
+#include "core/about/coffee_shop.h"
+
+#include "core/protocol/client.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+
+void CoffeeShop::Launch() {
+    btnBack->onClick.Add(this, &CoffeeShop::BtnBack_Click);
+    client().requestPlayerAvatarComplete.Bind(this, &CoffeeShop::On_requestPlayerAvatarComplete);
+    client().RequestPlayerAvatar();
+}
+
+void CoffeeShop::On_requestPlayerAvatarComplete() {
+    loadingGear->SetActive(false);
+}

@@ -1,0 +1,92 @@
+#include "core/sign_in/sign_up.h"
+
+#include <algorithm>
+
+#include "core/protocol/client.h"
+#include "core/sign_in/bound_address.h"
+#include "core/state/player_pref_keys.h"
+#include "core/state/shared_info.h"
+#include "engine/core/strings.h"
+#include "engine/render/image.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "msg/sign_in.h"
+#include "platform/services.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/pictures.h"
+#include "ui/text/text.h"
+
+namespace {
+
+constexpr int kShortestName = 3;
+
+auto CountCharacters(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xc0) != 0x80; });
+}
+
+// Sees the request through: the dialog is gone by then, and the tutorial cannot go on without the answer.
+class SignUpRequest final : public Component {
+public:
+    explicit SignUpRequest(Callback<> signedUp) : signedUp_(std::move(signedUp)) {}
+
+    void Send(Dialog& answered) {
+        const auto& dialog = static_cast<DialogSignUp&>(answered);
+        DialogManager::instance->disableBackPanelClick = false;
+        client().signUpComplete.Bind(this, &SignUpRequest::Complete);
+        Start(SendUntilAnswered(dialog.displayName, dialog.avatarId));
+    }
+
+private:
+    static constexpr float kPatienceSeconds = 5;
+
+    Sequence SendUntilAnswered(std::string name, int avatarId) {
+        while (true) {
+            while (!client().IsConnected()) co_await NextFrame();
+            client().SignUp(BoundAddress::Get(), name, avatarId, SharedInfo::settings.MajorVersion);
+            co_await Seconds(kPatienceSeconds);
+        }
+    }
+
+    void Complete(const std::string& playerId, const std::string& address) {
+        client().signUpComplete.Clear();
+        StopAllSequences();
+        object().Destroy();
+        if (address.empty()) BoundAddress::Drop();
+        platform::Device().settings.SetString(PlayerPrefKeys::PlayerId, playerId);
+        signedUp_();
+    }
+
+    Callback<> signedUp_;
+};
+
+}  // namespace
+
+void DialogSignUp::Initial(int selectedAvatarId) {
+    btnOK->onClick.Add(this, &DialogSignUp::btnOK_Click);
+    ChooseAvatar(selectedAvatarId);
+}
+
+void DialogSignUp::BtnAddAvatar_Click() {
+    AvatarsPanel->SetActive(true);
+}
+
+void DialogSignUp::ChooseAvatar(int id) {
+    avatarId = id;
+    avatarIcon->sprite = AvatarPicture(id);
+    AvatarsPanel->SetActive(false);
+}
+
+void DialogSignUp::btnOK_Click() {
+    const auto length = CountCharacters(Trim(inputFieldName->Text()));
+    if (length == 0) return Toast(msg::NameIsEmpty);
+    if (length < kShortestName) return Toast(msg::NameTooShort);
+    displayName = inputFieldName->Text();
+    OkButton_Click();
+}
+
+void AskToSignUp(int avatarId, Callback<> signedUp) {
+    auto& request = World::Scene().AddChild("SignUpRequest").Add<SignUpRequest>(std::move(signedUp));
+    DialogManager::instance->disableBackPanelClick = true;
+    ShowDialog<DialogSignUp>("DialogSignUp", {.OKAction = {&request, &SignUpRequest::Send}}).Initial(avatarId);
+}
