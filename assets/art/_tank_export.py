@@ -31,21 +31,32 @@ def model(tank, view, folder):
         left, bottom, right, top = join(piece.art.at(*piece.at) for piece in pieces if piece.first == 1).bounds()
         origin = (0, 0) if name == "barrel" else ((left + right) / 2, (bottom + top) / 2)
         rows = [
-            {"sprite": f"{folder}/{piece.name}", "at": scaled(piece.at, origin), "motion": piece.motion, "levels": [piece.first, piece.last]}
+            {
+                "sprite": f"{folder}/{piece.name}",
+                "at": scaled(piece.at, origin),
+                "motion": piece.motion,
+                "levels": [piece.first, piece.last],
+            }
             for piece in pieces
         ]
-        return {"at": scaled(tank.pivot if name == "barrel" else origin), "size": scaled((right - left, top - bottom)), "pieces": rows}
+        return {
+            "at": scaled(tank.pivot if name == "barrel" else origin),
+            "size": scaled((right - left, top - bottom)),
+            "pieces": rows,
+        }
 
     outline = pairs(tank.outline)
     clear = max(math.dist(tank.pivot, corner) for corner in outline) + MUZZLE_CLEARANCE / BATTLE["scale"]
-    return json.dumps({
-        **{name: group(name) for name in GROUPS},
-        "tip": scaled((tank.reach, 0)),
-        "muzzle": scaled((max(clear, tank.reach), 0)),
-        "exhaust": scaled(tank.exhaust),
-        "outline": [scaled(corner) for corner in outline],
-        "fumes": int(tank.paint.fumes[1:], 16),
-    })
+    return json.dumps(
+        {
+            **{name: group(name) for name in GROUPS},
+            "tip": scaled((tank.reach, 0)),
+            "muzzle": scaled((max(clear, tank.reach), 0)),
+            "exhaust": scaled(tank.exhaust),
+            "outline": [scaled(corner) for corner in outline],
+            "fumes": int(tank.paint.fumes[1:], 16),
+        }
+    )
 
 
 def assembled(tank, level):

@@ -2,8 +2,26 @@
 
 from dataclasses import dataclass, field
 
-from _tank_pen import (INK, Art, Paint, box, corners, disc, flat, halo, join, lens, line, plate, ring_of, rivets, rod,
-                       spaced, star, vents)
+from _tank_pen import (
+    INK,
+    Art,
+    Paint,
+    box,
+    corners,
+    disc,
+    flat,
+    halo,
+    join,
+    lens,
+    line,
+    plate,
+    ring_of,
+    rivets,
+    rod,
+    spaced,
+    star,
+    vents,
+)
 
 TOP_LEVEL = 15
 
@@ -45,7 +63,12 @@ class Tank:
 
 def road_wheel(radius, fill="steel"):
     bolts = ring_of(5, disc(radius * 0.5, 0, radius * 0.11, INK, ""))
-    return disc(0, 0, radius, "#39405f", "edge") + disc(0, 0, radius * 0.76, fill) + bolts + disc(0, 0, radius * 0.25, "trim")
+    return (
+        disc(0, 0, radius, "#39405f", "edge")
+        + disc(0, 0, radius * 0.76, fill)
+        + bolts
+        + disc(0, 0, radius * 0.25, "trim")
+    )
 
 
 def sprocket(radius):
@@ -103,21 +126,34 @@ def cannon(length, tier):
     if tier >= 2:
         gun += tube(length * 0.62, length * 0.62 + 12, half + 4, metal(tier))
     brake = 24 + 6 * tier
-    return gun + tube(length - brake, length, half + 7, metal(tier), vents(length - brake + 11, -half + 3, 1 + (tier + 1) // 2, 2 * half - 6))
+    return gun + tube(
+        length - brake,
+        length,
+        half + 7,
+        metal(tier),
+        vents(length - brake + 11, -half + 3, 1 + (tier + 1) // 2, 2 * half - 6),
+    )
 
 
 def long_gun(length, tier):
     half = 7 + 1.5 * tier
-    gun = tube(0, length - 10, half, "steel") + plate(f"0,-{half + 10} {length * 0.4},-{half + 3} {length * 0.4},{half + 3} 0,{half + 10}")
+    gun = tube(0, length - 10, half, "steel") + plate(
+        f"0,-{half + 10} {length * 0.4},-{half + 3} {length * 0.4},{half + 3} 0,{half + 10}"
+    )
     gun += join(tube(length * 0.46 + 16 * i, length * 0.46 + 16 * i + 10, half + 5, "trim") for i in range(tier))
-    head = f"{length - 42},0 {length - 48},-{half + 12} {length},-{half + 3} {length},{half + 3} {length - 48},{half + 12}"
+    head = (
+        f"{length - 42},0 {length - 48},-{half + 12} {length},-{half + 3} {length},{half + 3} {length - 48},{half + 12}"
+    )
     return gun + plate(head, metal(tier), 3, vents(length - 30, -6, 2, 12))
 
 
 def mortar(length, tier):
     half = 17 + 2.5 * tier
     gun = plate(f"0,-{half - 3} {length - 10},-{half + 2} {length - 10},{half + 2} 0,{half - 3}", "iron")
-    gun += join(tube(length - 46 - 18 * i, length - 36 - 18 * i, half + 4, "gold" if tier == 3 else "steel") for i in range(tier))
+    gun += join(
+        tube(length - 46 - 18 * i, length - 36 - 18 * i, half + 4, "gold" if tier == 3 else "steel")
+        for i in range(tier)
+    )
     return gun + tube(length - 24, length, half + 8, "gold" if tier == 3 else "trim")
 
 
@@ -132,7 +168,9 @@ def bell_gun(length, tier):
 
 
 def twin_gun(length, tier):
-    return join(cannon(length * 1.25 - back, tier).at(0, y, scale=0.8) for y, back in ((15 + tier, 14), (-13 - tier, 0)))
+    return join(
+        cannon(length * 1.25 - back, tier).at(0, y, scale=0.8) for y, back in ((15 + tier, 14), (-13 - tier, 0))
+    )
 
 
 def rocket_pod(length, tier):
@@ -140,14 +178,23 @@ def rocket_pod(length, tier):
     half = 10 * rows + (3 if tier >= 2 else 0)
     rocket = box(-30, -8, 36, 16, "snow", 2) + plate("M4,9 Q22,8 32,0 Q22,-8 4,-9Z", "gold" if tier == 3 else "red")
     stripes = join(line(f"M{x},-50 L{x + 30},50", INK, 13, 0.85) for x in range(0, length - 90, 32))
-    pod = join(rocket.at(length - 32, y) for y in spaced(10 - half, half - 10, rows)) + tube(-34, length - 50, half + 3, "main", stripes)
+    pod = join(rocket.at(length - 32, y) for y in spaced(10 - half, half - 10, rows)) + tube(
+        -34, length - 50, half + 3, "main", stripes
+    )
     ends = "gold" if tier >= 2 else "iron"
     return pod + tube(length - 62, length - 46, half + 7, ends) + tube(-42, -26, half + 7, ends)
 
 
 def coil_gun(length, tier):
-    gun = tube(0, length - 16, 8 + tier, "night") + line(f"M40,0 L{length - 24},0", "#7dfcf0", 5) + tube(0, length * 0.36, 15 + tier, "main")
-    gun += join(tube(x, x + 10, 14 + 2 * tier, "gold" if tier == 3 else "teal") for x in spaced(length * 0.43, length - 54, 2 + tier))
+    gun = (
+        tube(0, length - 16, 8 + tier, "night")
+        + line(f"M40,0 L{length - 24},0", "#7dfcf0", 5)
+        + tube(0, length * 0.36, 15 + tier, "main")
+    )
+    gun += join(
+        tube(x, x + 10, 14 + 2 * tier, "gold" if tier == 3 else "teal")
+        for x in spaced(length * 0.43, length - 54, 2 + tier)
+    )
     return gun + tube(length - 34, length - 12, 13 + 2 * tier, metal(tier)) + lens(length - 10, 0, 7 + tier, "teal")
 
 
@@ -155,7 +202,11 @@ def rail_gun(length, tier):
     gap = 5 + tier
     beam = line(f"M30,0 L{length - 14},0", "#39d8ff", 2 * gap + 3) + line(f"M30,0 L{length - 16},0", "#fff", 4)
     rails = join(
-        plate(f"20,{s * gap} {length},{s * gap} {length - 26},{s * (gap + 12 + tier)} 20,{s * (gap + 15 + tier)}", "gold" if tier == 3 else "main", 3)
+        plate(
+            f"20,{s * gap} {length},{s * gap} {length - 26},{s * (gap + 12 + tier)} 20,{s * (gap + 15 + tier)}",
+            "gold" if tier == 3 else "main",
+            3,
+        )
         for s in (1, -1)
     )
     return beam + rails + join(tube(52 + 20 * i, 63 + 20 * i, gap + 19 + tier, "trim") for i in range(tier + 1))
@@ -163,7 +214,9 @@ def rail_gun(length, tier):
 
 def exhaust_pipe(x, y, height=34):
     """A pipe that bends backward and ends at (x, y)."""
-    return rod(f"M{x + 22},{y - height} L{x + 22},{y - 14} Q{x + 22},{y - 4} {x + 6},{y - 2}", "#8f9cbd", 9) + box(-5, -10, 11, 20, "iron", 3).at(x + 2, y - 1, -12)
+    return rod(f"M{x + 22},{y - height} L{x + 22},{y - 14} Q{x + 22},{y - 4} {x + 6},{y - 2}", "#8f9cbd", 9) + box(
+        -5, -10, 11, 20, "iron", 3
+    ).at(x + 2, y - 1, -12)
 
 
 def _armour(plates, fill):
@@ -173,7 +226,15 @@ def _armour(plates, fill):
 def _skirt(left, right, top, fill):
     count = max(2, round((right - left) / 52))
     edges = spaced(left, right, count + 1)
-    panels = (plate(f"{a},{top} {b},{top} {b - 3},{top - 22} {(a + b) / 2},{top - 28} {a + 3},{top - 22}", fill, 3, rivets(a + 12, b - 12, top - 11, 2)) for a, b in zip(edges, edges[1:]))
+    panels = (
+        plate(
+            f"{a},{top} {b},{top} {b - 3},{top - 22} {(a + b) / 2},{top - 28} {a + 3},{top - 22}",
+            fill,
+            3,
+            rivets(a + 12, b - 12, top - 11, 2),
+        )
+        for a, b in zip(edges, edges[1:])
+    )
     return join(panels)
 
 
@@ -183,10 +244,19 @@ def _shield(fill, badge):
 
 def _fittings(tank):
     """Every level brings something new: the first list lies behind the tank's own pieces, the second in front."""
-    crate = box(0, 0, 40, 30, "wood", 3, line("M4,4 L36,26 M4,26 L36,4", INK, 3, 0.5)) + box(2, 28, 36, 16, "trim", 8, vents(13, 28, 2))
-    roof_gun = rod("M0,-6 L0,14") + rod("M10,20 L44,24", "#8f9cbd", 4) + box(-16, 11, 32, 17, "iron", 4) + box(-8, 6, 14, 12, "trim", 2)
+    crate = box(0, 0, 40, 30, "wood", 3, line("M4,4 L36,26 M4,26 L36,4", INK, 3, 0.5)) + box(
+        2, 28, 36, 16, "trim", 8, vents(13, 28, 2)
+    )
+    roof_gun = (
+        rod("M0,-6 L0,14")
+        + rod("M10,20 L44,24", "#8f9cbd", 4)
+        + box(-16, 11, 32, 17, "iron", 4)
+        + box(-8, 6, 14, 12, "trim", 2)
+    )
     pennant = plate("M0,0 Q-22,2 -48,-13 Q-22,-24 0,-28Z", "trim")
-    banner = plate("M0,2 Q-18,9 -34,2 Q-50,-4 -68,2 L-56,-18 L-68,-38 Q-50,-44 -34,-38 Q-18,-31 0,-38Z", "red") + star(-28, -17, 13, "gold")
+    banner = plate("M0,2 Q-18,9 -34,2 Q-50,-4 -68,2 L-56,-18 L-68,-38 Q-50,-44 -34,-38 Q-18,-31 0,-38Z", "red") + star(
+        -28, -17, 13, "gold"
+    )
     spikes = join(plate("-8,-10 30,0 -8,10", "steel", 2).at(-abs(y) / 2, y, y) for y in (15, -15, 0))
     crown = plate("-20,0 20,0 27,30 11,17 0,36 -11,17 -27,30", "gold", 2) + disc(0, 10, 4.5, "red")
     flag_x, flag_y = tank.flag
@@ -197,7 +267,10 @@ def _fittings(tank):
         Piece("banner", "extras", banner, (flag_x, flag_y + 78), "wave", 12),
         Piece("pole", "extras", rod("M0,-10 L0,84", width=2.5) + disc(0, 86, 6, "gold"), tank.flag, first=3),
         Piece("cargo", "extras", crate, tank.cargo, first=4),
-        *(Piece(f"gun{tier}", "barrel", tank.gun(tank.reach, tier), first=first, last=last) for tier, first, last in guns),
+        *(
+            Piece(f"gun{tier}", "barrel", tank.gun(tank.reach, tier), first=first, last=last)
+            for tier, first, last in guns
+        ),
         Piece("roof_gun", "turret", roof_gun, tank.roof, first=7, last=14),
         Piece("crown", "turret", crown, (roof_x, roof_y - 3), first=15),
         Piece("spikes", "hull", spikes, tank.nose, first=11),

@@ -94,7 +94,9 @@ def box(x, y, width, height, fill="main", radius=6, inside=Art()):
 
 
 def disc(x, y, radius, fill, edge="fine"):
-    return Art(f'<circle cx="{x:g}" cy="{-y:g}" r="{radius:g}" class="{edge}" fill="{_paint(fill)}"/>', _around(x, y, radius))
+    return Art(
+        f'<circle cx="{x:g}" cy="{-y:g}" r="{radius:g}" class="{edge}" fill="{_paint(fill)}"/>', _around(x, y, radius)
+    )
 
 
 def line(path, colour=INK, width=3, opacity=1, dashes="none"):
@@ -118,7 +120,9 @@ def spaced(start, end, count):
 
 
 def rivets(start, end, y, count):
-    return join(disc(x, y - 1, 3.2, "#1d1b2f88", "") + disc(x, y, 2.2, "#ffffffbb", "") for x in spaced(start, end, count))
+    return join(
+        disc(x, y - 1, 3.2, "#1d1b2f88", "") + disc(x, y, 2.2, "#ffffffbb", "") for x in spaced(start, end, count)
+    )
 
 
 def vents(x, y, count, height=16, lean=0):
@@ -181,4 +185,8 @@ class Paint:
             return f'<linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient>'
 
         tile = 'id="livery" patternUnits="userSpaceOnUse" width="120" height="80"'
-        return gradient("main", self.main) + gradient("trim", self.trim) + f"<pattern {tile}>{self.livery.at(0, -80).svg}</pattern>"
+        return (
+            gradient("main", self.main)
+            + gradient("trim", self.trim)
+            + f"<pattern {tile}>{self.livery.at(0, -80).svg}</pattern>"
+        )

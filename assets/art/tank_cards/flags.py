@@ -18,7 +18,9 @@ def flag(rank, count):
     mark = chevron if rank < 2 else star(0, 0, 14, thread if rank == 2 else "gold", 8 if rank == 4 else 5, 0.55)
     marks = join(mark.at(0, 4 + 26 * (i - (count - 1) / 2)) for i in range(count))
     braid = line("M-25,50 L-25,-60 M25,50 L25,-60", thread, 3, 0.25 * rank)
-    bar = rod("M-40,52 L40,52", "#ffdc52" if rank > 2 else "#d18b47") + disc(-43, 52, 6, "gold") + disc(43, 52, 6, "gold")
+    bar = (
+        rod("M-40,52 L40,52", "#ffdc52" if rank > 2 else "#d18b47") + disc(-43, 52, 6, "gold") + disc(43, 52, 6, "gold")
+    )
     return plate(HEMS[rank], cloth, 3, braid) + marks + bar
 
 
