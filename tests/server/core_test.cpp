@@ -111,6 +111,15 @@ Json AskOverSocket(net::EventLink& link, const std::string& event) {
     throw std::runtime_error("no answer to " + event);
 }
 
+TEST_F(ServerCore, TheGamesOwnHostKeepsItsPortUnlessThatIsTaken) {
+    const auto open = [&] { return HostForGame(scratch / "own", options.assetsFolder); };
+    const int first = open()->Port();
+    EXPECT_EQ(open()->Port(), first);
+
+    const Host squatter({.assetsFolder = options.assetsFolder}, "127.0.0.1", first);
+    EXPECT_NE(open()->Port(), first);
+}
+
 TEST_F(ServerCore, AHostServesTheBundlesThatItLists) {
     std::filesystem::create_directories(scratch / "served/bundles");
     std::filesystem::copy(options.assetsFolder / "tables", scratch / "tables");

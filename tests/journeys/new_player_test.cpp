@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "core/sign_in/games_account_manager.h"
+#include "core/sign_in/sign_up.h"
+#include "core/state/shared_info.h"
+#include "engine/scene/scenes.h"
+#include "msg/sign_in.h"
+#include "server/game_server.h"
+#include "server/ready_accounts.h"
+#include "tests/support/stored.h"
+#include "tools/harness/harness.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_layout.h"
+#include "ui/text/text.h"
+
+namespace {
+
+constexpr const char* kTypedAddress = " Sara@Craterline.example";
+constexpr const char* kAddress = "sara@craterline.example";
+
+std::string StoredAddress() {
+    return Stored().GetString(PlayerPrefKeys::GoogleLoggedIn);
+}
+
+std::string CreateOwnerOfAddress(Harness& game) {
+    const std::string id = server::CreateBeginner(game.server(), "Sara");
+    game.server().EditPlayer(id, [](server::Player& player) { player.email = kAddress; });
+    return id;
+}
+
+// These journeys end where the battle begins, so a bare scene takes its place.
+void LaunchWithoutBattle(Harness& game) {
+    game.Launch();
+    Scenes::Register("battleScene", [](Object& scene) { AddDialogManager(scene); });
+}
+
+TEST(NewPlayer, GoesStraightToTheFirstBattleWithoutAnyTable) {
+    Harness game({.account = Account::New});
+    LaunchWithoutBattle(game);
+    game.Until("battleScene", 8);
+    EXPECT_TRUE(TutorialManager::IsAt(step::FirstBattle, 0));
+    ASSERT_EQ(SharedInfo::battleData.players.size(), 2u);
+    EXPECT_EQ(SharedInfo::battleData.players[0].Fuel, SharedInfo::cache.FindTank(1, 1)->Fuel);
+    EXPECT_TRUE(SharedInfo::battleData.players[1].IsAI);
+    EXPECT_EQ(SharedInfo::bullets.size(), 3u);
+    for (const char* request : {"CheckGmail", "Login", "GetVersion", "GetEncLevels"}) {
+        EXPECT_EQ(game.wire().CountSent(request), 0) << request;
+    }
+    EXPECT_FALSE(Stored().HasKey(PlayerPrefKeys::GoogleLoggedIn));
+    EXPECT_EQ(Stored().GetInt(PlayerPrefKeys::VersionMinor), -1);
+}
+
+TEST(NewPlayer, SignsUpWithAValidNameEvenWhenTheFirstAnswerIsLost) {
+    Harness game({.account = Account::New, .accountEmail = kTypedAddress});
+    LaunchWithoutBattle(game);
+    game.Until("battleScene");
+    int signUps = 0;
+    AskToSignUp(5, Callback<>::Unowned([&] { ++signUps; }));
+
+    game.Tap("btnOK");
+    EXPECT_TRUE(game.Reads(Text(msg::NameIsEmpty)));
+    game.Tap("inputFieldName");
+    game.Type(" سا");
+    game.Tap("btnOK");
+    EXPECT_TRUE(game.Reads(Text(msg::NameTooShort)));
+    game.Tap("inputFieldName");
+    game.Type("ر");
+    game.Tap("btnAddAvatar");
+    game.Tap("btnAvatar9");
+
+    game.StopServer();
+    game.Tap("btnOK");
+    game.Wait(1);
+    game.wire().lose = [](const WireMessage& message) { return message.name == "signUpComplete"; };
+    game.StartServer();
+    game.WaitFor([&] { return game.wire().CountSent("SignUp") > 0; });
+    game.Wait(4);
+    EXPECT_EQ(game.wire().CountSent("SignUp"), 1);
+    game.wire().lose = {};
+    game.Wait(12);
+    EXPECT_EQ(game.wire().CountSent("SignUp"), 2);
+    EXPECT_EQ(signUps, 1);
+    EXPECT_EQ(game.Player().avatar, 9);
+    EXPECT_EQ(game.Player().email, kAddress);
+}
+
+TEST(NewDevice, RestoresTheAccountOfItsAddress) {
+    Harness game({.account = Account::New, .accountEmail = kTypedAddress});
+    const std::string id = CreateOwnerOfAddress(game);
+    game.Launch();
+    game.Until("DialogRestoreAccount");
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Reads("Sara"));
+    game.Tap("btnOK");
+    game.Until("mainMenuScene");
+    EXPECT_EQ(game.PlayerId(), id);
+    EXPECT_EQ(StoredAddress(), kAddress);
+}
+
+TEST(NewDevice, MayDeclineThatAccountAndStartAfresh) {
+    Harness game({.account = Account::New, .accountEmail = kTypedAddress});
+    CreateOwnerOfAddress(game);
+    LaunchWithoutBattle(game);
+    game.Until("DialogRestoreAccount");
+    game.Tap("btnDecline");
+    game.Until("battleScene");
+    EXPECT_EQ(game.PlayerId(), "");
+    EXPECT_EQ(StoredAddress(), "");
+    EXPECT_FALSE(platform::Device().account.IsAuthenticated());
+}
+
+TEST(GamesAccount, IsBoundToThePlayerInTheMenu) {
+    Harness game({.accountEmail = kTypedAddress});
+    game.SignIn();
+    std::optional<bool> bound;
+    GooglePlayManager::instance->ChangeState = Callback<bool>::Unowned([&](bool state) { bound = state; });
+    GooglePlayManager::instance->SignIn();
+    game.Wait(2);
+    EXPECT_EQ(bound, true);
+    EXPECT_EQ(game.Player().email, kAddress);
+    EXPECT_EQ(game.wire().CountSent("SetGmail"), 1);
+
+    GooglePlayManager::instance->SignOut();
+    EXPECT_EQ(bound, false);
+    EXPECT_EQ(StoredAddress(), "");
+}
+
+TEST(GamesAccount, OfAnotherPlayerCanBeDeclinedAndThenSwitchedTo) {
+    Harness game({.accountEmail = kTypedAddress});
+    const std::string owner = CreateOwnerOfAddress(game);
+    game.SignIn();
+    GooglePlayManager::instance->SignIn();
+    game.Tap("btnDecline");
+    game.UntilGone("DialogRestoreAccount");
+    EXPECT_EQ(StoredAddress(), "");
+
+    GooglePlayManager::instance->SignIn();
+    game.Tap("DialogRestoreAccount/btnOK");
+    game.Until("SignUp");
+    game.Until("mainMenuScene");
+    EXPECT_EQ(game.PlayerId(), owner);
+    EXPECT_EQ(SharedInfo::playerInfo.Name, "Sara");
+}
+
+}  // namespace

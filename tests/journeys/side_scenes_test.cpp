@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "core/about/about_layout.h"
+#include "core/connection/ping_meter.h"
+#include "core/developer/developer_layout.h"
+#include "core/developer/error_log.h"
+#include "core/start/splash.h"
+#include "core/state/shared_info.h"
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/stored.h"
+#include "tools/harness/harness.h"
+#include "ui/kit/kit.h"
+
+namespace {
+
+void ShowOnTop(const Template& layout) {
+    Instantiate([&](Object& root) { layout(kit::Screen(root, "OnTop", layer::Video)); });
+}
+
+TEST(Credits, EndByThemselvesOrAtATouch) {
+    Harness game;
+    game.SignIn();
+    Scenes::Load("AboutScene");
+    game.Wait(0.15f);
+    EXPECT_EQ(Sight::FindVisible("credits/panel").size(), 2u);
+    game.Wait(22.5f);
+    EXPECT_EQ(Scenes::Current(), "AboutScene");
+    game.Until("mainMenuScene", 1);
+
+    Scenes::Load("AboutScene");
+    game.Wait(1);
+    game.Tap(Vec2{100, 100});
+    EXPECT_EQ(Scenes::Current(), "mainMenuScene");
+}
+
+TEST(CoffeeShopPage, WaitsForTheAvatarsAndLeadsBack) {
+    Harness game;
+    game.SignIn();
+    bool back = false;
+    game.wire().lose = [](const WireMessage& message) { return message.name == "RequestPlayerAvatar"; };
+    ShowOnTop([&](Object& page) { BuildCoffeeShopPage(page, Callback<>::Unowned([&] { back = true; })); });
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees("OnTop/loadingGear"));
+    game.wire().Push("requestPlayerAvatarComplete", {{"PlayerAvatar", Json::Array()}});
+    game.UntilGone("OnTop/loadingGear", 1);
+    game.Tap("OnTop/btnBack");
+    EXPECT_TRUE(back);
+}
+
+TEST(DeveloperScene, OpensOnceForTheMarkerAndSetsPlayerAndServer) {
+    Harness game;
+    const std::string id = game.PlayerId();
+    Stored().DeleteAll();
+    WriteFile(game.DataFolder() / "selvaract.txt", "");
+    game.Launch();
+    game.Until("ChangeIPScene");
+    game.Tap("ClearButton");
+    EXPECT_FALSE(Stored().HasKey(PlayerPrefKeys::Language));
+    game.Tap("btnNotification");
+    EXPECT_EQ(platform::Device().notifications.Scheduled().size(), 1u);
+
+    game.Tap("txtPid");
+    game.Type(" " + Lower(id) + " ");
+    game.Tap("btnPid");
+    EXPECT_EQ(game.PlayerId(), id);
+    game.Tap("locationPickerPort");
+    game.Tap("option 8080");
+    game.Tap("btnApply");
+    game.Until("mainMenuScene");
+    EXPECT_EQ(SharedInfo::IP, "127.0.0.1:8080");
+}
+
+TEST(ErrorLog, KeepsTheLastElevenErrorsHeardWhileEnabled) {
+    Harness game;
+    Ref<MyLog> log;
+    game.Stage([&](Object& scene) { log = AddErrorLog(scene); });
+    ExpectedErrors errors;
+    std::string expected;
+    for (int i = 0; i < 12; ++i) {
+        Log::Error("fault {}", i);
+        if (i > 0) expected += fmt::format("\n [Error] : fault {}", i);
+    }
+    Log::Warning("no fault");
+    log->SetEnabled(false);
+    Log::Error("unheard");
+    EXPECT_EQ(log->label->text, expected);
+}
+
+TEST(PingMeter, CountsUntilTheAnswer) {
+    Harness game;
+    game.SignIn();
+    Ref<Label> shown;
+    ShowOnTop([&](Object& screen) {
+        Button& button = kit::Button(screen, "btnPing", Tone::Primary, "0");
+        shown = button.object().Add<CheckConnectionSpeed>().textBox = kit::CaptionOf(button);
+    });
+    game.wire().holdAnswers = true;
+    game.Tap("btnPing");
+    game.Wait(2);
+    game.wire().holdAnswers = false;
+    game.Wait(2);
+    EXPECT_NEAR(ParseFloat(shown->text).value(), 2, 0.1);
+}
+
+TEST(LogoOpening, LeadsToSignInAfterTwoSeconds) {
+    Harness game;
+    game.Stage([](Object& scene) { scene.AddChild("Logo").Add<LogoScene>(); });
+    game.Wait(1.9f);
+    EXPECT_NE(Scenes::Current(), "SignUp");
+    game.Until("SignUp", 0.3f);
+}
+
+}  // namespace

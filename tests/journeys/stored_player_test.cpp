@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "core/state/shared_info.h"
+#include "core/util/xml.h"
+#include "engine/core/files.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "msg/sign_in.h"
+#include "server/game_server.h"
+#include "tests/support/stored.h"
+#include "tools/harness/harness.h"
+#include "ui/text/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAssetList = "getDownloadableAssetsComplete";
+
+std::string TablesInMemory() {
+    using TovLibrary::Serialize;
+    const Cache& cache = SharedInfo::cache;
+    std::string ammo;
+    for (const GameBullet& bullet : cache.AllBulletsInfo) {
+        ammo += fmt::format("{} {} {} {};", bullet.bltID.Get(), bullet.TotalDamage(), bullet.Weight, int(bullet.type));
+    }
+    return ammo + Serialize(cache.updateAmmoValues) + Serialize(cache.ammoUpdateRequires) +
+           Serialize(cache.rageLevels) + Serialize(cache.AllTanks) + Serialize(cache.skins) + Serialize(cache.avatars) +
+           Serialize(cache.biuldingLevels.Exp) + Serialize(cache.biuldingLevels.IronMill) + Serialize(cache.arenas) +
+           Serialize(cache.allChests) + Serialize(cache.mainQuests) + Serialize(cache.referralFriendGifts) +
+           Serialize(cache.gameConfigs) + Serialize(SharedInfo::TutorialGifts);
+}
+
+class StoredPlayer : public testing::Test {
+protected:
+    void SignInAgain() {
+        game.Quit();
+        game.wire().sent.clear();
+        game.SignIn();
+    }
+
+    bool FetchedTables() { return game.wire().CountSent("GetEncLevels") > 0; }
+    bool ReachesMenu() { return game.WaitFor([] { return Scenes::Current() == "mainMenuScene"; }, 10); }
+    fs::path BundleFile(const char* name) { return game.DataFolder() / "assetbundles" / name; }
+
+    // Starts the game, and gives the server's next answer of that name in place of handing it over.
+    Json Intercept(const std::string& event) {
+        std::optional<Json> answer;
+        game.wire().lose = [&](const WireMessage& message) {
+            if (message.name == event) answer = message.payload;
+            return message.name == event;
+        };
+        game.Launch();
+        game.WaitFor([&] { return answer.has_value(); });
+        game.wire().lose = {};
+        return answer.value();
+    }
+
+    Harness game;
+};
+
+TEST_F(StoredPlayer, ReachesTheMenuFromTheServersTablesAndThenFromTheDevice) {
+    game.Launch();
+    game.Until("mainMenuScene", 8);
+    EXPECT_TRUE(FetchedTables());
+    EXPECT_EQ(SharedInfo::playerInfo.Name, "Sardar");
+    EXPECT_EQ(SharedInfo::playerInfo.PlayerID, game.PlayerId());
+    EXPECT_EQ(SharedInfo::cache.AllBulletsInfo.size(), 68u);
+    EXPECT_TRUE(game.Sees("lastPicture"));
+    const std::string fetched = TablesInMemory();
+    EXPECT_FALSE(game.WaitFor([&] { return game.Sees("CanvasNetworkState/panel"); }, 8));
+    EXPECT_FALSE(World::Find("CrossFade"));
+
+    SignInAgain();
+    EXPECT_FALSE(FetchedTables());
+    EXPECT_TRUE(SharedInfo::cache.ArenaBundles);
+    EXPECT_TRUE(TablesInMemory() == fetched);
+}
+
+TEST_F(StoredPlayer, FetchesTheTablesAgainWhenTheStoredOnesAreStaleOrDamaged) {
+    game.SignIn();
+    const std::string fetched = TablesInMemory();
+    const std::pair<const char*, void (*)()> spoilers[] = {
+        {"minor", [] { Stored().SetInt(PlayerPrefKeys::VersionMinor, 7); }},
+        {"major", [] { Stored().SetInt(PlayerPrefKeys::VersionMajor, 2010); }},
+        {"cut off", [] { Stored().SetString(PlayerPrefKeys::CacheChests, "<ArrayOfC_ArenaChest><C_Are"); }},
+        {"missing", [] { Stored().DeleteKey(PlayerPrefKeys::CacheAvatars); }},
+    };
+    for (const auto& [what, spoil] : spoilers) {
+        spoil();
+        SignInAgain();
+        EXPECT_TRUE(FetchedTables()) << what;
+        EXPECT_TRUE(TablesInMemory() == fetched) << what;
+    }
+}
+
+TEST_F(StoredPlayer, GetsInOverALossyWireAndWithAQuotedId) {
+    const std::string id = game.PlayerId();
+    Stored().SetString(PlayerPrefKeys::PlayerId, '"' + id + '"');
+    game.wire().faults = {.drop = 0.25f, .duplicate = 0.5f, .delay = 1.5f};
+    game.Launch();
+    game.Until("mainMenuScene", 90);
+    EXPECT_EQ(game.PlayerId(), id);
+}
+
+TEST_F(StoredPlayer, RepeatedAnswersStartNothingAgain) {
+    game.Launch();
+    game.WaitFor([&] { return FetchedTables(); });
+    for (const auto& [name, payload] : std::vector(game.wire().received)) game.wire().Push(name, payload);
+    game.Until("mainMenuScene");
+    for (const char* request : {"GetVersion", "GetDownloadableAssets", "GetEncLevels"}) {
+        EXPECT_EQ(game.wire().CountSent(request), 1) << request;
+    }
+}
+
+TEST_F(StoredPlayer, KeepsTheBuiltInRageLevelsWhenTheAnswerHasNone) {
+    const std::string builtIn = TovLibrary::Serialize(SharedInfo::cache.rageLevels);
+    Json answer = Intercept("requestAvailableAmmoBuyComplete");
+    ASSERT_TRUE(answer.Has("Rage"));
+    answer.Erase("Rage");
+    game.wire().Push("requestAvailableAmmoBuyComplete", answer);
+    game.Until("mainMenuScene");
+    EXPECT_EQ(TovLibrary::Serialize(SharedInfo::cache.rageLevels), builtIn);
+}
+
+TEST_F(StoredPlayer, AnOutdatedGameStopsAtTheUpdateDialog) {
+    game.server().Settings().majorVersion = 2012;
+    game.Launch();
+    game.Until("DialogUpdate");
+    game.Back();
+    game.Tap("btnYes");
+    EXPECT_EQ(platform::Device().links.Opened().size(), 1u);
+    EXPECT_EQ(Stored().GetInt(PlayerPrefKeys::VersionMinor), -1);
+    EXPECT_FALSE(ReachesMenu());
+    EXPECT_TRUE(game.Sees("DialogUpdate"));
+
+    game.server().Settings().majorVersion = 2010;
+    SignInAgain();
+}
+
+TEST_F(StoredPlayer, ABanShowsTheTimeLeftAndEndsTheGame) {
+    game.EditPlayer([](server::Player& player) { player.bannedUntil = Time::Wall() + std::chrono::minutes(51 * 60 + 30); });
+    Stored().SetString(PlayerPrefKeys::Language, "English");
+    game.Launch();
+    game.Until("DialogBanned");
+    game.Wait(3);
+    EXPECT_TRUE(game.Reads("2d 3h"));
+    EXPECT_EQ(game.wire().CountSent("Login"), 1);
+    game.Tap("btnOK");
+    EXPECT_TRUE(World::IsQuitRequested());
+}
+
+TEST_F(StoredPlayer, MaintenanceHoldsEvenALoadUnderWayUntilTheRetry) {
+    game.Launch();
+    game.WaitFor([] { return Stored().HasKey(PlayerPrefKeys::VersionMajor); });
+    game.server().Settings().maintenance = true;
+    game.wire().Push("WaitForServerUpdate");
+    EXPECT_FALSE(ReachesMenu());
+
+    game.Tap("btnRetry");
+    game.UntilGone("DialogServerUpdating");
+    game.Until("DialogServerUpdating");
+    game.server().Settings().maintenance = false;
+    game.Tap("btnRetry");
+    game.Until("mainMenuScene");
+    game.Wait(2);
+    std::map<std::string, int> copies;
+    for (const Object* object : World::LongLived().children()) EXPECT_EQ(++copies[object->name], 1) << object->name;
+}
+
+TEST_F(StoredPlayer, AnIdThatTheServerDoesNotKnowClearsTheDevice) {
+    Stored().SetString(PlayerPrefKeys::PlayerId, "NO SUCH&PLAYER");
+    Stored().SetInt(PlayerPrefKeys::PlayMusic, 0);
+    game.Launch();
+    ASSERT_TRUE(game.WaitFor([] { return SharedInfo::battleData.MapId == 0; })) << "no first battle was set up";
+    EXPECT_EQ(game.PlayerId(), "");
+    EXPECT_TRUE(SharedInfo::settings.PlayMusic);
+}
+
+TEST_F(StoredPlayer, ADamagedBundleIsFetchedAgainAndStrayFilesGo) {
+    game.SignIn();
+    const auto intact = ReadFile(BundleFile("avatars"));
+    ASSERT_TRUE(intact);
+    WriteFile(BundleFile("avatars"), "rubbish");
+    WriteFile(BundleFile("stray"), "left over");
+    SignInAgain();
+    EXPECT_TRUE(ReadFile(BundleFile("avatars")) == intact);
+    EXPECT_FALSE(fs::exists(BundleFile("stray")));
+}
+
+TEST_F(StoredPlayer, ABadDownloadStoresNothingAndStartsOver) {
+    const Json real = Intercept(kAssetList);
+    const auto& [address, bundles] = real["data"].Members().at(0);
+    const Json crc = bundles["avatars"];
+    const Json lists[] = {
+        {{address, Json{{"avatars", 1}}}},
+        {{address + "/nowhere", Json{{"avatars", crc}}}},
+        {{address, Json{{"../bundles/avatars", crc}}}},
+        {{"file://" + AssetPath("served/bundles").string(), Json{{"avatars", crc}}}},
+        Json::Object(),
+    };
+    for (const Json& list : lists) {
+        game.Quit();
+        Intercept(kAssetList);
+        game.wire().Push(kAssetList, {{"data", list}});
+        game.Until("DialogDownloadFailed");
+        EXPECT_FALSE(fs::exists(BundleFile("avatars")));
+    }
+    game.Tap("btnOK");
+    game.Until("mainMenuScene");
+}
+
+TEST_F(StoredPlayer, ABundleThatCannotBeSavedIsAFailure) {
+    fs::create_directories(BundleFile("avatars") / "in the way");
+    game.Launch();
+    game.Until("DialogDownloadFailed");
+    EXPECT_FALSE(ReachesMenu());
+}
+
+TEST_F(StoredPlayer, SlowAnswersShowABannerUntilTheyRecover) {
+    game.SignIn();
+    game.wire().lose = [](const WireMessage& message) { return message.name == "getPong"; };
+    EXPECT_FALSE(game.WaitFor([&] { return game.Sees("LowSpeed"); }, 3.5f));
+    game.Until("LowSpeed", 3);
+    game.wire().lose = {};
+    game.UntilGone("CanvasNetworkState/panel", 6);
+}
+
+TEST_F(StoredPlayer, OutlastsAServerRestartByItselfOrByTheReconnectButton) {
+    game.SignIn();
+    game.StopServer();
+    game.Until("Disconnected");
+    game.StartServer();
+    game.UntilGone("CanvasNetworkState/panel");
+    EXPECT_EQ(game.wire().CountSent("Login"), 1);
+
+    game.StopServer();
+    game.Until("Disconnected");
+    game.Wait(1);
+    EXPECT_TRUE(game.Reads(Text(msg::Reconnect)));
+    game.Tap("btnReconnect");
+    game.Until("SignUp");
+    game.StartServer();
+    game.Until("mainMenuScene");
+    EXPECT_FALSE(game.WaitFor([&] { return game.Sees("CanvasNetworkState/panel"); }, 8));
+}
+
+}  // namespace
