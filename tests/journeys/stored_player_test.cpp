@@ -41,7 +41,9 @@ protected:
     }
 
     bool FetchedTables() { return game.wire().CountSent("GetEncLevels") > 0; }
-    bool ReachesMenu() { return game.WaitFor([] { return Scenes::Current() == "mainMenuScene"; }, 10); }
+    bool ReachesMenu() {
+        return game.WaitFor([] { return Scenes::Current() == "mainMenuScene"; }, 10);
+    }
     fs::path BundleFile(const char* name) { return game.DataFolder() / "assetbundles" / name; }
 
     // Starts the game, and gives the server's next answer of that name in place of handing it over.
@@ -140,7 +142,8 @@ TEST_F(StoredPlayer, AnOutdatedGameStopsAtTheUpdateDialog) {
 }
 
 TEST_F(StoredPlayer, ABanShowsTheTimeLeftAndEndsTheGame) {
-    game.EditPlayer([](server::Player& player) { player.bannedUntil = Time::Wall() + std::chrono::minutes(51 * 60 + 30); });
+    game.EditPlayer(
+        [](server::Player& player) { player.bannedUntil = Time::Wall() + std::chrono::minutes(51 * 60 + 30); });
     Stored().SetString(PlayerPrefKeys::Language, "English");
     game.Launch();
     game.Until("DialogBanned");

@@ -15,9 +15,7 @@ protected:
         game.Stage([this](Object& scene) { door = AddDoorOverlay(scene); });
     }
 
-    bool AreShut() const {
-        return game.Sees("leftDoor") && door->object().Find("leftDoor")->Position().x == 340;
-    }
+    bool AreShut() const { return game.Sees("leftDoor") && door->object().Find("leftDoor")->Position().x == 340; }
 
     Harness game;
     Ref<DoorCanvaseController> door;

@@ -2,6 +2,7 @@
 
 #include "core/protocol/player_parser.h"
 #include "core/protocol/wire.h"
+#include "core/scene_names.h"
 #include "core/state/player_record.h"
 #include "engine/core/math.h"
 #include "engine/core/strings.h"
@@ -10,8 +11,6 @@
 #include "platform/services.h"
 
 namespace {
-
-constexpr const char* kSignInScene = "SignUp";
 
 Json AddressPayload(std::string_view address) {
     return {{"GMail", Lower(Trim(address))}};
@@ -90,12 +89,12 @@ void AccountMessages::RegisterAccountEvents() {
     OnEvent("login", [this](const Json&) {
         if (DoLogin) {
             DoLogin();
-        } else if (Scenes::Current() != kSignInScene) {
-            Scenes::Load(kSignInScene);
+        } else if (Scenes::Current() != SceneName::SignIn) {
+            Scenes::Load(SceneName::SignIn);
         }
     });
     OnEvent("clearData", [](const Json&) {
         platform::Device().settings.DeleteAll();
-        Scenes::Load(kSignInScene);
+        Scenes::Load(SceneName::SignIn);
     });
 }
