@@ -21,7 +21,8 @@ public:
     enum class BattleCardState { Hidden, Available, Used };
 
     void Initial(const GameBullet& info, int level, int tankDamage, Callback<int> click);
-    void ShowFigures(int damage, int level);
+    void ShowDamage(int damage);
+    void ShowLevel(int level);
 
     // Into the hand, or for the rage card: ready at its rest place.
     void Available(CardPositionRotation place);
@@ -34,7 +35,7 @@ public:
     void Disable() { SetTappable(false); }
     void Select();
     void Deselect();
-    int AmmoId() const { return ammoInfo.bltID; }
+    int AmmoId() const { return ammoInfo.bltID.Get(); }
 
     // For the clips.
     void _PlaySelectRagePS();

@@ -63,11 +63,11 @@ private:
     void CreateCards(int tankDamage);
     Sequence _ArrangeDeck(float delay);
     Sequence RaiseRageCard();
+    BattleCard* SelectedCard() const;
     void SelectSlot(int slot);
     void InsertToDeck(BattleCard& card);
     void RecoverCard(int ammoId, int healthDec);
-    void ShowRageLevel(int rageValue);
-    void ShowCounts();
+    void ShowPiles();
     void ArrangeHand(const BattleCard* except = nullptr);
     static void ArrangeStack(const Pile& pile, const Object& anchor, const BattleCard* except = nullptr);
     CardPositionRotation CalculateDeckPosition(int index, int count) const;

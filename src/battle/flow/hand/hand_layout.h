@@ -6,6 +6,3 @@ class BattleDeckManager;
 
 // The cards, the rage bar and the fire button, along the lower edge of a parent that fills the screen.
 BattleDeckManager& AddHand(Object& bottom);
-
-// The template of a `BattleCard`.
-void BuildBattleCard(Object& root);

@@ -67,6 +67,7 @@ public:
 
 private:
     void ConnectButtons(bool isOpponent);
+    Object& Star(int number) const;
     Sequence ShowStarAfter(int number, float delay, bool playSound);
     void InserNewEffect(const TankItems& efxItem);
     Sequence ReArrangeEffectButtons();

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "battle/flow/hud/medal_row.h"
+#include "ui/kit/place.h"
+
+// Every medal there is, hidden. The place is the middle of the row and the size of one medal.
+MedalRow AddMedalRow(Object& parent, kit::Place place);
