@@ -50,9 +50,12 @@ public:
 private:
     Sequence DoMove();
     AimSearch Search() const;
-    std::optional<int> PickCard(bool accurate, int tryCount) const;
+    int PickCard(bool accurate, int tryCount) const;
     int BestDeckDamage() const;
     Aim Spoil(const Aim& aim, bool straight, bool mayCorrect) const;
     int ErrorBound(int smallest, int largest) const;
     Sequence ChangeAngleInNSeconds(float newAngle, float preDelay, float seconds, int ammoId);
 };
+
+// The level at which the bot owns that ammo in this battle; 1 when it does not.
+int BotAmmoLevel(int ammoId);
