@@ -7,14 +7,17 @@
 
 #include "battle/field/battlefield.h"
 #include "battle/flow/battle_records.h"
+#include "engine/core/callback.h"
 #include "engine/scene/object.h"
 
 class Animator;
+class AudioSource;
 class BattleCanvasController;
 class BattleDeckManager;
+class BattleObjectController;
 class BattleResultController;
-class BattleReward;
 class BattleTouchController;
+class Dialog;
 class DialogManager;
 class GameModeDisplayer;
 class HealthBarController;
@@ -40,7 +43,6 @@ public:
 
     // battle_setup.cpp
     void startBattle();
-    float GetPlayerDamageMultiplier() const;
 
     // turn_phases.cpp
     GameStatus gameStatus() const { return _gameStatus; }
@@ -49,7 +51,6 @@ public:
     void SetGameModeToTarget();
     void SetGameModeToResultMode();
     void SetTimerOn() { runTimer = true; }
-    void SetRageValue(int value);
 
     // battle_controller.cpp. The look-ups give null for an unknown player.
     TankController* GetBotByID(const std::string& playerID) const;
@@ -57,6 +58,8 @@ public:
     HealthBarController* PanelOf(const std::string& playerId) const;
     // Has both panels show their tank's status items as they are now.
     void ShowTankItems();
+    void SetRageValue(int value);
+    float GetPlayerDamageMultiplier() const;
 
     // shot_phase.cpp
     void SetGameModeToShot();
@@ -64,6 +67,8 @@ public:
     // battle_end.cpp
     void Surrender();
     void ExitBattle();
+
+    // tutorial_battles.cpp. Leaves without a word to the server, which knows nothing of these battles.
     void Exit_Click();
 
     // battle_chat.cpp
@@ -103,17 +108,20 @@ public:
     Ref<BattleResultController> battleResultController;
     Template battleRewardPrefab;
     Ref<Object> tapPrompt;  // asks for the taps that the reward card waits for
+    Ref<Object> btnLeave;   // the way out of a tutorial battle, which cannot be surrendered
+    Ref<AudioSource> music;
     Ref<DialogManager> dialogManager;
 
     void Setup() override;
     void Launch() override;
     void FrameStep() override;
+    void Destroyed() override;
     void Paused(bool paused) override;
 
 private:
     friend class DeveloperControls;
 
-    static constexpr float kStartingSeconds = 5;
+    static constexpr int kStartingSeconds = 5;
     static constexpr float kRepeatSeconds = 1;  // between two reports of the same thing
 
     // What a ping asks the referee of a bot battle.
@@ -124,7 +132,10 @@ private:
     // The opponents, then the player's own.
     std::vector<TankController*> Tanks() const;
     HealthBarController& PanelOfTeam(int team) const;
+    HealthBarController& OpponentPanel() const;
+    static void Note(std::string_view designEvent);
     void ShowReadouts();
+    void ShowRage(int value);
     void ActiveFiringControl(bool active);
     void screenCollisionChecker_MouseDown(Vec2 position, bool mouseIsDown);
 
@@ -136,27 +147,32 @@ private:
     void SetUpOwnTank(TankController& tank, const C_PlayerState& participant);
     void SetUpOpponent(TankController& tank, const C_PlayerState& participant);
     void FillVersusScreen();
+    static void PointGiftsAtBars();
     void ListenToServer();
     void PlayEntrance();
+    static void PlayBackgroundEntrance();
     void PresentPlayers();
-    void OpenDoors();
+    static void OpenDoors();
     Sequence StartBattleMusic(float delay);
     void FillBarAnimation();
 
     // turn_phases.cpp
-    void StartClock(float seconds);
+    void StartClock(int seconds);
+    void StopClock();
     void StepClock();
     void BeginFirstTurn();
     void BankRage();
     void FollowJoystick();
     void CheckMoveEnd();
     void CheckTargetEnd();
+    void HideDrivingControls();
     void ShowAimingControls();
     void HideAimingControls();
 
     // online_turn.cpp
     bool ReportIsDue() const;
     void Reported(bool sent);
+    bool TakeLiveUpdateSlot(float interval);
     void ReportMove();
     void ReportTarget();
     void DriveOpponents();
@@ -185,6 +201,7 @@ private:
     void getLastHealth(const std::vector<C_PlayerHealth>& healths, const std::vector<BattleObjectStatus>& objects,
                        const std::vector<RecoveredAmmo>& cards, int notFiredCount);
     void ApplyObjectStatuses(const std::vector<BattleObjectStatus>& statuses);
+    void GrantGift(const BattleObjectController& holder);
     void ApplyHealths(const std::vector<C_PlayerHealth>& healths);
     bool HandOutCards(const std::vector<RecoveredAmmo>& cards);
     void DestroyBattleObjectComplete(int objectId, const std::string& playerId);
@@ -198,10 +215,7 @@ private:
     void DoLogin();
     void EndBotTurn();
     void RefillHands();
-    int ChargeForCard(TankController& tank);
-    void SendAIRequestNextTurn();
     void AIRequestNextTurnComplete();
-    void SettleGifts();
     void ReportBotBattleEnd();
 
     // battle_end.cpp
@@ -218,9 +232,12 @@ private:
 
     // battle_chat.cpp
     void getSendBattleMSG(const std::string& plyId, int msgId);
+    void Say(const std::string& playerId, int msgId);
 
     // tutorial_battles.cpp
+    static bool IsFirstBattle();
     static bool IsScriptedBattle();
+    static bool IsPastTutorial();
     void AskForAvatar();
     void TutorialFisrtStartBattle();
     void TutorialStartBattle();
@@ -230,8 +247,8 @@ private:
     void DeckManager_Click();
     void IntroduceAiming();
     void PauseForLesson();
+    void Explain(std::string_view dialogName, Callback<Dialog&> understood);
     bool ExplainCardRecovery();
-    void ExplainRage();
     void EndScriptedBattle();
     void ApplyTutorialResult(bool won, ChestType chest);
     void FirstStep_Complete();

@@ -1,0 +1,175 @@
+#include "battle/field/tank/tank_controller.h"
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_rules.h"
+#include "battle/flow/hand/hand.h"
+#include "core/protocol/client.h"
+#include "core/scene_names.h"
+#include "core/state/player_pref_keys.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "platform/services.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+
+// The four battles of the tutorial. Their sub-steps are the rows of tutorial/step_table.cpp.
+
+namespace {
+
+constexpr int kRageBattleWon = 8, kRageBattleLost = 10;
+constexpr int kBattleOver = 11, kLastBattleOver = 2;
+constexpr float kSignUpDelay = 4;
+
+bool IsAt(int tutorialStep, int subStep) {
+    return TutorialManager::IsAt(tutorialStep, subStep);
+}
+
+}  // namespace
+
+bool InputManager::IsFirstBattle() {
+    return TutorialManager::StepNumber() == step::FirstBattle;
+}
+
+bool InputManager::IsScriptedBattle() {
+    const int now = TutorialManager::StepNumber();
+    return now == step::FirstBattle || now == step::MovementBattle || now == step::RageBattle || now == step::LastBattle;
+}
+
+bool InputManager::IsPastTutorial() {
+    return TutorialManager::StepNumber() > step::Completion;
+}
+
+void InputManager::AskForAvatar() {
+    dialogManager->Show("DialogTutorialSelectAvatar", {.OKAction = {this, &InputManager::TutorialFisrtStartBattle}});
+}
+
+void InputManager::TutorialFisrtStartBattle() {
+    Start(StartBattleMusic(0));
+    HandOverToTutorial();
+    if (IsAt(step::FirstBattle, 0)) TutorialManager::NextSubStep();
+}
+
+void InputManager::TutorialStartBattle() {
+    HandOverToTutorial();
+    if (TutorialManager::StepNumber() == step::RageBattle) {
+        TutorialManager::SetSubStepNumber(4);  // the enemy has a word first
+    } else {
+        TutorialContinueStartBattle();
+    }
+}
+
+void InputManager::HandOverToTutorial() {
+    cameraAnimator->Play("CameraStartFar");
+    OpenDoors();
+    if (TutorialManager::instance) TutorialManager::instance->Click.Bind(this, &InputManager::TutorialPanel_Click);
+}
+
+void InputManager::TutorialContinueStartBattle() {
+    deckManager->Deselect();
+    PlayEntrance();
+    PresentPlayers();
+}
+
+void InputManager::TutorialPanel_Click() {
+    if (IsAt(step::FirstBattle, 3)) {
+        PlayEntrance();
+    } else if (IsAt(step::FirstBattle, 9)) {
+        for (TankController* tank : Tanks()) tank->Explode();
+        Invoke("FirstStep_Complete", kSignUpDelay, &InputManager::FirstStep_Complete);
+    } else if (IsAt(step::FirstBattle, kBattleOver)) {
+        DoLogin();
+    } else if (IsAt(step::MovementBattle, 8) || IsAt(step::MovementBattle, 10)) {
+        SetTimerOn();
+    } else if (IsAt(step::RageBattle, 5)) {
+        TutorialContinueStartBattle();
+    } else if (IsAt(step::RageBattle, 7)) {
+        if (!std::exchange(rageTutorialDisplayed, true)) Explain("DialogTutorialRage", {this, &InputManager::SetTimerOn});
+    } else if (IsAt(step::RageBattle, kRageBattleWon + 1) || IsAt(step::RageBattle, kRageBattleLost + 1)) {
+        const bool won = TutorialManager::SubStepNumber() == kRageBattleWon + 1;
+        if (won) client().NextTutorialStep(step::RageBattle);
+        TutorialManager::SetSubStepNumber(kBattleOver);
+        ApplyTutorialResult(won, ChestType::AmmoPack);
+    }
+}
+
+void InputManager::DeckManager_Click() {
+    if (IsAt(step::FirstBattle, 5)) TutorialManager::NextSubStep();
+}
+
+// The first battle skips the driving. Its clock stands still, so the request has to repeat by itself.
+void InputManager::IntroduceAiming() {
+    PauseForLesson();
+    deckManager->ArrnageDeck(0);
+    dialogManager->Show("DialogTutorialAiming");
+    dialogManager->disableBackPanelClick = true;
+    InvokeRepeating("AIRequestTargetMode", kRepeatSeconds, kRepeatSeconds, &InputManager::AIRequestTargetMode);
+}
+
+void InputManager::PauseForLesson() {
+    TutorialManager::NextSubStep();
+    runTimer = false;
+}
+
+void InputManager::Explain(std::string_view dialogName, Callback<Dialog&> understood) {
+    if (Dialog* dialog = dialogManager->Show(dialogName, {.OKAction = std::move(understood)})) dialog->PreventExit = true;
+}
+
+// Tells whether the turn has to wait for the player to read why a used card comes back.
+bool InputManager::ExplainCardRecovery() {
+    if (TutorialManager::StepNumber() != step::MovementBattle || recoverAmmoTutorialDiasplayed) return false;
+    if (player->recoveredAmmoCount > 0 || deckManager->HasAmmo()) return false;
+
+    runTimer = false;
+    if (std::exchange(recoverAmmoTutorialDiasplayedDialog, true)) return true;
+    Explain("DialogTutorialRecoverAmmo", {this, [this] { runTimer = recoverAmmoTutorialDiasplayed = true; }});
+    return true;
+}
+
+void InputManager::EndScriptedBattle() {
+    const int battle = TutorialManager::StepNumber();
+    StopClock();
+    if (IsAt(step::FirstBattle, 7)) TutorialManager::NextSubStep();
+    if (!IsAt(step::MovementBattle, 10) && !IsAt(step::RageBattle, 7) && battle != step::LastBattle) return;
+
+    ExplodeDestroyedTanks();
+    btnLeave->SetActive(false);
+    const bool won = IsDestroyed(Opponent().healthPercent);
+    if (won) client().NextTutorialStep(battle);
+    TutorialManager::loseInLastTutorialBattle = !won;
+
+    // The rage battle's result waits for the enemy's parting words.
+    if (battle == step::RageBattle) return TutorialManager::SetSubStepNumber(won ? kRageBattleWon : kRageBattleLost);
+    if (battle == step::MovementBattle && won) TutorialManager::NextSubStep();
+    ApplyTutorialResult(won, battle == step::MovementBattle ? ChestType::LogisticsPack : ChestType::WarPack);
+}
+
+void InputManager::ApplyTutorialResult(bool won, ChestType chest) {
+    getGameResultComplete(won ? C_GameResult{.WinnerTeam = 1, .Cup = 3, .ChestType = chest} : C_GameResult{.WinnerTeam = 2},
+                          {});
+}
+
+void InputManager::Exit_Click() {
+    if (IsScriptedBattle()) {
+        TutorialManager::loseInLastTutorialBattle = true;  // so that the menu offers this battle again
+        TutorialManager::SetSubStepNumber(TutorialManager::StepNumber() == step::LastBattle ? kLastBattleOver : kBattleOver);
+    }
+    Scenes::Load(scene::MainMenu);
+}
+
+void InputManager::FirstStep_Complete() {
+    if (std::exchange(fscShow, true)) return;
+    dialogManager->disableBackPanelClick = true;
+    client().signUpComplete.Bind(this, &InputManager::signUpComplete);
+    dialogManager->Show("DialogSignUp");
+}
+
+void InputManager::signUpComplete(const std::string& pid, const std::string& gmail) {
+    if (!IsAt(step::FirstBattle, 9)) return;
+    CancelInvoke("SignUp");
+    auto& device = platform::Device();
+    if (gmail.empty()) {
+        device.account.SignOut();
+        device.settings.SetString(PlayerPrefKeys::GoogleLoggedIn, "");
+    }
+    device.settings.SetString(PlayerPrefKeys::PlayerId, pid);
+    TutorialManager::NextSubStep();
+}
