@@ -4,7 +4,7 @@
 #include "battle/field/controls/player_aim.h"
 #include "battle/field/controls/touch_surface.h"
 #include "battle/field/tank/tank_controller.h"
-#include "battle/flow/hand/hand.h"
+#include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hud/player_panel.h"
 #include "battle/shot/projectile.h"
 #include "engine/core/lists.h"

@@ -154,5 +154,5 @@ void InputManager::ExitBattle() {
     AIMode ? client().LeftBattle(ToInt(player->health()), ToInt(Opponent().health())) : client().LeftBattle();
     Note("Battle:LeftBattle");
     client().DoLogin.Clear();
-    Scenes::Load(scene::MainMenu);
+    Scenes::Load(SceneName::MainMenu);
 }

@@ -6,7 +6,7 @@
 #include "battle/field/tank/tank_layout.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/hand/hand.h"
+#include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hud/hud_hider.h"
 #include "battle/flow/hud/player_panel.h"
 #include "battle/flow/hud/versus_screen.h"
@@ -138,7 +138,7 @@ void InputManager::CreateTank(const C_PlayerState& participant) {
         .Init(participant.DisplayName, participant.Health, participant.Avatar - 1, isOpponent, participant.Id,
               isOpponent, participant);
     isOpponent ? SetUpOpponent(tank, participant) : SetUpOwnTank(tank, participant);
-    tank.Init(MuzzleFlashTemplates());
+    tank.Init(MuzzleFlashes());
     if (IsFirstBattle()) tank.SetHealth(kFirstBattleHealth);
 }
 

@@ -4,7 +4,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_rules.h"
 #include "battle/flow/bot/tank_ai.h"
-#include "battle/flow/hand/hand.h"
+#include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hud/restore_card_damage.h"
 #include "core/protocol/client.h"
 #include "core/scene_names.h"
@@ -55,7 +55,7 @@ void InputManager::getAIPong(int i, bool game) {
 }
 
 void InputManager::DoLogin() {
-    Scenes::Load(scene::SignIn);
+    Scenes::Load(SceneName::SignIn);
 }
 
 void InputManager::EndBotTurn() {

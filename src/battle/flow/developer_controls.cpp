@@ -2,7 +2,7 @@
 
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/hand/hand.h"
+#include "battle/flow/hand/card_hand.h"
 #include "core/state/shared_info.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"

@@ -1,6 +1,6 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/hand/hand.h"
+#include "battle/flow/hand/card_hand.h"
 #include "core/protocol/client.h"
 #include "engine/core/lists.h"
 #include "engine/core/time.h"

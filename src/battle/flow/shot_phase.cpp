@@ -4,7 +4,7 @@
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/bot/tank_ai.h"
-#include "battle/flow/hand/hand.h"
+#include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hud/player_panel.h"
 #include "battle/shot/field_object.h"
 #include "battle/shot/projectile.h"

@@ -2,7 +2,7 @@
 #include "battle/field/controls/move_joystick.h"
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/hand/hand.h"
+#include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hud/phase_banner.h"
 #include "battle/flow/hud/phase_clock.h"
 #include "battle/shot/field_object.h"
@@ -162,7 +162,7 @@ void InputManager::HideDrivingControls() {
 }
 
 void InputManager::ShowAimingControls() {
-    const Vec2 onScreen = field.camera->Require<Camera>().WorldToScreen(player->Position());
+    const Vec2 onScreen = WorldToScreen(player->Position());
     powerAngleAnimator->object().At(std::clamp(onScreen.x, kReadoutMargin, kCanvasSize.x - kReadoutMargin), onScreen.y);
     powerAngleAnimator->SetBool("Show", true);
     AimingControll::instance->Show();

@@ -1,7 +1,7 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_rules.h"
-#include "battle/flow/hand/hand.h"
+#include "battle/flow/hand/card_hand.h"
 #include "core/protocol/client.h"
 #include "core/scene_names.h"
 #include "core/state/player_pref_keys.h"
@@ -152,7 +152,7 @@ void InputManager::Exit_Click() {
         TutorialManager::loseInLastTutorialBattle = true;  // so that the menu offers this battle again
         TutorialManager::SetSubStepNumber(TutorialManager::StepNumber() == step::LastBattle ? kLastBattleOver : kBattleOver);
     }
-    Scenes::Load(scene::MainMenu);
+    Scenes::Load(SceneName::MainMenu);
 }
 
 void InputManager::FirstStep_Complete() {
