@@ -109,7 +109,8 @@ void BattlePilot::AimAt(float angle, float power) {
     const int strokes = CeilToInt(arc * kDragPerPower / kLongestStroke);
     for (int stroke = 1; stroke <= strokes; ++stroke) {
         const float share = static_cast<float>(stroke) / strokes;
-        const Vec2 move = Pull(from.angle + turn * share, Lerp(from.power, power, share)) - Pull(own().Angle(), own().Power());
+        const Vec2 move =
+            Pull(from.angle + turn * share, Lerp(from.power, power, share)) - Pull(own().Angle(), own().Power());
         game_.Drag(kOpenSky, kOpenSky + MoveTowards({}, move, kLongestStroke * 1.1f), 0.15f);
     }
 }

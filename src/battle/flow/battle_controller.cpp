@@ -25,7 +25,7 @@ void InputManager::ShowReadouts() {
     aim->ShowAim();
     FuelBar->SetHealth(ToInt(player->Oil()));
     if (_gameStatus == GameStatus::Shot && !rageRecieved) {
-        ShowRage(player->rage + Shellik::newRageValue[player->ID]);
+        ShowRage(player->rage.Get() + Shellik::newRageValue[player->ID]);
     }
     if (_gameStatus < GameStatus::Move) return;
     PanelOfTeam(player->Team).SetHealth(ToInt(player->health()));

@@ -252,7 +252,6 @@ private:
     void EndScriptedBattle();
     void ApplyTutorialResult(bool won, ChestType chest);
     void FirstStep_Complete();
-    void signUpComplete(const std::string& pid, const std::string& gmail);
 
     GameStatus _gameStatus = GameStatus::Loading;
     bool battleBackAnimationPlayed = false;

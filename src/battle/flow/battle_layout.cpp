@@ -35,8 +35,9 @@ Animator& AddCameraMoves(Object& camera) {
     auto& view = camera.Require<PerfectPixelCamera>();
     auto& animator = camera.Add<Animator>();
     animator.State("CameraStartFar")
-        .State("CameraStartBattle", Clip(5).Field(view, &PerfectPixelCamera::zoomRatio,
-                                                  {{0, 0}, {1.6f, 12, Ease::InOutQuad}, {3, 12}, {4.9f, 0, Ease::InOutQuad}}));
+        .State("CameraStartBattle",
+               Clip(5).Field(view, &PerfectPixelCamera::zoomRatio,
+                             {{0, 0}, {1.6f, 12, Ease::InOutQuad}, {3, 12}, {4.9f, 0, Ease::InOutQuad}}));
     return animator;
 }
 
@@ -55,7 +56,7 @@ PhaseClock& AddClock(Object& top) {
     auto& clock = dial.Add<PhaseClock>();
     kit::Picture(dial, "clock/dial");
     clock.timerImage = kit::Picture(dial, "clock/ring");
-    clock.timerImage->fill = Image::Fill::Radial;
+    clock.timerImage->fill = Image::Fill::Clockwise;
     clock.txtTimer = kit::Title(dial, {0, 0, 58, 48}, "--", 32);
     clock.objOpponentAnswer = AddWaitingSign(top);
     return clock;
@@ -158,5 +159,6 @@ void BuildDialogSurrender(Object& root) {
     dialog.Text = kit::Paragraph(window.body, kit::Mirrored({-90, 0, 390, 160}), {}, 24);
 
     AddOkButton(dialog, window.footer, msg::GiveUp, Tone::Danger);
-    kit::Button(window.footer, "btnFightOn", Tone::Confirm, msg::FightOn).onClick.Add(&dialog, &Dialog::CloseButton_Click);
+    kit::Button(window.footer, "btnFightOn", Tone::Confirm, msg::FightOn)
+        .onClick.Add(&dialog, &Dialog::CloseButton_Click);
 }

@@ -129,8 +129,8 @@ void InputManager::CreateTank(const C_PlayerState& participant) {
     tank.SetHealth(participant.Health);
     tank.MaxOil = participant.Fuel;
     tank.ETFuel = participant.PTFuel;
-    tank.Speed = participant.Speed;
-    tank.MaxDegress = participant.Degree;
+    tank.Speed = participant.Speed.Get();
+    tank.MaxDegress = participant.Degree.Get();
     tank.Damage = participant.Damage;
 
     const bool isOpponent = participant.Id != SharedInfo::playerInfo.PlayerID;
@@ -159,7 +159,8 @@ void InputManager::SetUpOwnTank(TankController& tank, const C_PlayerState& parti
     healthBarController1->sfxManager = SFXManager::instance;
 
     const C_TankInfo* row = SharedInfo::cache.FindTank(participant.TankId, participant.TankLevel);
-    if (!row) throw std::runtime_error(fmt::format("no tank {} of level {}", participant.TankId, participant.TankLevel));
+    if (!row)
+        throw std::runtime_error(fmt::format("no tank {} of level {}", participant.TankId, participant.TankLevel));
     deckManager->Initial(row->BattleHandSize, *row, player);
 }
 

@@ -101,7 +101,7 @@ void InputManager::GrantGift(const BattleObjectController& holder) {
     const auto& [objectId, kind, value] = *holder.giftData;
     if (kind == "Damage") winner->damageMultiply = std::max(winner->damageMultiply, value);
     if (kind == "Health") winner->SetHealth(winner->health() + value);
-    if (kind == "Rage") winner->rage = winner->rage + ToInt(value);
+    if (kind == "Rage") winner->rage += ToInt(value);
 }
 
 void InputManager::ApplyHealths(const std::vector<C_PlayerHealth>& healths) {

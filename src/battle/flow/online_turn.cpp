@@ -88,7 +88,8 @@ void InputManager::ReportTarget() {
     const bool fired = deckManager->btnFirePressed;
     if (newTime <= 0) {
         // With no card and no shot there is nothing to say: the server's own deadline ends the phase.
-        if (ReportIsDue() && (ammoId >= 0 || fired)) Reported(client().TimeUpTarget(power, angle, fired, ammoId, false));
+        if (ReportIsDue() && (ammoId >= 0 || fired))
+            Reported(client().TimeUpTarget(power, angle, fired, ammoId, false));
     } else if (fired) {
         if (ReportIsDue()) Reported(client().TargetDone(power, angle, fired, ammoId, false));
     } else if (TakeLiveUpdateSlot(intervalSendTarget)) {

@@ -65,12 +65,12 @@ void InputManager::FireOwnTank(int ammoId, int level) {
 
 void InputManager::FireBot() {
     TankController& bot = Opponent();
-    const int ammoId = bot.AIBulletId;
+    const int ammoId = bot.AIBulletId.Get();
     if (TutorialManager::StepNumber() == step::MovementBattle || bot.Lock_Shot()) return;
     if (ammoId < 0) return MissTurn(bot);
     if (ammoId != kRageAmmoId) return bot.Shot(ammoId, BotAmmoLevel(ammoId));
 
-    const C_RageLevel* row = SharedInfo::cache.RageRowHolding(bot.rage);
+    const C_RageLevel* row = SharedInfo::cache.RageRowHolding(bot.rage.Get());
     bot.Shot(ammoId, row ? row->Level : 1);
     bot.rage = 0;
 }
@@ -105,6 +105,6 @@ void InputManager::BreakWornObjects() {
 
 void InputManager::BeginNextTurn(int number) {
     turnNumber = number;
-    player->SetOil(player->Oil() + player->ETFuel);
+    player->SetOil(player->Oil() + player->ETFuel.Get());
     SetGameModeToMove();
 }

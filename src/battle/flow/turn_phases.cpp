@@ -99,8 +99,8 @@ void InputManager::SetGameModeToMove() {
 void InputManager::BankRage() {
     auto& wasted = Shellik::newRageValue;
     if (AIMode && TutorialManager::StepNumber() != step::MovementBattle) {
-        SetRageValue(player->rage + wasted[player->ID]);
-        for (const auto& bot : Bots) bot->rage = bot->rage + std::exchange(wasted[bot->ID], 0);
+        SetRageValue(player->rage.Get() + wasted[player->ID]);
+        for (const auto& bot : Bots) bot->rage += std::exchange(wasted[bot->ID], 0);
     }
     wasted[player->ID] = 0;
 }

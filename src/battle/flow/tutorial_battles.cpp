@@ -4,10 +4,9 @@
 #include "battle/flow/hand/card_hand.h"
 #include "core/protocol/client.h"
 #include "core/scene_names.h"
-#include "core/state/player_pref_keys.h"
+#include "core/sign_in/sign_up.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
-#include "platform/services.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -31,7 +30,8 @@ bool InputManager::IsFirstBattle() {
 
 bool InputManager::IsScriptedBattle() {
     const int now = TutorialManager::StepNumber();
-    return now == step::FirstBattle || now == step::MovementBattle || now == step::RageBattle || now == step::LastBattle;
+    return now == step::FirstBattle || now == step::MovementBattle || now == step::RageBattle ||
+           now == step::LastBattle;
 }
 
 bool InputManager::IsPastTutorial() {
@@ -82,7 +82,8 @@ void InputManager::TutorialPanel_Click() {
     } else if (IsAt(step::RageBattle, 5)) {
         TutorialContinueStartBattle();
     } else if (IsAt(step::RageBattle, 7)) {
-        if (!std::exchange(rageTutorialDisplayed, true)) Explain("DialogTutorialRage", {this, &InputManager::SetTimerOn});
+        if (!std::exchange(rageTutorialDisplayed, true))
+            Explain("DialogTutorialRage", {this, &InputManager::SetTimerOn});
     } else if (IsAt(step::RageBattle, kRageBattleWon + 1) || IsAt(step::RageBattle, kRageBattleLost + 1)) {
         const bool won = TutorialManager::SubStepNumber() == kRageBattleWon + 1;
         if (won) client().NextTutorialStep(step::RageBattle);
@@ -110,7 +111,8 @@ void InputManager::PauseForLesson() {
 }
 
 void InputManager::Explain(std::string_view dialogName, Callback<Dialog&> understood) {
-    if (Dialog* dialog = dialogManager->Show(dialogName, {.OKAction = std::move(understood)})) dialog->PreventExit = true;
+    if (Dialog* dialog = dialogManager->Show(dialogName, {.OKAction = std::move(understood)}))
+        dialog->PreventExit = true;
 }
 
 // Tells whether the turn has to wait for the player to read why a used card comes back.
@@ -143,33 +145,20 @@ void InputManager::EndScriptedBattle() {
 }
 
 void InputManager::ApplyTutorialResult(bool won, ChestType chest) {
-    getGameResultComplete(won ? C_GameResult{.WinnerTeam = 1, .Cup = 3, .ChestType = chest} : C_GameResult{.WinnerTeam = 2},
-                          {});
+    getGameResultComplete(
+        won ? C_GameResult{.WinnerTeam = 1, .Cup = 3, .ChestType = chest} : C_GameResult{.WinnerTeam = 2}, {});
 }
 
 void InputManager::Exit_Click() {
     if (IsScriptedBattle()) {
         TutorialManager::loseInLastTutorialBattle = true;  // so that the menu offers this battle again
-        TutorialManager::SetSubStepNumber(TutorialManager::StepNumber() == step::LastBattle ? kLastBattleOver : kBattleOver);
+        TutorialManager::SetSubStepNumber(TutorialManager::StepNumber() == step::LastBattle ? kLastBattleOver
+                                                                                            : kBattleOver);
     }
     Scenes::Load(SceneName::MainMenu);
 }
 
 void InputManager::FirstStep_Complete() {
     if (std::exchange(fscShow, true)) return;
-    dialogManager->disableBackPanelClick = true;
-    client().signUpComplete.Bind(this, &InputManager::signUpComplete);
-    dialogManager->Show("DialogSignUp");
-}
-
-void InputManager::signUpComplete(const std::string& pid, const std::string& gmail) {
-    if (!IsAt(step::FirstBattle, 9)) return;
-    CancelInvoke("SignUp");
-    auto& device = platform::Device();
-    if (gmail.empty()) {
-        device.account.SignOut();
-        device.settings.SetString(PlayerPrefKeys::GoogleLoggedIn, "");
-    }
-    device.settings.SetString(PlayerPrefKeys::PlayerId, pid);
-    TutorialManager::NextSubStep();
+    AskToSignUp(tutorialSelectedAvatarId, {this, TutorialManager::NextSubStep});
 }

@@ -17,7 +17,7 @@ std::vector<BotAmmo> BotAmmoPool(const std::vector<GameBullet>& catalogue, const
                                  int enemyTrophy) {
     std::vector<BotAmmo> pool;
     for (const GameBullet& ammo : catalogue) {
-        const int id = ammo.bltID;
+        const int id = ammo.bltID.Get();
         if (!Holds(kBannedAmmo, id) && FindBy(owned, &C_PlayerAmmo::AmmoId, id)) pool.push_back({id, ammo.Weight});
     }
     if (enemyTrophy <= kStrongEnemyTrophies) return pool;

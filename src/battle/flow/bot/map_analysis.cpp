@@ -89,7 +89,8 @@ std::vector<AnalysedPoint> AnalyseMap(std::span<const Vec2> ground, int mapWidth
         if (slope == kRises && i >= here) Penalise(columns, i, last, -AnalysedPoint::kOutOfReach);
         if (slope != kLevel) continue;
         if (i > 0 && columns[i - 1].slope == kFalls) Penalise(columns, i, i + kWallFootColumns - 1, kWallFootPenalty);
-        if (i < last && columns[i + 1].slope == kRises) Penalise(columns, i - kWallFootColumns + 1, i, kWallFootPenalty);
+        if (i < last && columns[i + 1].slope == kRises)
+            Penalise(columns, i - kWallFootColumns + 1, i, kWallFootPenalty);
     }
     return columns;
 }

@@ -103,7 +103,8 @@ int TankAI::PickCard(bool accurate, int tryCount) const {
     if (tryCount >= 1 && (accurate || BestDeckDamage() < tank->rage)) return kRageAmmoId;
     if (tankDeck.empty()) return kNoAmmo;
 
-    const int* straight = FindIf(tankDeck, [](int id) { return GameBullet::IsMoveLinear(id) && !GameBullet::IsGhost(id); });
+    const int* straight =
+        FindIf(tankDeck, [](int id) { return GameBullet::IsMoveLinear(id) && !GameBullet::IsGhost(id); });
     return straight && Search().CheckDirectBulletWay() ? *straight : Random::Pick(tankDeck);
 }
 
@@ -111,7 +112,7 @@ int TankAI::BestDeckDamage() const {
     int best = -1000;
     for (const int id : tankDeck) {
         const GameBullet* ammo = SharedInfo::cache.GetBullet(id);
-        if (ammo) best = std::max(best, ammo->DamageAt(BotAmmoLevel(id), tank->Damage));
+        if (ammo) best = std::max(best, ammo->DamageAt(BotAmmoLevel(id), tank->Damage.Get()));
     }
     return best;
 }
@@ -188,7 +189,8 @@ void TankAI::GenerateTankDeck() {
 
     const auto pool = BotAmmoPool(SharedInfo::cache.AllBulletsInfo, SharedInfo::battleData.AIAmmoList, enemy->trophy);
     const C_TankInfo* row = SharedInfo::cache.FindTank(tank->TankId);
-    const auto deck = row ? FillDeck(pool, row->DeckCount, row->Payload) : FillDeck(pool, kDefaultDeckCount, kDefaultPayload);
+    const auto deck =
+        row ? FillDeck(pool, row->DeckCount.Get(), row->Payload) : FillDeck(pool, kDefaultDeckCount, kDefaultPayload);
     tankDeck.clear();
     for (const BotAmmo& card : deck) tankDeck.push_back(card.id);
 }
