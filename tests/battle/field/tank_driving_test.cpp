@@ -1,0 +1,88 @@
+#include "battle/field/controls/move_joystick.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
+#include "tests/battle/field/tank_fixture.h"
+
+namespace {
+
+using TankDriving = TankTest;
+
+TEST_F(TankDriving, KeepsItsSpeedAlongAnySlopeAndPaysDoubleForSteepClimbs) {
+    const struct {
+        float slope, side, fuel;
+    } cases[] = {{0, 1, 30}, {0, -1, 30}, {64, 1, 30}, {70, 1, 60}, {-70, 1, 30}, {-70, -1, 60}, {70, -1, 30}};
+    for (const auto& [slope, side, fuel] : cases) {
+        SCOPED_TRACE(testing::Message() << "slope " << slope << ", side " << side);
+        TiltGround(slope);
+        own->object().SetPosition({kStart, kFlatHeight});
+        own->SetOil(100);
+        Steer(side * 100, 1);
+
+        EXPECT_NEAR((own->Position().x - kStart) * side, 50 * std::cos(slope * kRadiansPerDegree), 2);
+        EXPECT_NEAR(own->Position().y, GroundAt(own->Position().x), 0.01);
+        EXPECT_NEAR(std::remainder(own->object().Rotation() - slope, 360), 0, 2);
+        EXPECT_NEAR(100 - own->Oil(), fuel, 2);
+    }
+}
+
+TEST_F(TankDriving, OnlyThePlayersTankRunsDry) {
+    Steer(100, 5);
+    EXPECT_EQ(own->Oil(), 0);
+    EXPECT_NEAR(own->Position().x, kStart + 100 / 30.f * 50, 2);
+
+    enemy->SetOil(0);
+    enemy->CanMove = false;
+    enemy->MoveLeft();
+    EXPECT_LT(enemy->Position().x, 1200);
+    EXPECT_EQ(enemy->Oil(), 0);
+}
+
+TEST_F(TankDriving, StopsAtBothEdgesWithoutBurningFuelWhicheverWayItFaces) {
+    own->SetAngle(150);
+    for (float edge : {0.f, 1360.f}) {
+        const float side = edge == 0 ? -1 : 1;
+        own->object().SetPosition({edge - side * 70, 0});
+        Steer(side * 100, 1);
+        const float fuel = own->Oil();
+        Steer(side * 100, 0.5f);
+        EXPECT_EQ(own->Oil(), fuel);
+        EXPECT_NEAR((side > 0 ? own->checkForward : own->checkBack)->Position().x, edge, 2);
+
+        own->object().SetPosition({edge, 0});
+        own->SetAbsoluteOnGround();
+        EXPECT_EQ(own->Position().y, kFlatHeight);
+        EXPECT_EQ(own->object().Rotation(), 0);
+    }
+}
+
+TEST_F(TankDriving, TheStickHasADeadZoneSpringsBackAndLeavesWithItsPhase) {
+    MoveJoystick& joystick = ground->controls->moveJoystick;
+    Steer(joystick.minDistance, 0.3f);
+    EXPECT_EQ(own->Position().x, kStart);
+
+    game.PointerDown(kJoystickPlace);
+    game.PointerMove({900, 600});
+    game.Wait(0.5f);
+    EXPECT_EQ(joystick.stick->anchoredPosition.x, joystick.maxDistance);
+    EXPECT_GT(own->audioSource->volume, 0.5f);
+
+    ground->Begin(GameStatus::Target);
+    EXPECT_EQ(joystick.direction, MoveJoystick::MoveJoystickDirection::None);
+    game.Wait(0.6f);
+    EXPECT_EQ(joystick.stick->anchoredPosition, Vec2{});
+    EXPECT_FALSE(joystick.object().IsActive());
+    EXPECT_EQ(own->audioSource->volume, 0);
+}
+
+TEST_F(TankDriving, TeleportsAfterASecondAndComesBackInSight) {
+    const int objects = World::CountObjects();
+    own->Teleport({700, 650});
+    game.Wait(0.9f);
+    EXPECT_EQ(own->Position().x, kStart);
+    game.Wait(2);
+    EXPECT_EQ(own->Position(), (Vec2{700, kFlatHeight}));
+    EXPECT_EQ(own->objCannon1->WorldScale(), (Vec2{1, 1}));
+    EXPECT_EQ(World::CountObjects(), objects);
+}
+
+}  // namespace
