@@ -1,0 +1,41 @@
+#include <fmt/core.h>
+
+#include "battle/shot/game_bullet.h"
+#include "battle/shot/projectile.h"
+#include "tools/harness/firing_range.h"
+#include "tools/tours/tour.h"
+
+namespace {
+
+constexpr int kAmmoCount = 68;
+
+// In flight, as its first blast unfolds, and a little later.
+void Picture(Tourist& game, int ammoId) {
+    FiringRange range(game, true);
+    const std::string name = fmt::format("ammo_{:02}", ammoId);
+    const int blasts = Shellik::nn;
+    const auto hasBlasted = [&] { return Shellik::nn != blasts || Shellik::BulletCount == 0; };
+
+    range.FireAt(range.left(), ammoId, FiringRange::Centre(range.right()) - Vec2{GameBullet::IsMoveLinear(ammoId) ? 0.f : 30.f, 0});
+    game.WaitFor([] { return !FiringRange::Shells().empty(); }, 3);
+    game.Shot(name + "_flight", GameBullet::IsMoveLinear(ammoId) ? 0.3f : 1.1f);
+    game.WaitFor(hasBlasted);
+    game.Shot(name + "_impact", 0.2f);
+    game.Shot(name + "_later", 0.7f);
+}
+
+// One tour to each ammo, such as "ammo_05", so that a weapon can be looked at on its own.
+template <int ammoId>
+void Walk(Tourist& game) {
+    Picture(game, ammoId);
+}
+
+template <int... ammoIds>
+std::array<Tour, sizeof...(ammoIds) + 1> Tours(std::integer_sequence<int, ammoIds...>) {
+    return {Tour(fmt::format("ammo_{:02}", ammoIds), Walk<ammoIds>, Account::New, Tour::Takes::OneLanguage)...,
+            Tour("ammo_rage", Walk<kRageAmmoId>, Account::New, Tour::Takes::OneLanguage)};
+}
+
+const auto tours = Tours(std::make_integer_sequence<int, kAmmoCount>());
+
+}  // namespace
