@@ -16,7 +16,8 @@ void Picture(Tourist& game, int ammoId) {
     const int blasts = Shellik::nn;
     const auto hasBlasted = [&] { return Shellik::nn != blasts || Shellik::BulletCount == 0; };
 
-    range.FireAt(range.left(), ammoId, FiringRange::Centre(range.right()) - Vec2{GameBullet::IsMoveLinear(ammoId) ? 0.f : 30.f, 0});
+    range.FireAt(range.left(), ammoId,
+                 FiringRange::Centre(range.right()) - Vec2{GameBullet::IsMoveLinear(ammoId) ? 0.f : 30.f, 0});
     game.WaitFor([] { return !FiringRange::Shells().empty(); }, 3);
     game.Shot(name + "_flight", GameBullet::IsMoveLinear(ammoId) ? 0.3f : 1.1f);
     game.WaitFor(hasBlasted);

@@ -44,10 +44,14 @@ Shellik& PointBlank(Object& root);
 // Clusters
 Shellik& Breaker(Object& root);
 Shellik& Cactus(Object& root);
+Shellik& FireworkRocket(Object& root);
+Shellik& Fireworks(Object& root);
+Shellik& TwinRockets(Object& root);
 
 // Earthworks
 
 // Strikes
+Shellik& AreaStrike(Object& root);
 
 // Rolling
 

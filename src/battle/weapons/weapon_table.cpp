@@ -41,7 +41,7 @@ const std::map<int, ShellSpec>& WeaponTable() {
 
         // Bouncing
         {6, {kind::Grenade, {"grenade", Trail::Sparks, Amber}, {Blast::Fire, 75, 36},
-             {.radius = 8, .bounciness = 0.3f, .friction = 0.9f, .angularDrag = 2, .spin = 1000},
+             {.radius = 8, .bounciness = 0.2f, .friction = 0.9f, .angularDrag = 4, .spin = 1000},
              {Muzzle::Puff, "shotThrow", "fuseLoop"}}},
         {13, {kind::BounceBomb, {"red_bomb", Trail::Sparks, Yellow}, {Blast::Fire, 44, 12, 10, true},
               {.radius = 10, .bounciness = 0.75f, .spin = -300}, {Muzzle::Cannon, "shotSpring"}}},
@@ -106,8 +106,14 @@ const std::map<int, ShellSpec>& WeaponTable() {
 
         {56, {kind::Plain, {"copper_ball", Trail::Sparkle, Violet}, {Blast::Magic}, {}, {Muzzle::Magic, "shotMagic"}}},
 
-        {8, {kind::Plain, {"salvo_rocket", Trail::Sparks, Pink}, {Blast::Firework}, {.seeForward = true}, {Muzzle::Cannon, "shotRocket"}}},
-        {30, {kind::Plain, {"salvo_rocket", Trail::Sparks, Blue}, {Blast::Firework}, {.seeForward = true}, {Muzzle::Cannon, "shotRocket"}}},
+        {8, {kind::Fireworks, {"firework_bundle", Trail::Sparks, Pink}, {Blast::None, 0, 0},
+             {.radius = 9, .seeForward = true}, {Muzzle::Cannon, "shotMortar", "fuseLoop"}}},
+        {30, {kind::TwinRockets, {"twin_rockets", Trail::Sparks, Cyan}, {Blast::None, 0, 0},
+              {.radius = 8, .seeForward = true}, {Muzzle::Cannon, "shotRocket", "fuseLoop"}}},
+        {PartOf(8), {kind::FireworkRocket, {"firework_rocket", Trail::Rocket, Pink}, {Blast::None, 0, 0},
+                     {.radius = 5, .seeForward = true}, {Muzzle::Puff, "whistle"}}},
+        {PartOf(8, 1), {kind::Plain, {"ember", Trail::Sparks, White, 38}, {Blast::Firework, 34, 7},
+                        {.radius = 3, .spin = 500}}},
 
         {15, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
 
@@ -125,7 +131,8 @@ const std::map<int, ShellSpec>& WeaponTable() {
         {58, {kind::Plain, {"copper_ball"}, {Blast::Dirt}, {}, {Muzzle::Puff, "shotThrow"}}},
 
         // Strikes
-        {10, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Cannon, "shotMortar"}}},
+        {10, {kind::AreaStrike, {"target", Trail::Ribbon, Red}, {Blast::Fire, 40, 15},
+              {.radius = 9, .spin = 1000}, {Muzzle::Cannon, "shotMortar"}}},
 
         {7, {kind::Plain, {"copper_ball", Trail::Mist, Red}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
 

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
@@ -203,6 +205,31 @@ TEST_F(ShellRules, ClustersSplitOnceAndLeaveTheHarmToTheirParts) {
         ASSERT_TRUE(Settle());
         EXPECT_EQ(Blasts() - blasts, parts);
     }
+}
+
+TEST_F(ShellRules, FireworksShareTheirListAmongRocketsAndSparks) {
+    me.Damage = 100;
+    for (const auto& [id, sparks, tankShare] : {std::tuple(8, 30, 3), std::tuple(30, 20, 5)}) {
+        std::vector<int> damages(sparks);
+        std::iota(damages.begin(), damages.end(), 1);
+        SetDamage(id, damages);
+        FireAtGround(id, 680);
+        ASSERT_TRUE(game.WaitFor([&] { return Shellik::BulletCount == 0 || Shellik::BulletCount == sparks; }));
+        std::vector<int> carried;
+        for (const Shellik* spark : Shells()) carried.push_back(spark->Damage - tankShare);
+        EXPECT_EQ(carried, damages);
+        ASSERT_TRUE(Settle());
+    }
+}
+
+TEST_F(ShellRules, TheAreaStrikePoundsTenTimesInTwoSeconds) {
+    SetDamage(10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    me.Damage = 29;
+    FireAtGround(10, 750);
+    Shells().at(0)->radius = 280;
+    game.WaitFor([&] { return Blasts() > 0; });
+    EXPECT_NEAR(TimeUntil([] { return Shellik::BulletCount == 0; }), 2, 0.1);
+    EXPECT_EQ(Lost(enemy), 55 + 20);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ BlastStyle StyleOf(Blast kind, Color tint) {
         case Blast::Rock: return {White, Stone, Earth, Sand, "fx/chunk", Stone, "blastDirt"};
         case Blast::Metal: return {White, Amber, Soot, Soot, "fx/chunk", Color::Hex(0x8f9cbd), "blastMetal"};
         case Blast::Water: return {White, Cyan, Blue, White, "fx/dot", Cyan, "blastWater"};
-        case Blast::Ice: return {White, White, Cyan, Cyan, "shells/fx/shard", White, "blastIce"};
+        case Blast::Ice: return {White, Cyan, Blue, Cyan, "shells/fx/shard", White, "blastIce"};
         case Blast::Poison: return {Toxic, Green, Violet, Green, "shells/fx/bubble", Toxic, "blastPoison"};
         case Blast::Electric: return {White, Cyan, Blue, Soot, "shells/fx/zap", White, "blastElectric"};
         case Blast::Magic: return {pale, tint, deep, pale, "fx/star", pale, "blastMagic"};
@@ -85,12 +85,12 @@ void AddDebris(Object& effect, const char* sprite, Color tint, float r, float co
     AddParticles(effect, {.sprite = sprite,
                           .bursts = {{0, Scaled(count, r)}},
                           .lifetime = {0.6f, 1.1f},
-                          .speed = {140 + r, 230 + r * 3},
+                          .speed = {190 + r, 300 + r * 3},
                           .size = {size * 0.7f, size * 1.5f},
                           .rotation = {0, 360},
                           .spin = {-400, 400},
                           .spread = 130,
-                          .gravity = {0, -750},
+                          .gravity = {0, -850},
                           .startColors = {tint},
                           .alphaOverLife = {1, 1, 1, 1, 0}});
 }
@@ -136,9 +136,9 @@ void AddHalo(Object& effect, Color tint, float r) {
     AddParticles(effect, {.sprite = "fx/ring",
                           .bursts = {{0, 1}},
                           .lifetime = 0.32f * Pace(r),
-                          .size = r * 3.2f,
+                          .size = r * 3.8f,
                           .sizeOverLife = {0.2f, 0.7f, 0.9f, 1},
-                          .alphaOverLife = {0.9f, 0.6f, 0}});
+                          .alphaOverLife = {0.9f, 0.45f, 0.12f, 0}});
 }
 
 void AddFlash(Object& effect, Color tint, float r) {
@@ -167,9 +167,9 @@ void AddBlast(Object& effect, Blast kind, float radius, Color tint) {
     const BlastStyle style = StyleOf(kind, tint);
     AddHalo(effect, style.body, radius);
     AddSmoke(effect, style.smoke, radius);
+    AddCloud(effect, style, radius);
     if (kind == Blast::Dirt) AddDebris(effect, "fx/dirt", hue::White, radius * 1.3f, 8);
     AddDebris(effect, style.debris, style.debrisTint, radius, 10);
-    AddCloud(effect, style, radius);
     AddFlash(effect, style.hot, radius);
 }
 

@@ -73,7 +73,7 @@ void BuildTrail(Object& trail, Trail kind, Color tint, float radius) {
             AddSmoke(trail, hue::White, radius, 1);
             AddFlames(trail, radius * 0.75f, 0.13f);
             break;
-        case Trail::Streak: AddBand(trail, tint.WithAlpha(0.85f), radius * 1.1f, 0.2f); break;
+        case Trail::Streak: AddBand(trail, tint.WithAlpha(0.85f), radius * 1.1f, 0.32f); break;
         case Trail::Ribbon: AddBand(trail, tint.WithAlpha(0.8f), radius * 1.7f, 0.45f); break;
         case Trail::Sparks:
             AddBand(trail, hue::White.WithAlpha(0.4f), radius, 0.3f);
