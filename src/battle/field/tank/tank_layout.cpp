@@ -16,7 +16,7 @@ namespace {
 using Parts = InBattleTankPartController;
 
 constexpr float kDravokRestAngle = 15;
-constexpr float kDebrisSlimming = 0.85f;  // pictures have empty corners, and wreckage should not hover
+constexpr float kDebrisSlimming = 0.75f;  // pictures have empty corners, and wreckage should not hover
 
 // The break-up: when each group flies, how large its burst is and how large a fire it carries off.
 struct Stage {
@@ -110,13 +110,24 @@ Clip Recoil(const TankModel& model) {
         .Rotation(model.body, {{0, 0}, {0.07f, 6, Ease::OutQuad}, {0.25f, -2, Ease::InOutSine}, {0.45f, 0}});
 }
 
-void MakeLoose(const TankModel::Group& group, bool pivotsAtItsEnd) {
-    Object& piece = *group.object;
+// Around the pictures that a piece shows at this level, in its own space.
+Rect ShownBounds(const Object& piece) {
+    Rect bounds;
+    for (const Image* picture : piece.GetAllInChildren<Image>()) {
+        if (!picture->object().IsActive()) continue;
+        const Affine toPiece = piece.WorldMatrix().Inverse() * picture->object().WorldMatrix();
+        bounds = bounds.Union(toPiece.Bounds(picture->Bounds()));
+    }
+    return bounds;
+}
+
+void MakeLoose(Object& piece) {
     auto& body = piece.Add<RigidBody>();
     body.simulated = false;
     body.angularDrag = 0.6f;
-    auto& collider = piece.Add<BoxCollider>(group.size * kDebrisSlimming);
-    if (pivotsAtItsEnd) collider.offset.x = group.size.x / 2;
+    const Rect bounds = ShownBounds(piece);
+    auto& collider = piece.Add<BoxCollider>(bounds.Size() * kDebrisSlimming);
+    collider.offset = bounds.Centre();
     collider.bounciness = 0.3f;
     collider.friction = 2;
     collider.SetEnabled(false);
@@ -134,7 +145,7 @@ Clip BreakUp(TankController& tank, const TankModel& model, ParticleSystem& exhau
     for (int i = 0; i < kDestructionStages; ++i) {
         const Stage& stage = kStages[i];
         const TankModel::Group& group = model.groups[i];
-        MakeLoose(group, group.object == model.barrel);
+        MakeLoose(*group.object);
         tank.destructionParts[i] = {group.object};
 
         Object& spot = tank.object().AddChild("burst").At(stage.burstPlace);
