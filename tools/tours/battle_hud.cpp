@@ -45,7 +45,7 @@ void WalkResults(Tourist& game) {
     }
 }
 
-const Tour panels("battle_panels", WalkPanels);
-const Tour results("battle_results", WalkResults);
+const Tour panels("battle-panels", WalkPanels);
+const Tour results("battle-results", WalkResults);
 
 }  // namespace

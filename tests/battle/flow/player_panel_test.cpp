@@ -5,6 +5,7 @@
 #include "battle/flow/hud/status_card.h"
 #include "engine/render/image.h"
 #include "engine/text/label.h"
+#include "msg/battle_hud.h"
 #include "msg/common.h"
 #include "social/profile/medal.h"
 #include "tools/harness/staged_hud.h"
@@ -92,7 +93,11 @@ TEST_F(PlayerPanel, TheVersusScreenCentresTheMedalsAndPaintsTheOpponentRed) {
     EXPECT_EQ(versus.right.txtClanName->text, Text(msg::NoClan));
 
     versus.Show();
-    game.Wait(5.1f);
+    game.Wait(2);
+    EXPECT_TRUE(game.Reads(Text(msg::Versus)));
+    game.Wait(2);
+    EXPECT_FALSE(game.Reads(Text(msg::NoClan))) << "the halves have parted to show the bars filling";
+    game.Wait(1.1f);
     EXPECT_FALSE(hud.versus);
 }
 

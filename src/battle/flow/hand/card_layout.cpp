@@ -96,7 +96,7 @@ void AnimateChoice(const CardPieces& pieces, void (BattleCard::*flourish)()) {
     // A fired card still has "Select" set, so it stays down until it is available again.
     pieces.card.animator->AddLayer()
         .State("Down", pose(0, 1, 0))
-        .State("Up", pose(30, 1.14f, 0.9f).Event(0, pieces.card, flourish))
+        .State("Up", pose(32, 1.08f, 0.9f).Event(0, pieces.card, flourish))
         .State("Spent", pose(0, 1, 0))
         .On("Use", kAnyState, "Spent")
         .On("Available", "Spent", "Down")

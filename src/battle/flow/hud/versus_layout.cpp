@@ -9,6 +9,7 @@ namespace {
 
 using Side = StartBattleCanvas1vs1::Side;
 
+constexpr float kShowSeconds = StartBattleCanvas1vs1::kShowSeconds;
 constexpr float kClashMoment = 0.4f;
 // The halves part just before the health bars behind them fill up.
 constexpr float kPartingMoment = 3.1f;
@@ -55,7 +56,7 @@ Clip AddSide(Object& screen, Side& side, float outward) {
     side.coloured = {cloth, frame, ribbon.Require<Image>(), clan};
 
     const Vec2 away{860 * outward, 0};
-    Clip clip = Clip().Offset(half, {{0, away},
+    Clip clip = Clip(kShowSeconds).Offset(half, {{0, away},
                                      {kClashMoment, {}, Ease::InCubic},
                                      {kPartingMoment, {}},
                                      {kPartingMoment + kPartingSeconds, away, Ease::InCubic}});
@@ -86,7 +87,7 @@ Clip AddClash(Object& screen) {
 
     const float landed = kClashMoment + 0.2f;
     const float gone = kPartingMoment + 0.25f;
-    return Clip()
+    return Clip(kShowSeconds)
         .Active(flash, {{0, false}, {kClashMoment, true}, {kClashMoment + 0.3f, false}})
         .Alpha(flash, {{kClashMoment, 0.8f}, {kClashMoment + 0.3f, 0}})
         .Active(bolt, {{0, false}, {kClashMoment, true}, {kPartingMoment + 0.1f, false}})
@@ -105,7 +106,7 @@ StartBattleCanvas1vs1& AddVersusScreen(Object& root) {
     auto& versus = screen.Add<StartBattleCanvas1vs1>();
     versus.redSprites = {Sprite("versus/half_red"), kit::Surface("tile", Tone::Danger),
                          kit::Surface("ribbon", Tone::Danger), kit::Surface("tag", Tone::Danger)};
-    Clip show(5);
+    Clip show;
     show.With(AddSide(screen, versus.left, -1));
     show.With(AddSide(screen, versus.right, 1));
     screen.Add<Animator>().State("StartBattle1vs1", show.With(AddClash(screen)));

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float kMedalSpacing = 35;
-constexpr float kShowSeconds = 5;
 
 void Present(const StartBattleCanvas1vs1::Side& side, int avatar, const std::string& name, int trophies,
              const C_PlayerState& player) {

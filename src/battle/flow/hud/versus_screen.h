@@ -14,6 +14,7 @@ class Label;
 class StartBattleCanvas1vs1 final : public Component {
 public:
     static constexpr int kColouredPieces = 4;
+    static constexpr float kShowSeconds = 5;
 
     struct Side {
         Ref<Image> avatar, imgClan;
