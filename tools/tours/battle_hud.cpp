@@ -5,6 +5,7 @@
 namespace {
 
 void WalkPanels(Tourist& game) {
+    game.SignIn();
     StagedHud hud(game, {5, 10, 12, 54, 2, 7, 27});
     const auto& players = SharedInfo::battleData.players;
     hud.versus->SetAvatars(players[0].Avatar - 1, players[1].Avatar - 1, players[0].DisplayName, players[1].DisplayName,
@@ -32,6 +33,7 @@ void WalkPanels(Tourist& game) {
 }
 
 void WalkResults(Tourist& game) {
+    game.SignIn();
     const std::pair<std::string, C_GameResult> outcomes[] = {
         {"victory", {.WinnerTeam = 1, .Cup = 2, .ChestType = ChestType::WarPack, .Trophy = 31, .MetalReward = 120}},
         {"defeat", {.WinnerTeam = 2, .Cup = 0, .Trophy = -18}},

@@ -56,10 +56,11 @@ Clip AddSide(Object& screen, Side& side, float outward) {
     side.coloured = {cloth, frame, ribbon.Require<Image>(), clan};
 
     const Vec2 away{860 * outward, 0};
-    Clip clip = Clip(kShowSeconds).Offset(half, {{0, away},
-                                     {kClashMoment, {}, Ease::InCubic},
-                                     {kPartingMoment, {}},
-                                     {kPartingMoment + kPartingSeconds, away, Ease::InCubic}});
+    Clip clip = Clip(kShowSeconds)
+                    .Offset(half, {{0, away},
+                                   {kClashMoment, {}, Ease::InCubic},
+                                   {kPartingMoment, {}},
+                                   {kPartingMoment + kPartingSeconds, away, Ease::InCubic}});
     clip.Offset(player, {{0, {60 * outward, 0}}, {kClashMoment, {}}, {kPartingMoment, {-20 * outward, 0}}});
     float delay = kClashMoment;
     for (Object* piece : {&trophies.root, &clan.object(), &shelf}) clip.With(kit::Pop(*piece), delay += 0.15f);
