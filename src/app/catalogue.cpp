@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "battle/flow/battle_layout.h"
 #include "core/about/about_layout.h"
 #include "core/developer/developer_layout.h"
 #include "core/sign_in/sign_in_layout.h"
@@ -18,11 +19,9 @@ struct Entry {
 };
 
 const Entry kScenes[] = {
-    {"SplashScene", BuildSplashScene},
-    {"SignUp", BuildSignInScene},
-    {"ChangeIPScene", BuildChangeIPScene},
-    {"AboutScene", BuildAboutScene},
-    {"mainMenuScene", [](Object& scene) { AddDialogManager(scene); }},
+    {"SplashScene", BuildSplashScene},     {"SignUp", BuildSignInScene},
+    {"ChangeIPScene", BuildChangeIPScene}, {"AboutScene", BuildAboutScene},
+    {"battleScene", BuildBattleScene},     {"mainMenuScene", [](Object& scene) { AddDialogManager(scene); }},
 };
 
 const Entry kDialogs[] = {
@@ -45,6 +44,7 @@ const Entry kDialogs[] = {
     {"DialogSignUp", BuildDialogSignUp},
 
     // Battle
+    {"DialogSurrender", BuildDialogSurrender},
 
     // Main menu and home base
 

@@ -47,10 +47,18 @@ Vec2 Pull(float angle, float power) {
 
 }  // namespace
 
+void BattlePilot::PackDeck(const std::vector<int>& deck) {
+    PlayerInformation& player = SharedInfo::playerInfo;
+    SharedInfo::bullets.clear();
+    for (const int ammoId : deck) {
+        SharedInfo::bullets.push_back({.bltID = ammoId});
+        if (!player.FindAmmo(ammoId)) player.PlayerAmmoes.push_back({.AmmoId = ammoId, .Level = 1});
+    }
+}
+
 void BattlePilot::Join(const BattlePlan& plan) {
     TutorialManager::SetStep(step::Finished, 0);
-    SharedInfo::bullets.clear();
-    for (const int ammoId : plan.deck) SharedInfo::bullets.push_back({.bltID = ammoId});
+    PackDeck(plan.deck);
 
     Matchmaker matchmaker;
     client().joinBattleComplete.Bind(&matchmaker, &Matchmaker::Joined);

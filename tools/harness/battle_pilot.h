@@ -20,6 +20,8 @@ class BattlePilot {
 public:
     explicit BattlePilot(Harness& game) : game_(game) {}
 
+    // Makes that the deck of the next battle, whether the player owns its ammo or not.
+    static void PackDeck(const std::vector<int>& deck);
     // Asks the server for a battle and opens it, without the way through the menu. The game must be signed in.
     void Join(const BattlePlan& plan = {});
 

@@ -17,7 +17,6 @@ class BattleDeckManager;
 class BattleObjectController;
 class BattleResultController;
 class BattleTouchController;
-class Dialog;
 class DialogManager;
 class GameModeDisplayer;
 class HealthBarController;
@@ -247,7 +246,7 @@ private:
     void DeckManager_Click();
     void IntroduceAiming();
     void PauseForLesson();
-    void Explain(std::string_view dialogName, Callback<Dialog&> understood);
+    void Explain(std::string_view dialogName, Callback<> understood);
     bool ExplainCardRecovery();
     void EndScriptedBattle();
     void ApplyTutorialResult(bool won, ChestType chest);

@@ -86,7 +86,6 @@ void InputManager::BuildBattle() {
     LoadBattlefield(field);
     const auto width = static_cast<float>(TerrainManager::mapWidth);
     touchController->SetTouchSize(width, width * kCanvasSize.y / kCanvasSize.x);
-    Scenes::LoadAdditive(BackgroundSceneName(ShownArena()));
     Start(PlaceBackground());
 
     for (const C_PlayerState& participant : SharedInfo::battleData.players) CreateTank(participant);
@@ -108,6 +107,9 @@ void InputManager::AbandonSetUp() {
 }
 
 Sequence InputManager::PlaceBackground() {
+    const std::string scenery = BackgroundSceneName(ShownArena());
+    if (!Scenes::Exists(scenery)) co_return;  // a battle can do without
+    Scenes::LoadAdditive(scenery);
     while (!battleBackground::instance) co_await NextFrame();
     battleBackground::instance->FitTo(TerrainManager::mapWidth);
     // A scripted battle, or a quick server, starts the entrance before the scenery is there.

@@ -110,9 +110,13 @@ void InputManager::PauseForLesson() {
     runTimer = false;
 }
 
-void InputManager::Explain(std::string_view dialogName, Callback<Dialog&> understood) {
-    if (Dialog* dialog = dialogManager->Show(dialogName, {.OKAction = std::move(understood)}))
-        dialog->PreventExit = true;
+// The dialog's OK button is the only way out of it.
+void InputManager::Explain(std::string_view dialogName, Callback<> understood) {
+    const auto confirm = [understood](Dialog& dialog) {
+        dialog.PreventExit = false;
+        understood();
+    };
+    if (Dialog* dialog = dialogManager->Show(dialogName, {.OKAction = {this, confirm}})) dialog->PreventExit = true;
 }
 
 // Tells whether the turn has to wait for the player to read why a used card comes back.

@@ -22,7 +22,7 @@ protected:
     StagedBattleTest() {
         game.SignIn();
         TutorialManager::SetStep(step::Finished, 0);
-        Deal({kPlainShell, 12, 20, 33, 3, 14});
+        BattlePilot::PackDeck({kPlainShell, 12, 20, 33, 3, 14});
 
         me = SharedInfo::playerInfo.PlayerID;
         setUp.MapId = kFlatMap;
@@ -32,11 +32,6 @@ protected:
             participant.Health = 3000;
             participant.TankId = participant.TankLevel = participant.PositionIndex = 1;
         }
-    }
-
-    static void Deal(std::initializer_list<int> deck) {
-        SharedInfo::bullets.clear();
-        for (const int ammoId : deck) SharedInfo::bullets.push_back({.bltID = ammoId});
     }
 
     void Open() {

@@ -22,6 +22,7 @@ void PhaseClock::Show(GameStatus phase, float secondsLeft, int phaseSeconds) {
     const int shown = phase == GameStatus::Starting ? kEntranceCount - whole : whole;
     if (shown < 0) {
         txtTimer->text = "--";
+        txtTimer->color = palette::White;
         return;
     }
 

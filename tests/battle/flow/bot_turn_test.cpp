@@ -1,0 +1,134 @@
+#include <fstream>
+
+#include "battle/field/objects/battle_object.h"
+#include "battle/field/terrain/terrain_manager.h"
+#include "battle/flow/bot/tank_ai.h"
+#include "engine/scene/world.h"
+#include "tests/battle/flow/staged_battle.h"
+
+namespace {
+
+// The turns of a bot battle, with a referee that agrees to everything.
+class BotTurn : public StagedBattleTest {
+protected:
+    BotTurn() {
+        setUp.AIAmmoList = {{.AmmoId = kPlainShell, .Level = 1}};
+        TakeOverFromServer();
+        referee = std::exchange(game.wire().lose, [this](const WireMessage& message) {
+            if (message.name == "SendAIPing")
+                game.wire().Push("getAIPong", {{"i", message.payload["i"]}, {"game", serverHasGame}});
+            if (message.name == "AIRequestNextTurn") {
+                for (int copy = 0; copy < 2; ++copy) game.wire().Push("AIRequestNextTurnComplete");
+            }
+            return referee(message);
+        });
+    }
+
+    void Begin() {
+        Open();
+        Answer("startBattle");
+        pilot.Until(GameStatus::Move);
+    }
+
+    // Throws the turn's card at the bare ground, and waits for the next turn.
+    void WasteTurn() {
+        pilot.Until(GameStatus::Target);
+        pilot.PickCard();
+        pilot.AimAt(45, 40);
+        pilot.Fire();
+        pilot.Until(GameStatus::Move);
+    }
+
+    std::function<bool(const WireMessage&)> referee;
+    int serverHasGame = 1;
+};
+
+TEST_F(BotTurn, AgainstAChampionMostPlainShotsHit) {
+    constexpr int kTurns = 12;
+    setUp.players[0].Trophy = 3000;
+    setUp.players[0].Health = setUp.players[1].Health = 1000000;
+    SharedInfo::cache.gameConfigs.NoFireThreshold = kTurns + 1;
+    Begin();
+    TankAI& bot = *pilot.enemy().AI;
+    bot.deckInitialized = true;
+    bot.tankDeck.assign(kTurns + 1, kPlainShell);
+    EXPECT_EQ(bot.CalculateAngleTelorance(), 1);
+
+    int hits = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const float health = pilot.own().health();
+        pilot.Drive(1, 0.8f);
+        pilot.enemy().rage = 0;
+        pilot.Until(GameStatus::Target);
+        pilot.battle().newTime = 2;
+        pilot.Until(GameStatus::Move);
+        hits += pilot.own().health() < health;
+    }
+    EXPECT_GE(hits, kTurns * 3 / 4);
+
+    pilot.own().trophy = 1500;
+    EXPECT_EQ(bot.CalculatePowerTelorance(), 8);
+}
+
+TEST_F(BotTurn, OnlyACardThatComesBackCostsHealth) {
+    BattlePilot::PackDeck({kPlainShell, 12});
+    for (C_TankInfo& row : SharedInfo::cache.AllTanks) row.BattleHandSize = 1;
+    for (GameBullet& ammo : SharedInfo::cache.AllBulletsInfo) ammo.rageMultiplier = 0;
+    setUp.AIAmmoList.clear();
+    Begin();
+    pilot.enemy().AddTankItem(LockType::Shot, 9, 0);
+    const auto wasteTurn = [&] {
+        pilot.Until(GameStatus::Target);
+        pilot.battle().newTime = 5;  // a bot that cannot fire lets the clock run out
+        WasteTurn();
+        return pilot.own().health();
+    };
+
+    EXPECT_EQ(wasteTurn(), 3000);  // the second card came from the draw pile
+    const GameConfig& config = SharedInfo::cache.gameConfigs;
+    ASSERT_EQ(SharedInfo::cache.FindTank(1)->tankType, TankType::Attacker);
+    EXPECT_EQ(wasteTurn(), 3000 - 30 * (config.RestoreCardDamage_AttackerTank + config.RestoreCardDamageIncrease));
+    EXPECT_EQ(hand().deckCards.size(), 1u);
+    EXPECT_EQ(pilot.enemy().health(), 3000);  // it never had a card to take back
+}
+
+TEST_F(BotTurn, AGiftIsSettledOnceHoweverOftenTheTurnIsConfirmed) {
+    setUp.MapId = 1;
+    setUp.battleObjectGifts = {{0, "Damage", 3}, {1, "Rage", 100000}};
+    Begin();
+    TerrainManager::battleObjects[0]->DecreaseHealth(1000, me);
+    TerrainManager::battleObjects[1]->DecreaseHealth(1000, kRival);
+    WasteTurn();
+    game.Wait(1);
+    EXPECT_EQ(pilot.battle().turnNumber, 2);
+    EXPECT_EQ(pilot.own().damageMultiply, 3);
+    EXPECT_EQ(pilot.enemy().rage.Get() / 100000, 1);
+
+    pilot.enemy().rage = 0;
+    WasteTurn();
+    EXPECT_EQ(pilot.own().damageMultiply, 1);
+}
+
+TEST_F(BotTurn, ABattleThatTheServerHasLostRestartsSignIn) {
+    Begin();
+    serverHasGame = 0;
+    World::SetPaused(true);
+    World::SetPaused(false);
+    game.Until(SceneName::SignIn, 1);
+}
+
+TEST_F(BotTurn, DeveloperControlsNeedTheMarker) {
+    Begin();
+    game.Press(Key{'x'});
+    EXPECT_TRUE(pilot.battle().runTimer);
+
+    std::ofstream(game.DataFolder() / SharedInfo::settings.DeveloperMarkerFile) << "";
+    Begin();
+    game.Press(Key{'x'});
+    EXPECT_FALSE(pilot.battle().runTimer);
+    game.Tap("btnTestFire");  // with no number typed
+    game.Tap("btnTestVictory");
+    game.Until("tapPrompt");
+}
+
+}  // namespace

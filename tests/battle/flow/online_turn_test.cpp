@@ -1,0 +1,189 @@
+#include "battle/field/objects/battle_object.h"
+#include "battle/field/terrain/terrain_manager.h"
+#include "battle/shot/projectile.h"
+#include "engine/text/label.h"
+#include "tests/battle/flow/staged_battle.h"
+#include "tests/support/expected_errors.h"
+
+namespace {
+
+// The game's side of a battle against another player, with the test as the server.
+class OnlineTurn : public StagedBattleTest {
+protected:
+    static constexpr const char* kPlaces = R"({"PositionList":[{"Id":"@me","X":250,"Y":300,"Rotation":0},
+        {"Id":"RIVAL","X":1000,"Y":300,"Rotation":0},{"Id":"NOBODY","X":1,"Y":1,"Rotation":0}]})";
+    static constexpr const char* kRivalFires = R"({"TargetList":[
+        {"Id":"@me","Power":50,"Angle":45,"Fired":false,"BulletId":5},
+        {"Id":"RIVAL","Power":30,"Angle":120,"Fired":true,"BulletId":5}]})";
+
+    OnlineTurn() {
+        setUp.players[1].IsAI = false;
+        TakeOverFromServer();
+    }
+
+    void ReachMove() {
+        Open();
+        Answer("startBattle");
+        pilot.Until(GameStatus::Move);
+    }
+
+    void ReachTarget() {
+        Await("TimeUpMove");
+        Answer("getLastPosition", kPlaces);
+        Answer("requestTargetModeComplete");
+    }
+
+    void ReachShot() {
+        Answer("getLastTarget", kRivalFires);
+        Answer("requestFireModeComplete");
+    }
+
+    void AnswerNextTurn(int turn, const Json& map) {
+        game.wire().Push("requestNextTurnComplete", {{"Turn", turn}, {"Map", map}});
+        game.Step();
+    }
+};
+
+TEST_F(OnlineTurn, ReportsEachPhaseAndTakesTheServersWord) {
+    ReachMove();
+    const float rivalStart = pilot.enemy().Position().x;
+    Answer("getTankPositionFromServer", fmt::format(R"({{"PlayerId":"RIVAL","x":{}}})", rivalStart - 40));
+    pilot.Drive(1, 1);
+    game.Wait(1.5f);
+    EXPECT_NEAR(pilot.enemy().Position().x, rivalStart - 40, 4);
+    EXPECT_GT(Await("SendTankPositionToServer")["x"].Float(), 210);
+
+    ReachTarget();
+    ASSERT_EQ(Phase(), GameStatus::Target);
+    EXPECT_EQ(pilot.own().Position().x, 250);
+    EXPECT_EQ(pilot.enemy().Position().x, 1000);
+
+    pilot.PickCard();
+    const int card = hand().SelectedAmmoId;
+    pilot.AimAt(80, 60);
+    pilot.Fire();
+    const Json aim = Await("TargetDone");
+    EXPECT_NEAR(aim["angle"].Float(), 80, 0.1f);
+    EXPECT_EQ(aim["bulletId"].Int(), card);
+    Answer("getLastTarget",
+           fmt::format(R"({{"TargetList":[{{"Id":"@me","Power":60,"Angle":80,"Fired":true,"BulletId":{}}}]}})", card));
+    Answer("requestFireModeComplete");
+    EXPECT_GT(Shellik::BulletCount, 0);
+    EXPECT_EQ(hand().usedCards.size(), 1u);
+
+    EXPECT_GT(Await("HealthDone")["WasteHealth"].Int(), 0);
+    EXPECT_EQ(Shellik::BulletCount, 0);
+    Answer("getLastHealth", R"({"HealthList":[{"Id":"@me","Health":2500,"Rage":700},{"Id":"RIVAL","Health":900}]})");
+    EXPECT_EQ(pilot.own().health(), 2500);
+    EXPECT_EQ(hand().GetRageLevel(), 1);
+    game.Wait(2);
+    EXPECT_TRUE(pilot.battle().healthBarController1->Star2->IsActive());
+
+    std::vector<float> heights = Await("RequestNextTurn")["Map"].Floats();
+    heights[60] = 222;
+    AnswerNextTurn(2, Json::Array(heights, [](float height) { return height; }));
+    EXPECT_EQ(Phase(), GameStatus::Move);
+    EXPECT_EQ(pilot.battle().turnNumber, 2);
+    EXPECT_EQ(TerrainManager::vertices[60].y, 222);
+}
+
+TEST_F(OnlineTurn, AnswersOfOtherPhasesChangeNothing) {
+    const auto replayAllBut = [&](std::string_view own) {
+        const GameStatus phase = Phase();
+        const float time = pilot.battle().newTime;
+        const std::tuple<const char*, const char*, const char*> answers[] = {
+            {"Starting", "startBattle", "{}"},
+            {"Move", "getLastPosition", kPlaces},
+            {"Move", "requestTargetModeComplete", "{}"},
+            {"Target", "getLastTarget", kRivalFires},
+            {"Target", "requestFireModeComplete", "{}"},
+            {"Shot", "getLastHealth", R"({"HealthList":[{"Id":"@me","Health":1}]})"},
+            {"Shot", "requestNextTurnComplete", R"({"Turn":9,"Map":[]})"},
+        };
+        for (const auto& [belongsTo, event, payload] : answers) {
+            if (belongsTo != own) Answer(event, payload);
+        }
+        EXPECT_EQ(Phase(), phase) << own;
+        EXPECT_LT(pilot.battle().newTime, time - 0.3f) << own;
+        EXPECT_EQ(pilot.own().health(), 3000) << own;
+    };
+
+    ReachMove();
+    replayAllBut("Move");
+    ReachTarget();
+    replayAllBut("Target");
+    ReachShot();
+    replayAllBut("Shot");
+    Answer("GameMode", R"({"GameMode":5})");
+    replayAllBut("End");
+    Await("RequestGameResult");
+}
+
+TEST_F(OnlineTurn, ARepeatedHealthAnswerKeepsTheGiftAndAWrongMapKeepsTheGround) {
+    setUp.MapId = 1;
+    setUp.battleObjectGifts = {{0, "Damage", 2}};
+    ReachMove();
+    ReachTarget();
+    ReachShot();
+    TerrainManager::battleObjects[0]->DecreaseHealth(1000, me);
+    EXPECT_EQ(Await("SendDistroyBattleObject")["PlayerId"].Text(), me);
+    Answer("destroyBattleObject", R"({"BattleObject":0,"PlayerId":"@me"})");
+
+    Await("HealthDone");
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        Answer("getLastHealth", R"({"HealthList":[],"battleObjects":{"0":{"Health":0,"DestroysPId":"@me"}}})");
+    }
+    EXPECT_EQ(pilot.own().damageMultiply, 2);
+    EXPECT_EQ(game.wire().CountSent("SendDistroyBattleObject"), 1);
+
+    const HeightLine ground = TerrainManager::vertices;
+    AnswerNextTurn(2, Json::Parse("[1,2,3]"));
+    EXPECT_EQ(Phase(), GameStatus::Move);
+    EXPECT_EQ(TerrainManager::vertices, ground);
+}
+
+TEST_F(OnlineTurn, ShowsThatItWaitsAndKeepsAsking) {
+    ReachMove();
+    game.Wait(8.5f);
+    EXPECT_FALSE(game.Sees("objOpponentAnswer"));
+    game.Wait(2);
+    EXPECT_TRUE(game.Sees("objOpponentAnswer"));
+    EXPECT_THAT(Sight::Texts("timer"), testing::ElementsAre("--"));
+    EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 4);
+}
+
+TEST_F(OnlineTurn, LeavesNoListenerBehind) {
+    ReachMove();
+    game.Back();
+    game.Tap("DialogSurrender/btnOK");
+    game.Until(SceneName::MainMenu);
+    EXPECT_EQ(game.wire().CountSent("LeftBattle"), 1);
+
+    Answer("getAIPong", R"({"i":3,"game":0})");
+    Answer("getSendBattleMSG", R"({"PlayerId":"RIVAL","msgId":1})");
+    Answer("getGameResultComplete", R"({"WinnerTeam":2,"Cup":0,"ChestType":"","Trophy":-9,"VideoRequire":false})");
+    EXPECT_EQ(Scenes::Current(), SceneName::MainMenu);
+}
+
+TEST_F(OnlineTurn, ABattleThatCannotBeBuiltLeadsBackToTheMenu) {
+    const BattleDatas sound = setUp;
+    const std::function<void()> faults[] = {
+        [&] { setUp.MapId = 9999; },
+        [&] { setUp.players[1].PositionIndex = 3; },
+        [&] { setUp.players[0].TankLevel = 99; },
+        [&] { setUp.players.pop_back(); },
+        [&] { setUp.players[0].Id = "SOMEONE ELSE"; },
+    };
+    for (const auto& spoil : faults) {
+        setUp = sound;
+        spoil();
+        ExpectedErrors errors;
+        Open();
+        EXPECT_EQ(Scenes::Current(), SceneName::MainMenu);
+        ASSERT_FALSE(errors.lines.empty());
+        EXPECT_THAT(errors.lines.back(), testing::HasSubstr("could not be set up"));
+    }
+    EXPECT_EQ(game.wire().CountSent("ReadyForBattle"), 0);
+}
+
+}  // namespace
