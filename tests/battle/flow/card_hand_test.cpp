@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/hand/ammo_button.h"
 #include "battle/flow/hand/battle_card.h"
 #include "battle/flow/hand/restore_cost.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/image.h"
 #include "engine/text/label.h"
 #include "menu/bars/counter_bar.h"
 #include "msg/common.h"
@@ -109,6 +112,8 @@ TEST_F(CardHand, RageWakesItsCardWhichTakesOverAnEmptyHand) {
     EXPECT_EQ(hand.GetRageLevel(), 1);
     EXPECT_EQ(std::pair(hand.rageBar->Min, hand.rageBar->Max), std::pair(500, 1100));
     EXPECT_EQ(hand.rageCard->txtDamage->text, "500");
+    game.Wait(0.6f);
+    EXPECT_TRUE(game.Reads("500/1100"));
     EXPECT_EQ(hand.rageCard->txtLevel->text, Text(msg::LevelNumber, 1));
 
     FireSelected();
@@ -133,6 +138,29 @@ TEST_F(CardHand, TheCostSwingsOnItsWayButNeverDividesByZero) {
     const auto& cost = *Dealt({}, 1).cardRestoreCostDisplayer;
     EXPECT_EQ(cost.PathBetween({0, 0}, {200, 100}), (std::vector<Vec2>{{50, 250}, {200, 100}}));
     EXPECT_EQ(cost.PathBetween({0, 0}, {0, 100}), (std::vector<Vec2>{{0, 50}, {0, 100}}));
+}
+
+TEST_F(CardHand, TheAmmoButtonShowsWhatItsCardShows) {
+    auto& hand = Dealt({5}, 1);
+    Object& root = hand.object().AddChild();
+    auto& button = root.Add<BattleAmmoButton>();
+    for (auto* mark : {&button.skullIcon, &button.healthIcon, &button.shieldIcon, &button.darkPanel})
+        *mark = root.AddChild().Hidden();
+    button.iconImage = root.Add<Image>();
+    button.txtDamage = root.Add<Label>();
+    button.txtAmmoLevel = root.Add<Label>();
+    button.button = root.Add<Button>();
+    button.fireParticleSystem = root.Add<ParticleSystem>();
+
+    button.SetIcon({}, 5, C_TankInfo{}.Damage);
+    EXPECT_EQ(button.txtDamage->text, hand.deckCards[0]->txtDamage->text);
+    EXPECT_TRUE(button.skullIcon->IsActive());
+    button.SetIcon({}, 39, 0);
+    EXPECT_TRUE(button.shieldIcon->IsActive() && !button.skullIcon->IsActive());
+
+    button.Disable();
+    button.DarkPanel(true);
+    EXPECT_FALSE(button.darkPanel->IsActive()) << "a disabled button is grey already";
 }
 
 }  // namespace

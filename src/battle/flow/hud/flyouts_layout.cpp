@@ -39,7 +39,7 @@ InBattleMessageController& AddChatBubbles(Object& corner, float inward) {
     auto& controller = corner.AddChild("bubbles").Add<InBattleMessageController>();
     for (int phrase = 0; phrase < kChatPhraseCount; ++phrase) {
         Object& hinge = AddHinge(controller.object(), "bubble" + std::to_string(phrase), {92 * inward, -108});
-        Object& bubble = kit::Bubble(hinge, {70 * inward, -52, 240, 68}, {-70 * inward, 100});
+        Object& bubble = kit::Bubble(hinge, {104 * inward, -52, 240, 68}, {-104 * inward, 100});
         auto& message = hinge.Add<InBattleMessage>();
         message.MessageId = phrase;
         message.text = kit::Note(bubble, {0, 0, 208, 52}, {}, 26);
