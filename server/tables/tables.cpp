@@ -120,7 +120,8 @@ void ReadLevels(Tables& tables, const Json& file) {
 
 void ReadArenas(Tables& tables, const Json& file) {
     tables.arenas = file.Map([](const Json& row) {
-        return Arena{row["id"].Int(), row["maxTrophies"].Int(), row["destroyReward"].Int()};
+        const auto readMap = [](const Json& map) { return ArenaMap{map["id"].Int(), map["objects"].Int()}; };
+        return Arena{row["id"].Int(), row["maxTrophies"].Int(), row["destroyReward"].Int(), row["maps"].Map(readMap)};
     });
 }
 

@@ -103,10 +103,16 @@ struct XpLevel {
     Production ironMill;
 };
 
+struct ArenaMap {
+    int id;
+    int objects;  // how many stand on it; gifts are hidden in them by index
+};
+
 struct Arena {
     int id;
     int maxTrophies;    // the next arena begins here
     int destroyReward;  // metal
+    std::vector<ArenaMap> maps;
 };
 
 // Cards of one sort in a chest: some for certain, and a batch more by chance.

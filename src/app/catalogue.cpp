@@ -5,6 +5,7 @@
 #include "core/developer/developer_layout.h"
 #include "core/sign_in/sign_in_layout.h"
 #include "core/start/start_layout.h"
+#include "battle/field/scenery/background_layout.h"
 #include "engine/scene/scenes.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -66,6 +67,7 @@ const Entry kDialogs[] = {
 }  // namespace
 
 void RegisterCatalogue() {
+    RegisterBackgroundScenes();
     for (const auto& [name, layout] : kScenes) Scenes::Register(name, layout);
     for (const auto& [name, layout] : kDialogs) DialogManager::Register(name, layout);
     RegisterWhatsNewDialogs();

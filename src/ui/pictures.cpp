@@ -45,6 +45,10 @@ Sprite ResourcePicture(ResourceType resource) {
     return "icons/gift";
 }
 
+Sprite ArenaPicture(int arena) {
+    return Numbered("arena{}/picture", arena, 1);
+}
+
 Sprite ChestPicture(ChestType chest) {
     return Numbered("chests/{}", chest, ChestType::AmmoPack);
 }

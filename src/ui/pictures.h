@@ -15,6 +15,9 @@ Sprite AmmoPicture(int ammoId);
 Sprite ElementPicture(AmmoElement element);
 Sprite ResourcePicture(ResourceType resource);
 
+// An arena as a floating island, 420 x 260. Arena 0 is the tutorial's training camp.
+Sprite ArenaPicture(int arena);
+
 // A closed chest.
 Sprite ChestPicture(ChestType chest);
 // The open chest and its lid. Both have the closed chest's canvas, so the lid fits when they share a position.

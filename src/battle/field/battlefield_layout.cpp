@@ -1,6 +1,7 @@
 #include "battle/field/battle_camera.h"
 #include "battle/field/battlefield.h"
 #include "battle/field/controls/wall_collision_checker.h"
+#include "battle/field/controls/wall_collision_checker.h"
 #include "battle/field/layers.h"
 #include "battle/field/terrain/ground.h"
 #include "battle/field/terrain/surface.h"
@@ -70,7 +71,11 @@ Object& AddWall(Object& root, float x, float inward) {
 
     Object& post = wall.AddChild("post");
     post.Add<Image>("field/wall").flipX = inward < 0;
-    wall.Add<Animator>().State("Idle").State(
+    auto& checker = wall.Add<WallCollisionChecker>();
+    checker.audio = wall.Add<AudioSource>();
+    checker.audio->clip = "wallHit";
+    checker.anim = wall.Add<Animator>();
+    checker.anim->State("Idle").State(
         "WallColl", Clip(0.5f).ScaleXY(post, {{0, {1, 1}}, {0.06f, {0.5f, 1.06f}}, {0.5f, {1, 1}, Ease::OutElastic}}));
     auto& checker = wall.Add<WallCollisionChecker>();
     checker.anim = wall.Require<Animator>();

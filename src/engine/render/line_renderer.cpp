@@ -53,7 +53,8 @@ void Ribbon::PaintAlong(Painter& painter, std::span<const Vec2> path) const {
     for (std::size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Distance(points[i - 1], points[i]);
 
     const SpriteFrame& frame = sprite.Frame();
-    const float repeatLength = sprite && frame.texture->repeats ? frame.size.x : along.back();
+    const float tile = tileLength > 0 ? tileLength : frame.size.x;
+    const float repeatLength = sprite && frame.texture->repeats ? tile : along.back();
     std::vector<Vertex> vertices;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const float progress = along[i] / along.back();
@@ -61,7 +62,7 @@ void Ribbon::PaintAlong(Painter& painter, std::span<const Vec2> path) const {
         const Color shade = Lerp(startColor, endColor, progress);
         const Vec2 left = Sideways(points, i);
         const auto add = [&](float offset, float v, float alpha) {
-            vertices.push_back({points[i] + left * offset, frame.UvAt({along[i] / repeatLength, v}),
+            vertices.push_back({points[i] + left * offset, frame.UvAt({along[i] / repeatLength + tileOffset, v}),
                                 shade.WithAlpha(shade.a * alpha)});
         };
         const float core = sprite ? half : std::max(half - kFeather, 0.0f);

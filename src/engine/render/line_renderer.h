@@ -18,6 +18,9 @@ public:
     float endWidth = 4;
     Color startColor{};
     Color endColor{};
+    // Of a sprite that tiles: the length of one tile, its own width when 0, and how many tiles it is shifted by.
+    float tileLength = 0;
+    float tileOffset = 0;
 
 protected:
     void PaintAlong(Painter& painter, std::span<const Vec2> path) const;

@@ -4,6 +4,7 @@
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/objects/gift.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/image.h"
 #include "ui/kit/theme.h"
@@ -14,17 +15,18 @@ namespace {
 struct Stuff {
     const char* piece;
     Color dust;
+    const char* sound;
     bool burns = false;
 };
 
-constexpr Stuff kWood{"field/piece_plank", palette::Cream};
-constexpr Stuff kStone{"field/piece_stone", palette::Mist};
-constexpr Stuff kClay{"field/piece_clay", palette::Cream};
-constexpr Stuff kPlant{"field/piece_leaf", palette::Lime};
-constexpr Stuff kStraw{"field/piece_straw", palette::Yellow};
-constexpr Stuff kIce{"field/piece_ice", palette::White};
-constexpr Stuff kCrystal{"field/piece_crystal", palette::Lilac};
-constexpr Stuff kMetal{"field/piece_metal", palette::Steel, true};
+constexpr Stuff kWood{"field/piece_plank", palette::Cream, "punch"};
+constexpr Stuff kStone{"field/piece_stone", palette::Mist, "blastDirt"};
+constexpr Stuff kClay{"field/piece_clay", palette::Cream, "blastDirt"};
+constexpr Stuff kPlant{"field/piece_leaf", palette::Lime, "thud"};
+constexpr Stuff kStraw{"field/piece_straw", palette::Yellow, "thud"};
+constexpr Stuff kIce{"field/piece_ice", palette::White, "blastIce"};
+constexpr Stuff kCrystal{"field/piece_crystal", palette::Lilac, "blastIce"};
+constexpr Stuff kMetal{"field/piece_metal", palette::Steel, "blastMetal", true};
 
 struct ObjectKind {
     const char* name;  // of its sprite too
@@ -63,6 +65,7 @@ Object& AddPieces(Object& root, const ObjectKind& kind) {
 
 Object& AddBurst(Object& root, const ObjectKind& kind) {
     Object& burst = root.AddChild("Explosion").At(0, kind.size.y / 2).Sorted(layer::Effects).Hidden();
+    burst.Add<AudioSource>(kind.stuff.sound);
     burst.Add<ParticleSystem>(ParticleSettings{.sprite = "fx/smoke",
                                                .bursts = {{0, 10}},
                                                .lifetime = {0.5f, 1},

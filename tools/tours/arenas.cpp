@@ -1,0 +1,52 @@
+#include "battle/field/battlefield.h"
+#include "battle/field/objects/battle_object.h"
+#include "battle/field/scenery/background.h"
+#include "battle/field/terrain/crater_mark.h"
+#include "battle/field/terrain/ground.h"
+#include "core/state/shared_info.h"
+#include "engine/scene/scenes.h"
+#include "tools/tours/tour.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace {
+
+constexpr int kMapOfArena[] = {0, 12, 3, 9, 13, 14, 18, 20};
+
+Battlefield StageArena(Tourist& game, int arena, std::vector<BattleObjectGift> gifts = {}) {
+    Battlefield field;
+    game.Stage([&field](Object& root) { field = BuildBattlefield(root); });
+    TutorialManager::SetStep(arena == kTutorialArena ? step::FirstBattle : step::Finished, 0);
+    SharedInfo::battleData.MapId = kMapOfArena[arena];
+    SharedInfo::battleData.BackgroundId = arena;
+    SharedInfo::battleData.battleObjectGifts = std::move(gifts);
+    LoadBattlefield(field);
+    Scenes::LoadAdditive(BackgroundSceneName(ShownArena()));
+    return field;
+}
+
+void VisitArenas(Tourist& game) {
+    for (int arena = kTutorialArena; arena <= kArenaCount; ++arena) {
+        StageArena(game, arena);
+        game.Shot("arena" + std::to_string(arena), 6.4f);
+    }
+}
+
+void WreckTheCoast(Tourist& game) {
+    const Battlefield field = StageArena(game, 3, {{0, "Damage", 1.5f}, {1, "Gem", 3}, {3, "Health", 300}, {4, "Rage", 200}});
+    for (const auto& [x, radius] : {std::pair{220.f, 60}, {1130.f, 35}, {1260.f, -40}}) {
+        const Vec2 point{x, *HeightAt(TerrainManager::vertices, x)};
+        TerrainManager::Explode(TerrainManager::vertices, point, radius);
+        Instantiate<TerrainTrack>(BuildCraterMark, point).Initialize(static_cast<float>(radius));
+    }
+    field.terrain->Refresh();
+    TerrainManager::battleObjects[2]->DecreaseHealth(60, "");
+    game.Shot("craters");
+    for (const int index : {0, 1, 3, 4}) TerrainManager::battleObjects[index]->Explode("");
+    game.Shot("objects_breaking", 0.3f);
+    game.Shot("gifts", 3);
+}
+
+const Tour arenas("arenas", VisitArenas, Account::Veteran, Tour::Takes::OneLanguage);
+const Tour wreckage("wreckage", WreckTheCoast, Account::Veteran, Tour::Takes::OneLanguage);
+
+}  // namespace
