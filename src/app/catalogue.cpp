@@ -1,11 +1,11 @@
 #include "app/catalogue.h"
 
+#include "battle/field/scenery/background_layout.h"
 #include "battle/flow/battle_layout.h"
 #include "core/about/about_layout.h"
 #include "core/developer/developer_layout.h"
 #include "core/sign_in/sign_in_layout.h"
 #include "core/start/start_layout.h"
-#include "battle/field/scenery/background_layout.h"
 #include "engine/scene/scenes.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"

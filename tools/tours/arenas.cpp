@@ -32,7 +32,8 @@ void VisitArenas(Tourist& game) {
 }
 
 void WreckTheCoast(Tourist& game) {
-    const Battlefield field = StageArena(game, 3, {{0, "Damage", 1.5f}, {1, "Gem", 3}, {3, "Health", 300}, {4, "Rage", 200}});
+    const Battlefield field =
+        StageArena(game, 3, {{0, "Damage", 1.5f}, {1, "Gem", 3}, {3, "Health", 300}, {4, "Rage", 200}});
     for (const auto& [x, radius] : {std::pair{220.f, 60}, {1130.f, 35}, {1260.f, -40}}) {
         const Vec2 point{x, *HeightAt(TerrainManager::vertices, x)};
         TerrainManager::Explode(TerrainManager::vertices, point, radius);

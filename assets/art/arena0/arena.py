@@ -13,7 +13,7 @@ TENT = (
 BARRACKS = (
     path("M52-60v-30h10v30z", "#6d7686") + path("M-40-66H50q46 4 50 66H-40z", "#8496a0")
     + line("M-10-65q42 8 46 65M16-65q42 8 46 65M40-65q40 8 44 65", "#687a88", 2.5)
-    + path("M-92 0q2-66 52-66T12 0z", "#c3cdb6") + path("M-54 0v-32h28V0z", "#55653d") + put(path(STAR, "#d9342f"), -40, -48)
+    + path("M-92 0q2-66 52-66T12 0z", "#c3cdb6") + path("M-54 0v-32h28V0z", "#55653d") + put(path(STAR, "#55653d"), -40, -48)
     + path("M-80-28h16v12h-16zM-16-28H0v12h-16z", "#5aa6d8")
 )
 TOWER = (
@@ -25,7 +25,7 @@ WATER_TOWER = (
     + path("M-32-116h64v14h-64z", "#e0583f") + path("M-37-129L0-150l37 21z", "#e0583f") + shade("M0-150l37 21h-5v41l-18 5v-46z")
 )
 POLE = line("M0 0v-170", "#e4e8ee", 4) + disc(0, -173, 5, "#ffd23e")
-FLAG = path("M-18 0h36v-60L0-48l-18-12z", "#e0483a") + put(path(STAR, "#fff6e0"), 0, -22, 1.1, -90)
+FLAG = path("M-18 0h36v-60L0-48l-18-12z", "#2a73d9") + put(path(STAR, "#ffdc52"), 0, -22, 1.1, -90)
 TARGET = line("M-14 0L0-34 14 0", "#8a5a34", 5) + "".join(disc(0, -36, r, c) for r, c in ((21, "#e0483a"), (15, "#fff6e0"), (9, "#e0483a"), (3.5, "#ffd23e")))
 SANDBAGS = "".join(
     f'<rect x="{x}" y="{y}" width="26" height="13" rx="6" fill="#dcc38a" stroke="#a68b55" stroke-width="1.5"/>'
@@ -33,7 +33,7 @@ SANDBAGS = "".join(
 )
 BLIMP = (
     path("M-44-6l-24-22-10 2 8 26-8 26 10 2 24-22z", "#e0583f") + path("M-14 20h34l-5 14h-24z", "#6f8a3c")
-    + path("M-66 0Q-30-28 20-26 64-22 66 0 64 22 20 26-30 28-66 0z", "url(#snow)") + line("M-58 0H62", "#b4c0d6", 2) + put(path(STAR, "#e0583f"), 16, 0, 1.4)
+    + path("M-66 0Q-30-28 20-26 64-22 66 0 64 22 20 26-30 28-66 0z", "url(#snow)") + line("M-58 0H62", "#b4c0d6", 2) + put(path(STAR, "#2a73d9"), 16, 0, 1.4)
 )
 HELMET = '<g opacity=".6"><path class="ink" d="M-24 6q0-26 24-26T24 6l5 4h-58z" fill="#7d9444" stroke-width="3"/></g>'
 

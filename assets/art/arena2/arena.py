@@ -1,4 +1,4 @@
-"""Scorched Dunes: a caravan on its way to a walled desert town, under a huge sun."""
+"""Scorched Dunes: a caravan on its way to a mud-brick citadel, under a huge sun."""
 
 from _ground import earth, put, rim, stone, tuft, turf
 from _scenery import Air, disc, far, hills, island, line, mist, near, palm, path, shade, sun
@@ -16,14 +16,15 @@ def _pointed(x, y, half, height, fill):
     return path(f"M{x - half} {y}v{half - height}q0 {-half * 0.7} {half} {-half * 1.3}q{half} {half * 0.6} {half} {half * 1.3}V{y}z", fill)
 
 
-def _minaret(x):
-    shaft = path("M-9 0l3-140h12L9 0z", "#f3cf94") + shade("M2-140h4L9 0H3z") + path("M-12-128h24l-4 10H-8z", "#c98a52")
-    return put(shaft + path("M-8-140q-3-12 8-20 11 8 8 20z", "#2fc0c0") + line("M-6-96H6M-7-86H7", "#2fc0c0", 3), x, 0)
+def _bastion(x, height):
+    top = "v-14h8v7h8v-7h8v7h8v-7h8v14"
+    shaft = path(f"M-23 0l3 {-height}{top}L23 0z", "#f3cf94") + shade(f"M8 {-height}h12L23 0H9z")
+    return put(shaft + line(f"M-17 {12 - height}l6 6 6-6 5 6 5-6 6 6 6-6", "#2aa9b8", 2.5) + _pointed(0, 46 - height, 4, 16, "#5a3230"), x, 0)
 
 
-TOWN = (
-    path("M-30-84h60v20h-60z", "#1f8fa8") + path("M-32-84Q-54-124 0-156 54-124 32-84z", "url(#teal)") + shade("M0-156Q54-124 32-84H14Q32-120 0-156z")
-    + line("M0-156v-12", "#ffd23e", 3) + line("M-34-100l11-8 11 8 12-8 12 8 11-8 11 8", "#fff6e0", 2) + _minaret(-62) + _minaret(62)
+CITADEL = (
+    line("M0-136v-30", "#8a4a35", 3) + path("M1-167l30 8-30 9z", "#2fc0c0") + path("M-50-40v-66h100v66z", "#e0ab6c") + _bastion(0, 128)
+    + _bastion(-66, 94) + _bastion(62, 84)
     + path("M96-40v-52h30v52z", "#e0ab6c") + line("M103-84v22M111-84v22M119-84v22", "#8a4a35", 3)
     + path("M-140 0v-52" + "h10v8h10v-8" * 13 + "h20V0z", "#ecbd7e") + shade("M36-44h104V0H36z") + path("M-36 0v-78h72V0z", "#f9dba6")
     + _pointed(0, 0, 24, 62, "#2aa9b8") + _pointed(0, 0, 15, 46, "#5a3230") + "".join(_pointed(x, -6, 8, 26, "#9a5a3a") for x in (-118, -90, -62, 62, 90, 118))
@@ -49,7 +50,7 @@ def sprites():
         mist(340, 420, "#ffdc9e"),
         hills((410, 392, 418, 400, 416, 396), "#f7c383", "#f2b472"),
         _dune(300, 450, 300, 72) + _dune(720, 455, 240, 52),
-        near(TOWN, 985, 432, 1.05) + far(PALM, 815, 436, 0.4) + far(PALM, 1150, 436, 0.45),
+        near(CITADEL, 985, 432, 1.05) + far(PALM, 815, 436, 0.4) + far(PALM, 1150, 436, 0.45),
         hills((450, 432, 428, 452, 426, 446), "#f5b968", "#dd8f4e", "#ffdc9a"),
         "".join(near(CAMEL, x, y, 0.8) for x, y in ((420, 432), (470, 430), (520, 429))),
         _dune(110, 560, 330, 110) + _dune(700, 570, 320, 96) + _dune(1230, 560, 300, 104) + hills((540, 556, 536, 552), "#e59a58", "#c97a48"),
@@ -58,7 +59,7 @@ def sprites():
     yield "picture", island(
         ("#ffe08e", "#f5bb5e"), "#dd9440", ("#d9824a", "#7a3a2a"),
         ((disc(0, 0, 36, "url(#gold)"), -92, -100, 1), (MESA, -96, -16, 0.56)),
-        ((TOWN, 44, -2, 0.82), (PALM, -146, 8, 0.52), (CAMEL, 14, 28, 0.85)),
+        ((CITADEL, 44, -2, 0.82), (PALM, -146, 8, 0.52), (CAMEL, 14, 28, 0.85)),
         oasis,
     )
     yield "palm", AIR.sprite("-84 -206 168 206", PALM)

@@ -57,7 +57,7 @@ def sprites():
     bolt = path("M2 0l-14 28h11l-9 26 26-34H4l10-20z", "#ffe75c")
     yield "picture", island(
         ("#7fb070", "#548c5c"), "#35654c", ("#7d7a94", "#37344e"),
-        ((bolt, -40, -112, 1), (cloud, -50, -122, 1), (TREE, 158, -6, 0.55)),
+        ((bolt, -30, -108, 1), (cloud, -40, -119, 1), (TREE, 158, -6, 0.55)),
         ((KEEP, 62, -2, 0.62), (COLONNADE, -92, 10, 0.62), (_column(0, 24, False), 30, 34, 0.7), (MUSHROOM, 110, 22, 1.5)),
     )
     yield "tree", AIR.sprite("-56 -160 112 160", TREE)

@@ -14,7 +14,7 @@ struct Battlefield {
     Ref<Object> wall2;
 };
 
-// Builds the camera, the flash, "Terrain" and the two walls, and sets the rules of collision.
+// Builds the camera, the flash, "Terrain" the two walls and the gifts' icon flights, and sets the rules of collision.
 Battlefield BuildBattlefield(Object& root);
 
 // Makes the field that `SharedInfo::battleData` names, once the scene is set up: loads its map with the objects and

@@ -1,7 +1,6 @@
 #include "battle/field/battle_camera.h"
 #include "battle/field/battlefield.h"
 #include "battle/field/controls/wall_collision_checker.h"
-#include "battle/field/controls/wall_collision_checker.h"
 #include "battle/field/layers.h"
 #include "battle/field/terrain/ground.h"
 #include "battle/field/terrain/surface.h"
@@ -11,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "ui/kit/theme.h"
+#include "ui/rewards/icon_flight.h"
 
 namespace {
 
@@ -77,10 +77,6 @@ Object& AddWall(Object& root, float x, float inward) {
     checker.anim = wall.Add<Animator>();
     checker.anim->State("Idle").State(
         "WallColl", Clip(0.5f).ScaleXY(post, {{0, {1, 1}}, {0.06f, {0.5f, 1.06f}}, {0.5f, {1, 1}, Ease::OutElastic}}));
-    auto& checker = wall.Add<WallCollisionChecker>();
-    checker.anim = wall.Require<Animator>();
-    checker.audio = wall.Add<AudioSource>();
-    checker.audio->clip = "wallHit";
     return wall;
 }
 
@@ -88,6 +84,7 @@ Object& AddWall(Object& root, float x, float inward) {
 
 Battlefield BuildBattlefield(Object& root) {
     ApplyCollisionRules();
+    AddIconFlights(root);
     return {.camera = AddCamera(root),
             .cameraShock = AddFlash(root),
             .terrain = AddTerrain(root),

@@ -11,6 +11,7 @@
 #include "engine/core/restart.h"
 #include "engine/core/strings.h"
 #include "engine/scene/world.h"
+#include "ui/rewards/icon_flight.h"
 
 namespace {
 
@@ -100,13 +101,18 @@ void BattleObjectController::Collect(const std::string& pid) {
 }
 
 void BattleObjectController::FlyIcons(const std::string& pid) {
+    if (!TovTweener::instance) return;
+    const auto fly = [this](Object* to, TovTweener::CustomIcon icon, int count, float gap, float seconds) {
+        TovTweener::instance->CollectCustom(
+            gift, to, icon, {.count = count, .eachDelay = gap, .delay = 0.2f, .sfxName = "", .duration = seconds});
+    };
     if (_giftName == "Gem") {
-        FlyGiftIcons(*gift, TankOf(pid), {.icon = 2, .count = ToInt(giftData->value), .gap = 0.2f, .seconds = 1.5f});
+        fly(TankOf(pid), TovTweener::kGem, ToInt(giftData->value), 0.2f, 1.5f);
     } else if (_giftName == "Rage") {
         const bool isOwn = pid == SharedInfo::playerInfo.PlayerID && rageBarOf;
-        FlyGiftIcons(*gift, isOwn ? rageBarOf(pid) : TankOf(pid), {.icon = 0, .count = 7, .gap = 0.1f, .seconds = 1});
+        fly(isOwn ? rageBarOf(pid) : TankOf(pid), TovTweener::kRage, 7, 0.1f, 1);
     } else if (healthBarOf) {
-        FlyGiftIcons(*gift, healthBarOf(pid), {.icon = 1, .count = 3, .gap = 0.2f, .seconds = 2.5f});
+        fly(healthBarOf(pid), TovTweener::kHealth, 3, 0.2f, 2.5f);
     }
 }
 

@@ -15,5 +15,3 @@ void BattleObjectSlice::FrameStep() {
     t += Time::Delta();
     if (t > lifeTime) object().Destroy();
 }
-
-void FlyGiftIcons(Object&, Object*, const GiftFlight&) {}

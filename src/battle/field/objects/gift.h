@@ -33,14 +33,3 @@ public:
     float lifeTime = 25;
     float t = 0;
 };
-
-// How the icons of a gift fly.
-struct GiftFlight {
-    int icon;  // the number of a custom template of the icon flights
-    int count;
-    float gap;
-    float seconds;
-};
-
-// Nothing flies when there is nowhere to go.
-void FlyGiftIcons(Object& from, Object* to, const GiftFlight& flight);

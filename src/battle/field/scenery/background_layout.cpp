@@ -13,9 +13,17 @@
 namespace {
 
 ParticleSettings Smoke(Color tint, float size) {
-    return {.sprite = "fx/smoke", .rate = 2.2f, .lifetime = {4, 5}, .speed = {size * 0.4f, size * 0.55f},
-            .size = {size * 0.8f, size}, .rotation = {0, 360}, .spin = {-15, 15}, .spread = 24,
-            .gravity = {size / 9, 0}, .startColors = {tint}, .sizeOverLife = {0.35f, 1, 1.5f},
+    return {.sprite = "fx/smoke",
+            .rate = 2.2f,
+            .lifetime = {4, 5},
+            .speed = {size * 0.4f, size * 0.55f},
+            .size = {size * 0.8f, size},
+            .rotation = {0, 360},
+            .spin = {-15, 15},
+            .spread = 24,
+            .gravity = {size / 9, 0},
+            .startColors = {tint},
+            .sizeOverLife = {0.35f, 1, 1.5f},
             .alphaOverLife = {0, 0.8f, 0.6f, 0.3f, 0}};
 }
 
@@ -50,8 +58,14 @@ void GreenHills(SceneryStage& stage) {
     AddBirds(stage, {640, 560}, palette::Night);
     stage.Swaying("tree", {70, 230}, 1.2f, 2.5f);
     stage.Swaying("tree", {1270, 225}, 1.3f, 2.5f);
-    stage.Weather({.sprite = stage.Picture("leaf"), .rate = 1.6f, .lifetime = 6, .speed = {30, 60}, .size = {8, 13},
-                   .spin = {-160, 160}, .direction = -25, .spread = 30});
+    stage.Weather({.sprite = stage.Picture("leaf"),
+                   .rate = 1.6f,
+                   .lifetime = 6,
+                   .speed = {30, 60},
+                   .size = {8, 13},
+                   .spin = {-160, 160},
+                   .direction = -25,
+                   .spread = 30});
 }
 
 void ScorchedDunes(SceneryStage& stage) {
@@ -61,8 +75,14 @@ void ScorchedDunes(SceneryStage& stage) {
     stage.Swaying("palm", {1215, 240}, 0.85f, 3);
     stage.Swaying("palm", {1300, 225}, 1.1f, 3);
     stage.Swaying("palm", {50, 225}, 0.95f, 3);
-    stage.Weather({.sprite = "fx/streak", .rate = 7, .lifetime = 1.8f, .speed = {180, 300}, .size = {24, 60},
-                   .direction = 2, .spread = 6, .startColors = {palette::Cream.WithAlpha(0.25f)},
+    stage.Weather({.sprite = "fx/streak",
+                   .rate = 7,
+                   .lifetime = 1.8f,
+                   .speed = {180, 300},
+                   .size = {24, 60},
+                   .direction = 2,
+                   .spread = 6,
+                   .startColors = {palette::Cream.WithAlpha(0.25f)},
                    .alignToVelocity = true});
 }
 
@@ -86,7 +106,12 @@ void FrozenPass(SceneryStage& stage) {
     SceneryStage::Bob(stage.Still("gondola", {420, 484}), 0, 5, 3.5f);
     stage.Swaying("pine", {50, 230}, 1.5f, 2);
     stage.Swaying("pine", {1310, 230}, 1.4f, 2);
-    stage.Weather({.sprite = "fx/dot", .rate = 26, .lifetime = 4, .speed = {35, 80}, .size = {3, 8}, .direction = -105,
+    stage.Weather({.sprite = "fx/dot",
+                   .rate = 26,
+                   .lifetime = 4,
+                   .speed = {35, 80},
+                   .size = {3, 8},
+                   .direction = -105,
                    .spread = 40});
 }
 
@@ -97,8 +122,14 @@ void StormRuins(SceneryStage& stage) {
     stage.Flag("banner", {1010, 566}, 0.8f);
     stage.Swaying("tree", {60, 220}, 1.3f, 5);
     stage.Swaying("tree", {1290, 215}, 1.15f, 5);
-    stage.Weather({.sprite = "fx/streak", .rate = 130, .lifetime = 0.45f, .speed = {560, 720}, .size = {20, 36},
-                   .direction = -72, .spread = 3, .startColors = {palette::Mist.WithAlpha(0.35f)},
+    stage.Weather({.sprite = "fx/streak",
+                   .rate = 130,
+                   .lifetime = 0.45f,
+                   .speed = {560, 720},
+                   .size = {20, 36},
+                   .direction = -72,
+                   .spread = 3,
+                   .startColors = {palette::Mist.WithAlpha(0.35f)},
                    .alignToVelocity = true});
 }
 
@@ -107,20 +138,46 @@ void VolcanoValley(SceneryStage& stage) {
     stage.Clouds(palette::Ink.WithAlpha(0.4f), 12);
     stage.Stream(kCrater, Smoke(palette::Ink.WithAlpha(0.7f), 110));
     stage.Glow(kCrater, 300, palette::Coral, 3);
-    stage.Stream(kCrater, {.sprite = "fx/dot", .rate = 4, .bursts = {{1, 16}}, .duration = 4, .lifetime = {1.2f, 2},
-                           .speed = {70, 170}, .size = {4, 10}, .spread = 70, .gravity = {0, -150},
+    stage.Stream(kCrater, {.sprite = "fx/dot",
+                           .rate = 4,
+                           .bursts = {{1, 16}},
+                           .duration = 4,
+                           .lifetime = {1.2f, 2},
+                           .speed = {70, 170},
+                           .size = {4, 10},
+                           .spread = 70,
+                           .gravity = {0, -150},
                            .startColors = {palette::Yellow, palette::Orange}});
     stage.Waves("lava", 292, 0.7f, 3);
     stage.Waves("lava", 240, -0.9f, 4);
-    stage.Weather({.sprite = "fx/dot", .blend = Blend::Additive, .rate = 12, .lifetime = 3.5f, .speed = {20, 60},
-                   .size = {3, 7}, .direction = 70, .spread = 60, .startColors = {palette::Orange, palette::Coral}});
+    stage.Weather({.sprite = "fx/dot",
+                   .blend = Blend::Additive,
+                   .rate = 12,
+                   .lifetime = 3.5f,
+                   .speed = {20, 60},
+                   .size = {3, 7},
+                   .direction = 70,
+                   .spread = 60,
+                   .startColors = {palette::Orange, palette::Coral}});
 }
 
 void MoonBase(SceneryStage& stage) {
-    stage.Stream({680, 640}, {.sprite = "fx/spark", .rate = 4, .lifetime = 1.6f, .size = {8, 18},
-                              .shape = EmitterShape::Box, .extent = {1360, 230}, .sizeOverLife = {0, 1, 0}});
-    stage.Stream({500, 740}, {.sprite = "fx/streak", .rate = 0.3f, .lifetime = 0.8f, .speed = 420, .size = 90,
-                              .shape = EmitterShape::Box, .extent = {900, 40}, .direction = -25, .spread = 14,
+    stage.Stream({680, 640}, {.sprite = "fx/spark",
+                              .rate = 4,
+                              .lifetime = 1.6f,
+                              .size = {8, 18},
+                              .shape = EmitterShape::Box,
+                              .extent = {1360, 230},
+                              .sizeOverLife = {0, 1, 0}});
+    stage.Stream({500, 740}, {.sprite = "fx/streak",
+                              .rate = 0.3f,
+                              .lifetime = 0.8f,
+                              .speed = 420,
+                              .size = 90,
+                              .shape = EmitterShape::Box,
+                              .extent = {900, 40},
+                              .direction = -25,
+                              .spread = 14,
                               .alignToVelocity = true});
     SceneryStage::Spin(stage.Drifting("satellite", {600, 600}, 10), 50);
     stage.Rays({905, 335}, 130, 50, 2, 400, 0.7f);
@@ -129,8 +186,8 @@ void MoonBase(SceneryStage& stage) {
     stage.Glow({500, 452}, 40, palette::Sky, 2.1f);
 }
 
-constexpr void (*kDecorations[kArenaCount + 1])(SceneryStage&) = {
-    TrainingCamp, GreenHills, ScorchedDunes, PalmCoast, FrozenPass, StormRuins, VolcanoValley, MoonBase};
+constexpr void (*kDecorations[kArenaCount + 1])(SceneryStage&) = {TrainingCamp, GreenHills, ScorchedDunes, PalmCoast,
+                                                                  FrozenPass,   StormRuins, VolcanoValley, MoonBase};
 
 }  // namespace
 

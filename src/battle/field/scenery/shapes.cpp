@@ -28,7 +28,8 @@ void MeshCircle::Rebuild() {
     if (segments < 3) return Log::Error("Num of segments lower to 3 DENIED!");
     mesh->vertices.emplace_back();
     for (int i = 1; i <= segments; ++i) {
-        mesh->vertices.push_back(Vec2::FromDegrees(360.f * static_cast<float>(i) / static_cast<float>(segments)) * radius);
+        mesh->vertices.push_back(Vec2::FromDegrees(360.f * static_cast<float>(i) / static_cast<float>(segments)) *
+                                 radius);
         mesh->triangles.insert(mesh->triangles.end(), {i, 0, i % segments + 1});
     }
 }

@@ -72,7 +72,8 @@ void Lightning::FrameStep() {
     }
     object().scale = {Ratio(1, object().parent()->WorldScale().x), 1};
     for (std::size_t i = 1; i + 1 < results.size(); ++i) {
-        lr->points[i] = results[i] + Vec2{Random::Range(-shakePower, shakePower), Random::Range(-shakePower, shakePower)};
+        lr->points[i] =
+            results[i] + Vec2{Random::Range(-shakePower, shakePower), Random::Range(-shakePower, shakePower)};
     }
     alpha -= Time::Delta();
 }

@@ -72,7 +72,8 @@ void SceneryStage::Swaying(const std::string& picture, Vec2 foot, float scale, f
 }
 
 void SceneryStage::Flag(const std::string& picture, Vec2 hoist, float scale) {
-    auto& flag = AddGrid<TuskoFoliage>(root_.AddChild(picture).At(hoist).Scaled(scale).Rotated(-90), Picture(picture), 2, 6);
+    auto& flag =
+        AddGrid<TuskoFoliage>(root_.AddChild(picture).At(hoist).Scaled(scale).Rotated(-90), Picture(picture), 2, 6);
     flag.bendType = TuskoFoliageBendType::Flag;
     flag.wind = 4;
     flag.flagMulx = 3;

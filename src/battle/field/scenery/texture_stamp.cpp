@@ -28,7 +28,8 @@ void TestTextureDrawing::Stamp() {
     const int height = ToInt(static_cast<float>(src.height) * scale.y);
     for (int y = std::max(top, 0); y < std::min(top + height, tex.height); ++y) {
         for (int x = std::max(left, 0); x < std::min(left + width, tex.width); ++x) {
-            tex.At(x, y) = Stamped(tex.At(x, y), src.At((x - left) * src.width / width, (y - top) * src.height / height));
+            tex.At(x, y) =
+                Stamped(tex.At(x, y), src.At((x - left) * src.width / width, (y - top) * src.height / height));
         }
     }
 }
