@@ -4,6 +4,7 @@
 #include "battle/field/layers.h"
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/tank/tank_controller.h"
+#include "battle/flow/battle_controller.h"
 #include "battle/flow/hud/damage_number.h"
 #include "battle/shot/projectile.h"
 #include "core/state/shared_info.h"
@@ -78,6 +79,7 @@ bool CircleEfficient::Hit(TankController& tank) const {
     if (_penetrateShield || !tank.hasShield) tank.SetHealth(tank.health() - dealt);
     if (!tank.hasShield && status_.type != LockType::None) {
         tank.AddTankItem(status_.type, status_.turns, status_.damage);
+        if (InputManager::instance) InputManager::instance->ShowTankItems();
     }
     tank.SetAbsoluteOnGround();
 
