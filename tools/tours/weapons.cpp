@@ -2,12 +2,14 @@
 
 #include "battle/shot/game_bullet.h"
 #include "battle/shot/projectile.h"
+#include "engine/core/lists.h"
 #include "tools/harness/firing_range.h"
 #include "tools/tours/tour.h"
 
 namespace {
 
 constexpr int kAmmoCount = 68;
+constexpr int kDelayedBlasts[] = {50, 64};
 
 // In flight, as its first blast unfolds, and a little later.
 void Picture(Tourist& game, int ammoId) {
@@ -21,7 +23,7 @@ void Picture(Tourist& game, int ammoId) {
     game.WaitFor([] { return !FiringRange::Shells().empty(); }, 3);
     game.Shot(name + "_flight", GameBullet::IsMoveLinear(ammoId) ? 0.3f : 1.1f);
     game.WaitFor(hasBlasted);
-    game.Shot(name + "_impact", 0.2f);
+    game.Shot(name + "_impact", Holds(kDelayedBlasts, ammoId) ? 0.65f : 0.2f);
     game.Shot(name + "_later", 0.7f);
 }
 

@@ -88,6 +88,7 @@ void InputManager::MissTurn(TankController& tank) {
 void InputManager::CheckShotEnd() {
     if (Shellik::BulletCount > 0) return BreakWornObjects();
     if (newTime >= kShotSeconds - kShortestShotSeconds) return;
+    Shellik::ApplyCraters();  // the ground that is reported must be the final one
     AIMode ? EndBotTurn() : ReportShot();
 }
 

@@ -1,5 +1,7 @@
 #include "battle/shot/launcher.h"
 
+#include "battle/field/tank/tank_layout.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
 #include "tests/support/firing_range_test.h"
 
@@ -84,6 +86,23 @@ const Pattern kPatterns[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Ammo, LauncherPattern, testing::ValuesIn(kPatterns),
                          [](const auto& test) { return std::to_string(test.param.ammoId); });
+
+TEST_F(Launcher, TheLargestShellLeavesEveryTankWithoutTouchingIt) {
+    float largest = 0;
+    for (const auto& row : WeaponTable()) {
+        if (row.first < PartOf(0) && !row.second.body.trigger) largest = std::max(largest, row.second.body.radius);
+    }
+    for (const int tankId : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 50, 51}) {
+        auto& tank = Instantiate<TankController>(BattleTank(tankId), {680, kGround});
+        tank.Init(MuzzleFlashes());
+        for (int angle = 0; angle <= 180; angle += 5) {
+            tank.SetAngle(static_cast<float>(angle));
+            ASSERT_FALSE(Physics::OverlapCircle(tank.GetGunPosition(), largest, Layers(PlayerLayer)))
+                << "tank " << tankId << " at " << angle;
+        }
+        tank.object().SetActive(false);
+    }
+}
 
 TEST_F(Launcher, TheLevelScalesTheAmmoButNotTheTank) {
     SharedInfo::cache.updateAmmoValues = {{1, 1, 1, 1}, {2, 1.1f, 2, 3}};

@@ -3,6 +3,7 @@
 #include "battle/field/layers.h"
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/explosion.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/image.h"
 
 namespace {
@@ -46,6 +47,8 @@ struct Loudness {
 constexpr Loudness kLoudness[] = {
     {24, "blastTiny", 1}, {42, "blastSmall", 1}, {64, "blastMedium", 1.5f}, {110, "blastLarge", 2.5f}};
 constexpr Loudness kLoudest{0, "blastHuge", 5};
+// An element has one sound for all sizes, which small blasts play softer.
+constexpr float kFullVolumeRadius = 60;
 
 const Loudness& LoudnessOf(float radius) {
     const auto* found = std::ranges::find_if(kLoudness, [&](const auto& row) { return radius <= row.upToRadius; });
@@ -179,6 +182,7 @@ Template BlastEffect(Blast kind, float radius, Color tint) {
         const Loudness& bySize = LoudnessOf(radius);
         const char* own = StyleOf(kind, tint).sound;
         BeginEffect(root, own ? own : bySize.sound, own ? 1.8f : bySize.seconds);
+        if (own) root.Require<AudioSource>().volume = std::min(radius / kFullVolumeRadius, 1.f);
         AddBlast(root, kind, radius, tint);
     };
 }
