@@ -20,8 +20,10 @@ void Picture(Tourist& game, int ammoId) {
 
     range.FireAt(range.left(), ammoId,
                  FiringRange::Centre(range.right()) - Vec2{GameBullet::IsMoveLinear(ammoId) ? 0.f : 30.f, 0});
-    game.WaitFor([] { return !FiringRange::Shells().empty(); }, 3);
-    game.Shot(name + "_flight", GameBullet::IsMoveLinear(ammoId) ? 0.3f : 1.1f);
+    game.Step();
+    const bool flies = Shellik::BulletCount > 0;
+    if (flies) game.WaitFor([] { return !FiringRange::Shells().empty(); });
+    game.Shot(name + "_flight", flies && !GameBullet::IsMoveLinear(ammoId) ? 1.1f : 0.3f);
     game.WaitFor(hasBlasted);
     game.Shot(name + "_impact", Holds(kDelayedBlasts, ammoId) ? 0.65f : 0.2f);
     game.Shot(name + "_later", 0.7f);

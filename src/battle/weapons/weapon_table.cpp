@@ -11,7 +11,7 @@ const std::map<int, ShellSpec>& WeaponTable() {
     static const std::map<int, ShellSpec> table{
         // Plain shells
         {0, {kind::Plain, {"green_ball", Trail::Ribbon, Green}, {Blast::Fire, 62, 28, 3},
-             {.radius = 9, .bounciness = 0.55f, .spin = -400}, {Muzzle::Puff, "shotSpring"}}},
+             {.radius = 9, .bounciness = 0.45f, .spin = -400}, {Muzzle::Puff, "shotSpring"}}},
         {2, {kind::Plain, {"water_drop", Trail::Bubbles, Cyan}, {Blast::Water, 30, 10},
              {.radius = 5, .seeForward = true}, {Muzzle::Energy, "shotSlime"}}},
         {4, {kind::Plain, {"copper_ball", Trail::Ribbon, Amber}, {Blast::Fire, 42, 18},
@@ -48,7 +48,7 @@ const std::map<int, ShellSpec>& WeaponTable() {
         {51, {kind::FiveBounce, {"dice_ball", Trail::Ribbon, Blue}, {Blast::Energy, 60, 28, 5},
               {.radius = 9, .bounciness = 0.72f, .spin = -400}, {Muzzle::Puff, "shotSpring"}}},
         {55, {kind::Basketball, {"basketball", Trail::Streak, White}, {Blast::Fire, 72, 32, 9},
-              {.radius = 11, .bounciness = 0.55f, .friction = 0.8f, .spin = 360}, {Muzzle::Puff, "shotThrow"}}},
+              {.radius = 11, .bounciness = 0.45f, .friction = 0.8f, .spin = 360}, {Muzzle::Puff, "shotThrow"}}},
 
         // Sticking
         {12, {kind::Arrow, {"arrow", Trail::Streak, White}, {Blast::Fire, 36, 36},
