@@ -12,7 +12,7 @@ const std::map<int, ShellSpec>& WeaponTable() {
         // Plain shells
         {0, {kind::Plain, {"green_ball", Trail::Ribbon, Green}, {Blast::Fire, 62, 28, 3},
              {.radius = 9, .bounciness = 0.45f, .spin = -400}, {Muzzle::Puff, "shotSpring"}}},
-        {2, {kind::Plain, {"water_drop", Trail::Bubbles, Cyan}, {Blast::Water, 30, 10},
+        {2, {kind::Plain, {"water_drop", Trail::Bubbles, White}, {Blast::Water, 30, 10},
              {.radius = 5, .seeForward = true}, {Muzzle::Energy, "shotSlime"}}},
         {4, {kind::Plain, {"copper_ball", Trail::Ribbon, Amber}, {Blast::Fire, 42, 18},
              {.radius = 6}, {Muzzle::Cannon, "shotMedium"}}},
@@ -55,11 +55,11 @@ const std::map<int, ShellSpec>& WeaponTable() {
               {.radius = 4, .seeForward = true}, {Muzzle::Puff, "shotThrow"}}},
         {50, {kind::Nuke, {"nuke", Trail::Smoke, Orange, 70}, {Blast::Fire, 160, 95},
               {.radius = 11, .seeForward = true}, {Muzzle::Heavy, "shotHeavy"}}},
-        {64, {kind::Thunder, {"storm_cloud", Trail::Mist, Cyan}, {Blast::Electric, 62, 30},
+        {64, {kind::Thunder, {"storm_cloud", Trail::Sparks, Yellow}, {Blast::Electric, 62, 30},
               {.radius = 9}, {Muzzle::Energy, "shotElectric", "electricLoop"}}},
 
         // Status
-        {33, {kind::Freeze, {"ice_cube", Trail::Sparkle, Cyan, 56}, {Blast::Ice, 62, 14},
+        {33, {kind::Freeze, {"ice_cube", Trail::Sparkle, White, 56}, {Blast::Ice, 62, 14},
               {.radius = 9, .spin = -240}, {Muzzle::Energy, "shotIce"}}},
         {34, {kind::Poison, {"flask", Trail::Mist, Toxic, 50}, {Blast::Poison, 66, 12},
               {.radius = 8, .spin = -480}, {Muzzle::Puff, "shotSlime"}}},
@@ -81,7 +81,7 @@ const std::map<int, ShellSpec>& WeaponTable() {
         // Passing and returning
         {18, {kind::Rainbow, {nullptr, Trail::Sparkle, White, 46}, {Blast::Magic, 30, 6},
               {.radius = 8, .trigger = true}, {Muzzle::Magic}}},
-        {60, {kind::Ghost, {"ghost", Trail::Mist, Cyan, 70}, {Blast::Magic, 34, 6},
+        {60, {kind::Ghost, {"ghost", Trail::Mist, Violet, 70}, {Blast::Magic, 34, 6},
               {.radius = 10, .gravity = 0, .trigger = true}, {Muzzle::Magic}}},
         {61, {kind::Boomerang, {"boomerang", Trail::Ribbon, Sand}, {Blast::Fire, 56, 24},
               {.radius = 8, .spin = -1100}, {Muzzle::Puff, "shotThrow", "windLoop"}}},
@@ -108,7 +108,7 @@ const std::map<int, ShellSpec>& WeaponTable() {
 
         {8, {kind::Fireworks, {"firework_bundle", Trail::Sparks, Pink}, {Blast::None, 0, 0},
              {.radius = 9, .seeForward = true}, {Muzzle::Cannon, "shotMortar", "fuseLoop"}}},
-        {30, {kind::TwinRockets, {"twin_rockets", Trail::Sparks, Cyan}, {Blast::None, 0, 0},
+        {30, {kind::TwinRockets, {"twin_rockets", Trail::Sparks, Amber}, {Blast::None, 0, 0},
               {.radius = 8, .seeForward = true}, {Muzzle::Cannon, "shotRocket", "fuseLoop"}}},
         {PartOf(8), {kind::FireworkRocket, {"firework_rocket", Trail::Rocket, Pink}, {Blast::None, 0, 0},
                      {.radius = 5, .seeForward = true}, {Muzzle::Puff, "whistle"}}},
