@@ -1,4 +1,5 @@
 #include "battle/field/battlefield.h"
+#include "battle/field/scenery/background_layout.h"
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/hud/damage_number.h"
 #include "battle/flow/hud/notices_layout.h"
@@ -16,6 +17,7 @@ ProvingGround& OpenField(Tourist& game, const Template& extras) {
     Battlefield field;
     game.Stage([&](Object& root) {
         field = BuildBattlefield(root);
+        BuildBackground(root, 1);
         extras(root);
     });
     TutorialManager::SetStep(step::Finished, 0);

@@ -85,8 +85,8 @@ PlayerAim& AddDragAim(Object& root) {
     aim.tether = anchor.AddChild("tether").Add<LineRenderer>();
     aim.tether->startWidth = 2;
     aim.tether->endWidth = 7;
-    aim.tether->startColor = palette::White.WithAlpha(0.15f);
-    aim.tether->endColor = palette::White.WithAlpha(0.5f);
+    aim.tether->startColor = palette::Ink.WithAlpha(0.25f);
+    aim.tether->endColor = palette::Ink.WithAlpha(0.5f);
     anchor.AddChild("ring").Add<Image>("controls/anchor");
     aim.joystickHandle = anchor.AddChild("joystickHandle");
     aim.joystickHandle->Add<Image>("controls/handle");

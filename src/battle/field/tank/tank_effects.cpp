@@ -110,7 +110,7 @@ TankLock& AddPoison(Object& tank, const Rect& hull) {
                                                   .shape = EmitterShape::Box,
                                                   .extent = hull.Size() * 0.8f,
                                                   .spread = 60,
-                                                  .startColors = {palette::Lime, palette::Green},
+                                                  .startColors = {palette::Lime, palette::Violet},
                                                   .sizeOverLife = {0.5f, 1.2f},
                                                   .alphaOverLife = {0, 0.6f, 0}});
     Particles(marker.particle->object(), {.sprite = "tankfx/bubble",
