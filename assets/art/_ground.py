@@ -58,7 +58,7 @@ def earth(seed, layers, pebble, buried=""):
 def rim(colour):
     """Centred on the surface, 24 high: ink on the line itself, then a lit lip that fades into the earth."""
     lip = gradient("lip", f"{colour} 0 0.9", f"{colour} 0.5 0.6", f"{colour} 1 0")
-    return f'<svg viewBox="0 0 16 24" data-scale="3">{lip}<rect y="13" width="16" height="11" fill="url(#lip)"/><rect y="10" width="16" height="4" fill="{INK}"/></svg>'
+    return f'<svg viewBox="0 0 16 24" data-scale="1">{lip}<rect y="13" width="16" height="11" fill="url(#lip)"/><rect y="10" width="16" height="4" fill="{INK}"/></svg>'
 
 
 def turf(seed, light, middle, dark, hem="round", sprigs=()):

@@ -53,6 +53,7 @@ def sprites():
         far(TENT, 590, 440, 0.55) + far(TENT, 790, 440, 0.5, True) + fence,
         near(TOWER, 220, 480) + near(WATER_TOWER, 1160, 478) + near(BARRACKS, 955, 468) + near(POLE, 700, 452) + near(POLE, 118, 460, 0.75),
         near(TENT, 370, 478, 0.9) + near(TENT, 510, 488, 0.8) + near(TARGET, 810, 500, 0.8) + near(SANDBAGS, 630, 510),
+        mist(380, 500, "#eef0cf", 0.42),
     )
     yield "picture", island(
         ("#c3dc6e", "#8fb84a"), "#5f8a32", ("#b98450", "#5e3f2b"),

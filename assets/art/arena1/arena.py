@@ -45,6 +45,7 @@ def sprites():
         near(MILL, 930, 412) + near(FARM, 335, 430, 0.8) + near(POPLAR, 268, 432, 0.8) + near(POPLAR, 1010, 424, 0.7) + near(POPLAR, 1040, 430, 0.55),
         hills((452, 470, 492, 470, 486, 446), "#79c25e", "#4f9c54", "#a3dc72"),
         near(SHEEP, 1100, 452) + near(SHEEP, 1150, 444, 0.85, True) + near(SHEEP, 190, 452, 0.9) + near(FENCE, 690, 490, 0.8) + near(FENCE, 752, 484, 0.8),
+        mist(390, 510, "#d3efec", 0.45),
     )
     pond = '<ellipse cx="40" cy="14" rx="52" ry="12" fill="#5cc2ff" stroke="#3f9128" stroke-width="3"/>' + line("M14 12h20m14 5h18", "#fff", 2.5)
     yield "picture", island(

@@ -20,7 +20,7 @@ OBJECTS = {
     "urn": (26, 52, """<path d="M-9-38q-16-2-12 12M9-38q16-2 12 12" fill="none"/><path d="M-9-42v6q-22 14-2 40h22q20-26-2-40v-6z" fill="url(#rust)"/><rect x="-13" y="-47" width="26" height="7" rx="3" fill="#f5a468" stroke-width="2.5"/>
         <path d="M-18-24h36v10h-36z" fill="url(#teal)" stroke-width="1.8"/><path d="M-15-16l5-6 5 6 5-6 5 6 5-6 5 6" fill="none" stroke="#fff6e0" stroke-width="1.6"/><path class="gloss" d="M-14-26l7-7h4l-6 7z"/>"""),
     "obelisk": (26, 104, """<path d="M-15-8l5-76h20l5 76z" fill="#efc27d"/><path class="shade" d="M5-84h5l5 76h-8z"/><path d="M-10-84L0-99l10 15z" fill="url(#gold)"/>
-        <path d="M-21-10h42v15h-42z" fill="#d59d58"/><path d="M-6-70q4-6 8 0-4 5-8 0zM-2-60v10m-4-6h8M-7-40l3-4 3 4 3-4M-6-30h8v8h-8z" fill="none" stroke="#96592b" stroke-width="1.8"/>"""),
+        <path d="M-21-10h42v15h-42z" fill="#d59d58"/><path d="M-6-70q4-6 8 0-4 5-8 0zM-2-59l4 8h-8zM-7-40l3-4 3 4 3-4M-6-30h8v8h-8z" fill="none" stroke="#96592b" stroke-width="1.8"/>"""),
     "sea_chest": (30, 42, """<path d="M-24 4v-24q0-17 14-17h20q14 0 14 17v24z" fill="url(#wood)"/><path d="M-18-35v39h7v-41zM18-35v39h-7v-41z" fill="url(#gold)" stroke-width="2"/>
         <path d="M-24-19h48" stroke-width="2.5"/><rect x="-5" y="-24" width="10" height="13" rx="3" fill="url(#gold)" stroke-width="2"/><path d="M0-19v3" stroke-width="2.5"/><path class="gloss" d="M-8-33h16v4h-16z"/>"""),
     "totem": (32, 102, """<path d="M-12-80l-8-14 13 6 7-11 7 11 13-6-8 14z" fill="url(#green)" stroke-width="2.5"/><path d="M-16-40l-13-6q0 16 13 18zM16-40l13-6q0 16-13 18z" fill="url(#teal)" stroke-width="2.5"/>

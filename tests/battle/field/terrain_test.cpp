@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "battle/field/controls/player_aim.h"
+#include "battle/field/layers.h"
+#include "battle/field/tank/tank_controller.h"
 #include "battle/field/terrain/crater_mark.h"
 #include "battle/field/terrain/map_file.h"
 #include "battle/field/terrain/surface.h"
+#include "battle/shot/launcher.h"
 #include "engine/core/strings.h"
 #include "engine/physics/physics.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/battlefield.h"
 #include "tests/support/expected_errors.h"
+#include "tools/harness/proving_ground.h"
 
 namespace {
 
@@ -109,6 +114,38 @@ TEST_F(Terrain, ACraterShowsInTheMeshTheColliderAndTheGrass) {
         return grass.vertices[2 * element + 1].y - grass.vertices[2 * element].y;
     };
     EXPECT_EQ(bandHeight(45), bandHeight(44) / 2);
+}
+
+TEST_F(Terrain, OnlyTanksBesideChangedGroundAreListed) {
+    StageBattlefield();
+    ProvingGround::Open();
+    ProvingGround::AddTank(1, 440);
+    TankController& beside = ProvingGround::AddTank(2, 529);
+    TerrainManager::Explode(TerrainManager::vertices, {500, 300}, 40);  // changes x 450 to 520
+    EXPECT_THAT(TerrainManager::MustBeSetPosition, ElementsAre(&beside));
+}
+
+TEST_F(Terrain, EveryScriptedAimOfTheFirstBattleIsADirectHit) {
+    const std::vector<Vec2> aims = PlayerAim().tutorialAims;
+    constexpr float kSpeedPerPower = 7.4f;
+    constexpr float kShellRadius = 4;
+    StageBattlefield(0);
+    ProvingGround::Open();
+    TankController& own = ProvingGround::AddTank(1, static_cast<float>(TerrainManager::tankPositionsLeft[1]));
+    TankController& enemy = ProvingGround::AddTank(2, static_cast<float>(TerrainManager::tankPositionRight[1]), 50);
+    game.Wait(1);
+    for (const auto [angle, power] : aims) {
+        own.SetAngle(angle);
+        Vec2 shell = own.BulletStartPosition->object().Position();
+        Vec2 velocity = Vec2::FromDegrees(angle) * power * kSpeedPerPower;
+        const Collider* hit = nullptr;
+        while (!hit && shell.y > 0) {
+            velocity += Physics::kGravity * Time::kPhysicsStep;
+            shell += velocity * Time::kPhysicsStep;
+            hit = Physics::OverlapCircle(shell, kShellRadius, Layers(TerrainLayer, PlayerLayer, ObjectLayer));
+        }
+        EXPECT_TRUE(hit && hit->object().IsWithin(enemy.object())) << angle << " degrees ends at " << shell.x;
+    }
 }
 
 TEST_F(Terrain, ACraterMarkFadesAway) {

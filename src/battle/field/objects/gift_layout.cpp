@@ -21,9 +21,9 @@ struct GiftLook {
 };
 
 constexpr GiftLook kGifts[] = {
-    {"Gem", "icons/gem", palette::Lime, ""},
+    {"Gem", "icons/gem", palette::Lilac, ""},
     {"Health", "icons/health", palette::Coral, ""},
-    {"Rage", "icons/rage", palette::Lilac, ""},
+    {"Rage", "icons/rage", palette::Orange, ""},
     {"Damage1.5x", "icons/damage", palette::Yellow, "×1.5"},
     {"Damage2x", "icons/damage", palette::Orange, "×2"},
     {"Damage3x", "icons/damage", palette::Red, "×3"},
