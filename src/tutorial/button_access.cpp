@@ -82,7 +82,12 @@ bool CheckButtonAccess::CheckOrToast(AccessName ButtonName) {
 }
 
 bool CheckButtonAccess::CheckOrScold(AccessName ButtonName) {
-    if (CheckOrToast(ButtonName)) return true;
-    PlayUiSound("cancel");
+    if (Check(ButtonName)) return true;
+    Scold();
     return false;
+}
+
+void CheckButtonAccess::Scold() {
+    Toast(msg::LockedForNow);
+    PlayUiSound("cancel");
 }

@@ -32,5 +32,7 @@ bool Check(AccessName ButtonName);
 // The same, and a refusal says why: with a toast, or with the cancel sound as well.
 bool CheckOrToast(AccessName ButtonName);
 bool CheckOrScold(AccessName ButtonName);
+// That refusal alone, for a screen that knows better than the gate.
+void Scold();
 
 }  // namespace CheckButtonAccess

@@ -62,7 +62,7 @@ inline constexpr const char* AmmoData = "ammodata";
 inline constexpr const char* LastLightBullets = "lastLightbullets";
 
 inline std::string TankDeck(int tankId) {
-    return "tankDeck" + std::to_string(tankId);
+    return (tankId < 10 ? "tankDeck0" : "tankDeck") + std::to_string(tankId);
 }
 
 // The kind of chest last seen in a slot; -1 when it was empty.

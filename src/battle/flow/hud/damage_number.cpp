@@ -3,6 +3,7 @@
 #include "battle/field/terrain/terrain_manager.h"
 #include "core/state/shared_info.h"
 #include "engine/core/random.h"
+#include "engine/core/smooth_damp.h"
 #include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "platform/services.h"
@@ -16,17 +17,6 @@ constexpr int kFeltDamage = 500;
 constexpr int kLeap = 100;
 constexpr float kEdgeMargin = 10;
 constexpr float kRisePerSecond = 55;
-
-// One step of a critically damped spring.
-template <class T>
-T SmoothDamp(T from, T to, T& velocity, float smoothTime) {
-    const float stiffness = 2 / smoothTime;
-    const float decay = std::exp(-stiffness * Time::Delta());
-    const T gap = from - to;
-    const T drift = (velocity + gap * stiffness) * Time::Delta();
-    velocity = (velocity - drift * stiffness) * decay;
-    return to + (gap + drift) * decay;
-}
 
 // Somewhere to either side, but never off the field.
 float LandingX(float x) {
