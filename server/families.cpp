@@ -1,6 +1,7 @@
 #include "server/families.h"
 
 #include "server/account/account.h"
+#include "server/battle/battles.h"
 #include "server/bundles/bundles.h"
 #include "server/catalogue/catalogue.h"
 #include "server/garage/garage.h"
@@ -12,6 +13,7 @@ namespace server {
 
 void AddFamilies(Family& family) {
     AddAccount(family);
+    AddBattles(family);
     AddBundles(family);
     AddCatalogue(family);
     AddGarage(family);

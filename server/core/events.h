@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "net/json.h"
 #include "server/players/player.h"
+#include "server/tables/tables.h"
 
 // What one family tells the others, so that none has to know who cares:
 //
@@ -15,6 +17,13 @@ namespace server {
 struct RecordWritten {
     const Player& player;
     Json& record;
+};
+
+// The same for what others see of a player, in a battle or a profile: "ClanName" and "ClanFlag", "GoldMedal",
+// "SilverMedal" and "BronzeMedal", "QuestMedals".
+struct ProfileWritten {
+    const Player& player;
+    Json& profile;
 };
 
 // The same for the answer to "GetBundles".
@@ -40,6 +49,12 @@ struct TutorialFinished {
 
 enum class Outcome { Won, Lost, Drawn };
 
+// A win deserves a chest. Whoever finds room for one says which it is.
+struct ChestEarned {
+    Player& player;
+    std::optional<ChestType>& chest;
+};
+
 // Once for each human in a battle, after trophies, wins and rewards have been booked.
 struct BattleSettled {
     Player& player;
@@ -52,6 +67,7 @@ struct BattleSettled {
     int tankId = 0;
     bool destroyedEnemy = false;
     bool friendly = false;  // between clan mates, for nothing
+    bool forfeited = false;
 };
 
 struct MetalCollected {

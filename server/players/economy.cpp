@@ -31,8 +31,8 @@ Player WithUnusedIds(World& world) {
     Player player;
     do {
         player.id = world.dice.Token(kIdLength);
-        player.displayId = world.dice.Token(kDisplayIdLength, kUnmistakableLetters);
-    } while (world.players.Find(player.id) || world.players.FindByDisplayId(player.displayId));
+    } while (world.players.Find(player.id));
+    player.displayId = NewDisplayId(world);
     return player;
 }
 
@@ -43,6 +43,14 @@ void GrantTanksOfLevel(const World& world, Player& player) {
 }
 
 }  // namespace
+
+std::string NewDisplayId(World& world) {
+    std::string id;
+    do {
+        id = world.dice.Token(kDisplayIdLength, kUnmistakableLetters);
+    } while (world.players.FindByDisplayId(id));
+    return id;
+}
 
 Player& CreatePlayer(World& world, const std::string& name, int avatar) {
     Player& player = world.players.Add(WithUnusedIds(world));

@@ -9,6 +9,9 @@ namespace server {
 
 class World;
 
+// One that no account has.
+std::string NewDisplayId(World& world);
+
 // A new account as it leaves the sign-up dialog.
 Player& CreatePlayer(World& world, const std::string& name, int avatar);
 
