@@ -15,4 +15,5 @@ struct RewardTemplates {
 
     // Null for a kind that has no card, and for an ammo that is unknown or outside the three weight classes.
     const Template* For(ShopStuffType kind, int id) const;
+    const Template* ForAmmo(int ammoId) const;
 };
