@@ -7,5 +7,8 @@ inline constexpr const char* SignIn = "SignUp";
 inline constexpr const char* ChangeIP = "ChangeIPScene";
 inline constexpr const char* About = "AboutScene";
 inline constexpr const char* MainMenu = "mainMenuScene";
+inline constexpr const char* Garage = "Garage";
+inline constexpr const char* Shop = "ShopScene";
+inline constexpr const char* AmmoShop = "AmmoShopScene";
 inline constexpr const char* Battle = "battleScene";
 }  // namespace SceneName

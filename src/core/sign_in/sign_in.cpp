@@ -11,6 +11,8 @@
 #include "core/state/player_pref_keys.h"
 #include "core/state/player_record.h"
 #include "core/state/shared_info.h"
+#include "core/state/stored_switches.h"
+#include "menu/bars/resource_bar.h"
 #include "engine/core/restart.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
@@ -20,7 +22,6 @@
 #include "platform/services.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/door/door_overlay.h"
-#include "ui/sound/audio_settings.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/tips.h"
 
@@ -34,22 +35,6 @@ const ResetOnRestart reset([] { SignIn::ChangeIPSceneChecked = SignIn::Analytics
 
 platform::SettingsStore& Stored() {
     return platform::Device().settings;
-}
-
-// A switch that was never touched is on.
-bool LoadSwitch(const char* key) {
-    if (!Stored().HasKey(key)) Stored().SetInt(key, 1);
-    return Stored().GetInt(key) == 1;
-}
-
-void LoadDataFromPlayerPrefs() {
-    GameSettings& settings = SharedInfo::settings;
-    settings.PlayMusic = LoadSwitch(PlayerPrefKeys::PlayMusic);
-    settings.PlaySFX = LoadSwitch(PlayerPrefKeys::PlaySFX);
-    settings.PlayDialogs = LoadSwitch(PlayerPrefKeys::PlayDialog);
-    settings.ActiveNotifications = LoadSwitch(PlayerPrefKeys::ActiveNotifications);
-    settings.ActiveVibration = LoadSwitch(PlayerPrefKeys::ActiveVibration);
-    ApplySoundSwitches();
 }
 
 bool HasDeveloperMarker() {
@@ -112,6 +97,7 @@ void SignIn::Launch() {
         Scenes::Load(SceneName::ChangeIP);
         return;
     }
+    if (ResourceBarController::instance) ResourceBarController::instance->object().Destroy();
     if (DoorCanvaseController::instance) DoorCanvaseController::instance->object().Destroy();
     txtTip->text = RandomTip();
     Invoke("StartContinue", kConnectDelay, &SignIn::StartContinue);

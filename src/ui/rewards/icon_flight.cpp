@@ -20,13 +20,6 @@ Vec2 Scattered(Vec2 point, int bound) {
     return point + Vec2{static_cast<float>(x), static_cast<float>(y)};
 }
 
-Template IconLayout(Sprite picture) {
-    return [picture](Object& root) {
-        root.name = "flying icon";
-        root.Sized(kIconSize).Sorted(layer::FlyingIcons).Add<Image>(picture, Image::Fit::KeepAspect);
-    };
-}
-
 Template ResourceIcon(ResourceType resource) {
     using enum ResourceType;
     return resource == Toman || resource == Video || resource == Free ? nullptr : IconLayout(ResourcePicture(resource));
@@ -43,6 +36,21 @@ Ref<Object> CounterOf(ResourceType resource) {
 
 }  // namespace
 
+Template IconLayout(Sprite picture) {
+    return [picture](Object& root) {
+        root.name = "flying icon";
+        root.Sized(kIconSize).Sorted(layer::FlyingIcons).Add<Image>(picture, Image::Fit::KeepAspect);
+    };
+}
+
+void SendIcon(Object& icon, Vec2 to, const IconPath& path, std::string sound) {
+    const std::vector<Vec2> waypoints{Scattered(icon.Position(), path.startScatter), Scattered(to, path.endScatter), to};
+    Tween::Follow(icon, waypoints, path.seconds, path.type).Easing(path.ease).OnComplete([&icon, sound = std::move(sound)] {
+        if (!sound.empty()) OverlapUiSound(sound);
+        Tween::Scale(icon, 0, kShrinkSeconds).OnComplete([&icon] { icon.Destroy(); });
+    });
+}
+
 void TovTweener::Collect(Ref<Object> from, Ref<Object> to, ResourceType resType, const Swarm& swarm) {
     if (from && to) Start(Fly(iconOf(resType), from->Position(), to->Position(), swarm));
 }
@@ -55,19 +63,9 @@ void TovTweener::CollectCustom(Ref<Object> from, Ref<Object> to, int customIcon,
 Sequence TovTweener::Fly(Template icon, Vec2 from, Vec2 to, Swarm swarm) {
     if (swarm.delay > 0) co_await Seconds(swarm.delay);
     for (int i = 0; icon && i < swarm.count; ++i) {
-        Send(Instantiate(icon, from), to, swarm);
+        SendIcon(Instantiate(icon, from), to, {startTelorence, endTelorence, swarm.duration, pathType, easeType}, swarm.sfxName);
         co_await Seconds(swarm.eachDelay);
     }
-}
-
-void TovTweener::Send(Object& icon, Vec2 to, const Swarm& swarm) const {
-    const std::vector<Vec2> waypoints{Scattered(icon.Position(), startTelorence), Scattered(to, endTelorence), to};
-    Tween::Follow(icon, waypoints, swarm.duration, pathType)
-        .Easing(easeType)
-        .OnComplete([&icon, sound = swarm.sfxName] {
-            if (!sound.empty()) OverlapUiSound(sound);
-            Tween::Scale(icon, 0, kShrinkSeconds).OnComplete([&icon] { icon.Destroy(); });
-        });
 }
 
 void CollectorPositions::Launch() {

@@ -8,6 +8,8 @@
 #include "engine/animation/path.h"
 #include "engine/scene/object.h"
 
+class Sprite;
+
 // How a swarm of icons flies. The defaults suit most rewards.
 struct Swarm {
     int count = 10;
@@ -16,6 +18,20 @@ struct Swarm {
     std::string sfxName = "fuix_(23)";  // played by each icon as it arrives
     float duration = 1;
 };
+
+// The way of one icon: past a point scattered around its start and one around its goal.
+struct IconPath {
+    int startScatter;
+    int endScatter;
+    float seconds;
+    PathType type;
+    Ease ease;
+};
+
+// An icon that shows above dialogs and reveals.
+Template IconLayout(Sprite picture);
+// Flies it to a point, where it plays the sound, shrinks and goes.
+void SendIcon(Object& icon, Vec2 to, const IconPath& path, std::string sound = {});
 
 // Flies a reward's icons, one after another, from where it was granted to its counter. It is only a show: the wallet
 // is the caller's business.
@@ -40,7 +56,6 @@ private:
     void Launch() override { instance = this; }
 
     Sequence Fly(Template icon, Vec2 from, Vec2 to, Swarm swarm);
-    void Send(Object& icon, Vec2 to, const Swarm& swarm) const;
 };
 
 // Publishes where the resource bar's counters are, so that any screen can aim at them.

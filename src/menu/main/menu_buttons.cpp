@@ -1,0 +1,144 @@
+#include "core/pages/scene_switcher.h"
+#include "core/scene_names.h"
+#include "core/state/player_pref_keys.h"
+#include "core/state/shared_info.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "garage/tanks/tank_changer.h"
+#include "menu/home/building_view.h"
+#include "menu/main/menu_controller.h"
+#include "msg/common.h"
+#include "platform/services.h"
+#include "tutorial/button_access.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/sound/sfx_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+bool Allowed(AccessName control = AccessName::other) {
+    return CheckButtonAccess::CheckOrScold(control);
+}
+
+void Refuse(MessageId reason) {
+    PlayUiSound("cancel");
+    Toast(reason);
+}
+
+void NoteClick(std::string_view control) {
+    platform::Device().analytics.DesignEvent(fmt::format("MenuScene:Click:{}", control));
+}
+
+void OpenIfAllowed(const char* dialog) {
+    if (Allowed()) DialogManager::instance->Show(dialog);
+}
+
+void GoTo(const char* scene) {
+    PlayUiSound("pause");
+    Scenes::Load(scene);
+}
+
+void MoveTutorialToDeck() {
+    const int at = TutorialManager::StepNumber();
+    if ((at == step::MovementBattle || at == step::RageBattle) && TutorialManager::SubStepNumber() <= 1) {
+        TutorialManager::SetSubStepNumber(2);
+    } else if (TutorialManager::IsAt(step::AmmoUpgrade, 0)) {
+        TutorialManager::SetSubStepNumber(1);
+    }
+}
+
+}  // namespace
+
+void UIController::WireButtons() {
+    BattleButton->onClick.Add(this, &UIController::BattleButton_Click);
+    ShopButton->onClick.Add(this, &UIController::ShopButton_Click);
+    btnOccPack->onClick.Add(this, &UIController::OccasionPack_Click);
+    btnLeaderboard->onClick.Add(this, [] { OpenIfAllowed("DialogLeaderboard"); });
+    btnPass->onClick.Add(this, &UIController::BtnPas_Click);
+    btnQuests->onClick.Add(this, &UIController::btnQuests_Click);
+    btnClan->onClick.Add(this, &UIController::btnClan_Click);
+    btnMenu->onClick.Add(this, &UIController::btnMenu_Click);
+    btnReferralFriends->onClick.Add(this, [this] { OpenProfile(true); });
+    btnProfile->onClick.Add(this, [this] { OpenProfile(false); });
+    btnArena->onClick.Add(this, [] { OpenIfAllowed("DialogArena"); });
+    btnTrain->onClick.Add(this, &UIController::btnTrain_Click);
+    TankDisplayer->OnClick.Bind(this, &UIController::tankDisplayer_Click);
+    TankShop->OnClick.Bind(this, &UIController::tankShop_OnClick);
+    MetalCollector->OnClick.Bind(this, &UIController::MetalCollector_OnCLick);
+    IronMill->OnClick.Bind(this, &UIController::IronMill_OnClick);
+    CoffeeShop->OnClick.Bind(this, &UIController::CoffeeShop_OnCLick);
+}
+
+void UIController::BattleButton_Click() {
+    if (!Allowed(AccessName::menuBattleBtn) || !SceneSwitcher::instance->HasAmmoList()) return;
+    MoveTutorialToDeck();
+    if (SharedInfo::playerInfo.PlayerTanks.empty()) return;
+    SharedInfo::battleData.TrainMode = false;
+    PlayUiSound("pause");
+    SceneSwitcher::instance->ShowSelectWeapon();
+}
+
+void UIController::ShopButton_Click() {
+    NoteClick("Shop");
+    if (!Allowed()) return;
+    SharedInfo::ShopSceneScrollTo.clear();
+    GoTo(SceneName::Shop);
+}
+
+void UIController::OccasionPack_Click() {
+    if (TutorialManager::StepNumber() < step::Completion || !Allowed()) return;
+    SharedInfo::ShopSceneScrollTo = "OccasionPacks";
+    Scenes::Load(SceneName::Shop);
+}
+
+void UIController::BtnPas_Click() {
+    if (!Allowed()) return;
+    const auto& pass = SharedInfo::cache.CacheBattlePass.currentPass;
+    if (!pass || pass->id == -1) return Refuse(msg::NoBattlePass);
+    SceneSwitcher::instance->ShowBattlePass();
+}
+
+void UIController::btnQuests_Click() {
+    NoteClick("Quest");
+    if (!Allowed()) return;
+    DialogManager::instance->Show("DialogQuest");
+}
+
+void UIController::btnClan_Click() {
+    if (TutorialManager::StepNumber() < step::Finished) return Refuse(msg::LockedForNow);
+    SceneSwitcher::instance->ShowClan();
+    PlayUiSound("pause");
+}
+
+void UIController::btnMenu_Click() {
+    if (!Allowed()) return;
+    PlayUiSound("pause");
+    ShowDialog("DialogBoxSubMenu", {.defaultPosition = btnMenu->object().Position(), .hideDarkPanel = true});
+}
+
+void UIController::OpenProfile([[maybe_unused]] bool showReferralFriends) {
+    if (!Allowed()) return;
+    DialogManager::instance->Show("DialogProfile");
+}
+
+void UIController::btnTrain_Click() {
+    NoteClick("Campain");
+    Refuse(msg::ComingSoon);
+}
+
+void UIController::tankDisplayer_Click() {
+    if (!Allowed(AccessName::menuTankShop)) return;
+    if (TutorialManager::StepNumber() <= step::Completion && TutorialManager::SubStepNumber() == 1) return BuildGarage();
+    GoTo(SceneName::Garage);
+}
+
+void UIController::tankShop_OnClick() {
+    if (!Allowed(AccessName::menuTankShop)) return;
+    if (TutorialManager::IsAt(step::BuildGarage, 1)) return BuildGarage();
+    GoTo(SceneName::Garage);
+}
+
+void UIController::CoffeeShop_OnCLick() {
+    Refuse(CheckButtonAccess::Check(AccessName::menuAmmoShop) ? msg::ComingSoon : msg::LockedForNow);
+}

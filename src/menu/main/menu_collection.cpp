@@ -1,0 +1,86 @@
+#include "core/protocol/client.h"
+#include "core/state/shared_info.h"
+#include "menu/bars/counter_bar.h"
+#include "menu/bars/resource_bar.h"
+#include "menu/home/building_view.h"
+#include "menu/main/menu_controller.h"
+#include "menu/main/menu_rules.h"
+#include "menu/reminders.h"
+#include "msg/common.h"
+#include "msg/menu.h"
+#include "tutorial/button_access.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/rewards/icon_flight.h"
+#include "ui/sound/sfx_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+constexpr int kCollectorNumber = 1;
+constexpr int kIronMillNumber = 2;
+constexpr int kStorageReminder = 1;  // the two buildings share it
+constexpr float kWorthCollecting = 0.1f;
+constexpr float kFlightSeconds = 1;
+
+}  // namespace
+
+void UIController::MetalCollector_OnCLick() {
+    if (!CheckButtonAccess::CheckOrScold(AccessName::menuMetal)) return;
+    if (TutorialManager::StepNumber() == step::MetalCollector) return BuildOrEmptyCollector();
+    CollectOrDescribe(kCollectorNumber, SharedInfo::menuData.MetalCollector, *MetalCollector, "DialogMetalCollector");
+}
+
+void UIController::IronMill_OnClick() {
+    if (!CheckButtonAccess::CheckOrScold(AccessName::menuMetal)) return;
+    CollectOrDescribe(kIronMillNumber, SharedInfo::menuData.IronMill, *IronMill, "DialogIronMill");
+}
+
+void UIController::MetalMine_Collect() {
+    Collect(kCollectorNumber, SharedInfo::menuData.MetalCollector, *MetalCollector);
+}
+
+void UIController::CollectOrDescribe(int number, Building& building, LevelUpController& view, const char* dialog) {
+    if (StorageFill(building, building.CollectorValue) > kWorthCollecting) {
+        Collect(number, building, view);
+        RemindWhenFull(building);
+    } else {
+        ShowDialog(dialog);
+    }
+}
+
+void UIController::Collect(int number, Building& building, LevelUpController& view) {
+    client().RequestMetalCollect(number);
+    Resource& wallet = SharedInfo::resources;
+    Start(CollectResources(ResourceType::Metal, wallet.Metal() + building.CollectorValue, kFlightSeconds));
+    wallet.SetMetal(std::min(wallet.Metal(), ResourceBarController::instance->barMetal->Max));
+
+    view.Collect(StorageFill(building, building.CollectorValue), ResourceType::Metal);
+    building.CollectorValue = 0;
+    view.SetCollector(0, building.CollectorCapacity());
+    PlayGameSound("MetalCollect");
+}
+
+void UIController::requestMetalColectComplete(int, int total) {
+    // The player may have left for the garage by the time the icons would have landed.
+    CreditAfter(kFlightSeconds, [total] { SharedInfo::resources.SetMetal(total); });
+}
+
+void UIController::RemindWhenFull(const Building& building) {
+    const std::optional<int> delay = SecondsUntilFullReminder(building);
+    if (!delay) return;
+    NotificationManager::instance->SetNotification(kStorageReminder, *delay, Text(msg::MetalCollector),
+                                                   Text(msg::StorageIsFull, msg::MetalCollector));
+}
+
+void UIController::GetTutorialGift(int stepId, bool collect) {
+    const TutorialGift gift = SharedInfo::GetTutorialGift(stepId);
+    const Resource& wallet = SharedInfo::resources;
+    if (gift.Gem >= 1) {
+        Start(CollectResources(ResourceType::Gem, wallet.Gem.Get() + gift.Gem, kFlightSeconds));
+    }
+    if (gift.Metal >= 1) {
+        Start(CollectResources(ResourceType::Metal, wallet.Metal() + gift.Metal, kFlightSeconds));
+        if (collect) MetalCollector->Collect(StorageFill(SharedInfo::menuData.MetalCollector, gift.Metal), ResourceType::Metal);
+    }
+}

@@ -1,0 +1,148 @@
+#include "menu/main/menu_controller.h"
+
+#include "core/connection/connection_overlay.h"
+#include "core/sign_in/restart.h"
+#include "core/state/player_pref_keys.h"
+#include "core/state/shared_info.h"
+#include "core/state/stored_switches.h"
+#include "engine/animation/animator.h"
+#include "engine/core/lists.h"
+#include "engine/core/random.h"
+#include "engine/core/restart.h"
+#include "engine/input/input.h"
+#include "engine/render/image.h"
+#include "engine/scene/world.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "garage/tanks/tank_changer.h"
+#include "menu/bars/counter_bar.h"
+#include "menu/bars/resource_bar.h"
+#include "menu/home/building_view.h"
+#include "menu/reminders.h"
+#include "msg/menu.h"
+#include "platform/services.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/ads/video_ad_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/sound/voice_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+constexpr float kEntranceSeconds = 1.1f;
+constexpr const char* kMusicName = "Music1";
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+struct ComeBackReminder {
+    int id;
+    int delaySeconds;
+};
+constexpr ComeBackReminder kComeBackReminders[] = {{8, 6 * kHour}, {10, kDay},      {11, 2 * kDay}, {12, 4 * kDay},
+                                                   {13, 6 * kDay}, {14, 10 * kDay}, {15, 30 * kDay}};
+
+const ResetOnRestart reset([] { UIController::Inbox.clear(); });
+
+void ScheduleComeBackReminders() {
+    const MessageId texts[] = {msg::ComeBackToBattle, msg::ComeBackForRewards};
+    for (const auto& [id, delay] : kComeBackReminders) {
+        NotificationManager::instance->SetNotification(id, delay, "", Text(Random::Pick(texts)));
+    }
+}
+
+}  // namespace
+
+void UIController::Setup() {
+    instance = this;
+    btnPass->interactable = false;
+    SharedInfo::cache.referralFriendsData.reset();
+    ScheduleComeBackReminders();
+}
+
+void UIController::Launch() {
+    objOccPack->SetActive(false);
+    StopAllDialogs();
+    if (VideoAdManager::instance && !VideoAdManager::instance->Initialed()) VideoAdManager::instance->Initial();
+    ResourceBarController::instance->Initialize(SharedInfo::resources.XP.Get());
+    ResourceBarController::instance->Show();
+    DestroyBattleBackGrounds();
+    LoadDataFromPlayerPrefs();
+    NotificationManager::instance->ClearNotifications();
+    CheckNetwordState::isInSignInScene = false;
+    ResumeTutorial();
+
+    lastArena = std::max(platform::Device().settings.GetInt(PlayerPrefKeys::LastArena), 1);
+    const int tutorialStep = TutorialManager::StepNumber();
+    ShowArena(tutorialStep < step::FirstBattle || tutorialStep > step::Completion ? lastArena : 0);
+    object().Require<Animator>().Remove(kEntranceSeconds);
+    TankDisplayer->PlayTankAudio = true;
+    ShowSelectedTank();
+    WireButtons();
+    if (!World::Find(kMusicName)) Instantiate(Music1Prefab).name = kMusicName;
+
+    Log::Guard("main menu", [this] { ListenToServer(); });
+    InitialMenuData();
+    PollReferralFriends();
+}
+
+void UIController::ResumeTutorial() {
+    constexpr int kSubStepOfBattle = 5;
+    if (TutorialManager::instance) TutorialManager::instance->Click.Bind(this, &UIController::TutorialManager_Click);
+
+    const int at = TutorialManager::StepNumber();
+    const bool played = TutorialManager::SubStepNumber() >= kSubStepOfBattle;
+    if (at == step::FirstChest && played) {
+        TutorialManager::SetStep(step::RageBattle, 0);
+    } else if (at == step::LastBattle && played) {
+        TutorialManager::SetStep(step::Completion, 0);
+    } else if (at == step::FirstChest) {
+        TutorialManager::SetSubStepNumber(0);
+    }
+}
+
+// What was last known, until the server answers.
+void UIController::InitialMenuData() {
+    const platform::SettingsStore& stored = platform::Device().settings;
+    MetalCollector->SetLevel(SharedInfo::menuData.MetalCollector.Level);
+    IronMill->SetLevel(SharedInfo::menuData.IronMill.Level);
+    ResourceBarController& bar = *ResourceBarController::instance;
+    bar.barXP->SetValues(SharedInfo::resources.XP.Get());
+    bar.barMetal->Max = stored.GetInt(PlayerPrefKeys::MenuGoldStorageMax);
+    bar.barMetal->SetValues(SharedInfo::resources.Metal());
+    txtDisplayName->text = stored.GetString(PlayerPrefKeys::MenuDisplayName);
+
+    // A player who has built the garage does not see it as a building site again.
+    TankShop->SetLevel(TutorialManager::StepNumber() == step::BuildGarage ? 0 : 1);
+}
+
+void UIController::ShowArena(int picture) {
+    imgArena->sprite = ArenaSprites[std::clamp(picture, 0, Count(ArenaSprites) - 1)];
+}
+
+void UIController::ShowSelectedTank() {
+    const ProfileData& profile = SharedInfo::profileData;
+    TankDisplayer->ChangeTank(profile.SelectedTankId, profile.SelectedTankSkin, profile.SelectedTankLevel);
+}
+
+void UIController::FrameStep() {
+    // The key that closes the last dialog must not also ask to quit.
+    const bool covered = std::exchange(dialogWasOpen_, IsDialogOpen()) || IsDialogOpen();
+    if (!Input::WentDown(Key::Escape) || !inputEnabled || covered) return;
+    ShowDialog("DialogYesNo", {Text(msg::QuitTitle), Text(msg::QuitQuestion), {this, World::RequestQuit}});
+}
+
+void UIController::StopAllDialogs() {
+    StopVoice();
+}
+
+Sequence UIController::CollectResources(ResourceType resType, int newValue, float delay) {
+    co_await Seconds(delay);
+    Resource& wallet = SharedInfo::resources;
+    switch (resType) {
+        case ResourceType::Metal: wallet.SetMetal(newValue); break;
+        case ResourceType::Gem: wallet.Gem = newValue; break;
+        case ResourceType::Experience: wallet.XP = newValue; break;
+        default: break;
+    }
+}
