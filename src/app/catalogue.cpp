@@ -7,6 +7,8 @@
 #include "core/sign_in/sign_in_layout.h"
 #include "core/start/start_layout.h"
 #include "engine/scene/scenes.h"
+#include "menu/home/dialogs_layout.h"
+#include "menu/main/menu_layout.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/notices/notices_layout.h"
@@ -22,7 +24,7 @@ struct Entry {
 const Entry kScenes[] = {
     {"SplashScene", BuildSplashScene},     {"SignUp", BuildSignInScene},
     {"ChangeIPScene", BuildChangeIPScene}, {"AboutScene", BuildAboutScene},
-    {"battleScene", BuildBattleScene},     {"mainMenuScene", [](Object& scene) { AddDialogManager(scene); }},
+    {"battleScene", BuildBattleScene},     {"mainMenuScene", BuildMainMenuScene},
 };
 
 const Entry kDialogs[] = {
@@ -48,6 +50,12 @@ const Entry kDialogs[] = {
     {"DialogSurrender", BuildDialogSurrender},
 
     // Main menu and home base
+    {"DialogMetalCollector", BuildDialogMetalCollector},
+    {"DialogIronMill", BuildDialogIronMill},
+    {"DialogNotEnoughtResources", BuildDialogNotEnoughResources},
+    {"DialogNoMetalReward", BuildDialogNoMetalReward},
+    {"DialogResetGifts", BuildDialogResetGifts},
+    {"DialogChestSlotFull", BuildDialogChestSlotFull},
 
     // Deck and ammo
 

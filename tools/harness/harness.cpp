@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "core/state/game_settings.h"
 #include "core/state/player_pref_keys.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -64,7 +65,12 @@ void Harness::UseLocalServer() {
 
 void Harness::MakeAccount() {
     const auto make = options_.account == Account::Veteran ? server::CreateVeteran : server::CreateBeginner;
-    platform::Device().settings.SetString(PlayerPrefKeys::PlayerId, make(*server_, "Sardar"));
+    platform::SettingsStore& stored = platform::Device().settings;
+    stored.SetString(PlayerPrefKeys::PlayerId, make(*server_, "Sardar"));
+
+    // The device has played before, so the menu opens without news.
+    stored.SetInt(PlayerPrefKeys::LastVersionCode, GameSettings{}.MajorVersion);
+    if (options_.account == Account::Veteran) stored.SetInt(PlayerPrefKeys::MaxArena, std::numeric_limits<int>::max());
 }
 
 void Harness::StartServer() {

@@ -1,11 +1,11 @@
 #include "menu/home/building_view.h"
 
+#include "battle/field/scenery/shapes.h"
 #include "core/util/time_text.h"
 #include "engine/animation/animator.h"
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/text/label.h"
-#include "menu/home/storage_gauge.h"
 #include "ui/rewards/icon_flight.h"
 
 namespace {

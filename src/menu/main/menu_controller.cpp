@@ -6,7 +6,6 @@
 #include "core/state/shared_info.h"
 #include "core/state/stored_switches.h"
 #include "engine/animation/animator.h"
-#include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "engine/core/restart.h"
 #include "engine/input/input.h"
@@ -24,6 +23,7 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/ads/video_ad_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pictures.h"
 #include "ui/sound/voice_manager.h"
 #include "ui/text/text.h"
 
@@ -117,7 +117,7 @@ void UIController::InitialMenuData() {
 }
 
 void UIController::ShowArena(int picture) {
-    imgArena->sprite = ArenaSprites[std::clamp(picture, 0, Count(ArenaSprites) - 1)];
+    imgArena->sprite = ArenaPicture(picture);
 }
 
 void UIController::ShowSelectedTank() {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/state/player_record.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "progression/quests/quest_records.h"
 
@@ -72,7 +71,6 @@ public:
     Ref<Label> txtDisplayName, txtTrophy, txtTutorial;
     Ref<Image> trophyProgressBar, imgCup, imgArena;
     Ref<CoinMotion> trophyCoinMotion;
-    std::vector<Sprite> ArenaSprites;  // by arena; entry 0 is the tutorial's
 
     Ref<Object> ShopNotification;
     CountBadge ReferralFriendNotification, AchivementNotification, MessagesNotification;

@@ -71,8 +71,7 @@ void UIController::BuildOrEmptyCollector() {
                                    }});
         return;
     }
-    // A tap while it is being built would push the farewell off its script, and a second one would collect twice.
-    if (metalMineUpdateTime->object().IsActive() || IsInvoking("RequestNextTutorialStep")) return;
+    if (IsInvoking("RequestNextTutorialStep")) return;  // a second tap would collect twice
     MetalCollector->SetCollector(kFullGauge, kFullGauge);
     collector.Level = 1;
     collector.CollectorValue = collector.CollectorMax = kFirstCollection;
