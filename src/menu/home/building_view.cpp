@@ -36,8 +36,8 @@ void LevelUpController::DrawParts() {
 
 void LevelUpController::SetCollector(int value, int max) {
     if (!CollectorFill) return;
-    CollectorFill->max = max;
-    CollectorFill->value = value;
+    CollectorFill->max = static_cast<float>(max);
+    CollectorFill->value = static_cast<float>(value);
     collectorLight->SetActive(value >= max);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/state/shared_info.h"
 #include "menu/bars/bars_layout.h"
+#include "menu/bars/progress_bars.h"
 #include "menu/home/base_layout.h"
 #include "menu/home/menu_dialogs.h"
 #include "msg/common.h"
