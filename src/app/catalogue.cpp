@@ -22,9 +22,8 @@ struct Entry {
 };
 
 const Entry kScenes[] = {
-    {"SplashScene", BuildSplashScene},     {"SignUp", BuildSignInScene},
-    {"ChangeIPScene", BuildChangeIPScene}, {"AboutScene", BuildAboutScene},
-    {"battleScene", BuildBattleScene},     {"mainMenuScene", BuildMainMenuScene},
+    {"SplashScene", BuildSplashScene}, {"SignUp", BuildSignInScene},      {"ChangeIPScene", BuildChangeIPScene},
+    {"AboutScene", BuildAboutScene},   {"battleScene", BuildBattleScene}, {"mainMenuScene", BuildMainMenuScene},
 };
 
 const Entry kDialogs[] = {

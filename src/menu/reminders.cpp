@@ -34,7 +34,8 @@ void NotificationManager::Setup() {
 
 void NotificationManager::SetNotification(int id, int delaySeconds, std::string title, std::string message,
                                           std::uint32_t color) {
-    notifications[id] = {Time::Wall() + std::chrono::seconds(delaySeconds), std::move(title), std::move(message), color};
+    notifications[id] = {Time::Wall() + std::chrono::seconds(delaySeconds), std::move(title), std::move(message),
+                         color};
 }
 
 void NotificationManager::ClearNotifications() {

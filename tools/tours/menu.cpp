@@ -1,7 +1,7 @@
-#include "menu/home/menu_dialogs.h"
-#include "menu/home/building_view.h"
-#include "menu/main/menu_controller.h"
 #include "engine/core/time.h"
+#include "menu/home/building_view.h"
+#include "menu/home/menu_dialogs.h"
+#include "menu/main/menu_controller.h"
 #include "tools/tours/tour.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -26,7 +26,8 @@ const Tour veteran("menu", [](Tourist& game) {
         game.Wait(0.5f);
         Dialog& shown = ShowDialog(dialog);
         if (auto* notice = dynamic_cast<DialogNoMetalReward*>(&shown)) notice->Initial(Time::Wall() + 150min);
-        if (auto* table = dynamic_cast<DialogResetGifts*>(&shown)) table->gifts = {500, 300, 200, 100, 50, 10, 1500, {}};
+        if (auto* table = dynamic_cast<DialogResetGifts*>(&shown))
+            table->gifts = {500, 300, 200, 100, 50, 10, 1500, {}};
         game.Shot(picture);
         game.Back();
     };
@@ -40,7 +41,7 @@ const Tour beginner(
     "menu-beginner",
     [](Tourist& game) {
         game.SignIn();
-        game.Shot("home-base", 3);
+        game.Shot("first-home-base", 3);
         game.Tap("IronMill");
         game.Shot("iron-mill");
         game.Back();

@@ -72,9 +72,9 @@ void Drift(Object& flier, float y, float seconds, float start) {
     constexpr float kReach = 860;
     const float wrap = seconds * (1 - start);
     const Vec2 from{Lerp(-kReach, kReach, start), y};
-    kit::Animate(flier, Clip(seconds)
-                            .Position(flier, {{0, from}, {wrap, {kReach, y}}, {wrap, {-kReach, y}}, {seconds, from}})
-                            .Loop());
+    kit::Animate(
+        flier,
+        Clip(seconds).Position(flier, {{0, from}, {wrap, {kReach, y}}, {wrap, {-kReach, y}}, {seconds, from}}).Loop());
 }
 
 void AddLandscape(Object& page) {
@@ -116,9 +116,10 @@ Plot AddPlot(Object& page, const char* name, Vec2 foot, Vec2 size) {
                                                                             .startColors = {palette::Cream},
                                                                             .space = ParticleSpace::Local,
                                                                             .playOnStart = false});
-    const Clip rise = Clip(0.8f)
-                          .ScaleXY(ground, {{0, {1.2f, 0.2f}}, {0.8f, {1, 1}, Ease::OutElastic}})
-                          .Event(0, dust, [&dust] { dust.Play(); });
+    const Clip rise =
+        Clip(0.8f).ScaleXY(ground, {{0, {1.2f, 0.2f}}, {0.8f, {1, 1}, Ease::OutElastic}}).Event(0, dust, [&dust] {
+            dust.Play();
+        });
     root.Add<Animator>().State("Idle").State("UpgradeBuilding", rise).Then("UpgradeBuilding", "Idle");
     return {root.Add<LevelUpController>(), ground};
 }
@@ -249,7 +250,8 @@ void AddHomeBase(Object& page, UIController& menu) {
 void AddBuildingPicture(Object& parent, const Building& building) {
     const bool isMill = building.Name() == Building::kIronMill;
     const Growth& growth = isMill ? kMill : kCollector;
-    const auto stage = static_cast<int>(std::ranges::upper_bound(growth.stages, building.Level) - growth.stages.begin());
+    const auto stage =
+        static_cast<int>(std::ranges::upper_bound(growth.stages, building.Level) - growth.stages.begin());
     Put(parent, StagePicture(growth, stage));
     if (stage == 0) return;
     Object& wheel = isMill ? Put(parent, "menu/gear", kMillGear) : Put(parent, "menu/winding_wheel", kWindingWheel);

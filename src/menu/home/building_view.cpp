@@ -42,7 +42,8 @@ void LevelUpController::SetCollector(int value, int max) {
 }
 
 void LevelUpController::Collect(float fraction, ResourceType resource) {
-    if (CollectorFill) FlyToCounter(CollectorFill->object(), resource, {.count = ToInt(fraction * kIconsOfFullStorage) + 1});
+    if (CollectorFill)
+        FlyToCounter(CollectorFill->object(), resource, {.count = ToInt(fraction * kIconsOfFullStorage) + 1});
 }
 
 void LevelUpController::HideUpdateComplete() {

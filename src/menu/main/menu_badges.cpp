@@ -57,9 +57,10 @@ void UIController::ShowBundleNotifications() {
 
     const Cache& cache = SharedInfo::cache;
     shopButtonAnimator->SetBool("HasBundle", HasOffers(cache));
-    shopButtonAnimator->SetBool("NewBundle", HasUnseen(cache.ShopOccasionPacks, PlayerPrefKeys::LastOccPackIdes) ||
-                                                 HasUnseen(cache.ArenaBundles, PlayerPrefKeys::LastArenaBUndleIdes) ||
-                                                 HasUnseen(cache.SpecialBundles, PlayerPrefKeys::LastSpecialBundleIdes));
+    shopButtonAnimator->SetBool("NewBundle",
+                                HasUnseen(cache.ShopOccasionPacks, PlayerPrefKeys::LastOccPackIdes) ||
+                                    HasUnseen(cache.ArenaBundles, PlayerPrefKeys::LastArenaBUndleIdes) ||
+                                    HasUnseen(cache.SpecialBundles, PlayerPrefKeys::LastSpecialBundleIdes));
     const auto& shop = cache.ShopDetails;
     ShopNotification->SetActive(shop && shop->FreeOffer && !shop->FreeOffer->used);
 }

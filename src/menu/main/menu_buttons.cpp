@@ -129,7 +129,8 @@ void UIController::btnTrain_Click() {
 
 void UIController::tankDisplayer_Click() {
     if (!Allowed(AccessName::menuTankShop)) return;
-    if (TutorialManager::StepNumber() <= step::Completion && TutorialManager::SubStepNumber() == 1) return BuildGarage();
+    if (TutorialManager::StepNumber() <= step::Completion && TutorialManager::SubStepNumber() == 1)
+        return BuildGarage();
     GoTo(SceneName::Garage);
 }
 

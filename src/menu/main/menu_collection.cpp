@@ -81,6 +81,7 @@ void UIController::GetTutorialGift(int stepId, bool collect) {
     }
     if (gift.Metal >= 1) {
         Start(CollectResources(ResourceType::Metal, wallet.Metal() + gift.Metal, kFlightSeconds));
-        if (collect) MetalCollector->Collect(StorageFill(SharedInfo::menuData.MetalCollector, gift.Metal), ResourceType::Metal);
+        if (collect)
+            MetalCollector->Collect(StorageFill(SharedInfo::menuData.MetalCollector, gift.Metal), ResourceType::Metal);
     }
 }

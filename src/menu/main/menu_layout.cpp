@@ -116,8 +116,8 @@ void AddBattleButton(Object& bottom, UIController& menu) {
 }
 
 void AddPassButton(Object& bottom, UIController& menu) {
-    menu.btnPass = kit::SignedButton(bottom, "btnPass", Tone::Special, "icons/pass", msg::MenuPass,
-                                     OnScreen(1012, 68, 244, 108));
+    menu.btnPass =
+        kit::SignedButton(bottom, "btnPass", Tone::Special, "icons/pass", msg::MenuPass, OnScreen(1012, 68, 244, 108));
     menu.btnPass->object().Hidden();
 }
 
@@ -128,19 +128,19 @@ void AddChestSlots(Object& bottom) {
 
 void AddRibbons(Object& screen, UIController& menu) {
     menu.ribbon = kit::Box(screen, "ribbon", {0, 30, 0, 0, Anchor::Top}).Sorted(layer::FlyingIcons).Hidden();
-    menu.ribbon->Add<ParticleSystem>(
-        ParticleSettings{.sprite = "fx/confetti",
-                         .rate = 60,
-                         .duration = 2.5f,
-                         .lifetime = {3, 4},
-                         .speed = {120, 260},
-                         .size = {14, 24},
-                         .spin = {-300, 300},
-                         .shape = EmitterShape::Box,
-                         .extent = {screen.Size().x, 20},
-                         .direction = -90,
-                         .spread = 50,
-                         .startColors = {palette::Yellow, palette::Coral, palette::Sky, palette::Lime, palette::Lilac}});
+    menu.ribbon->Add<ParticleSystem>(ParticleSettings{
+        .sprite = "fx/confetti",
+        .rate = 60,
+        .duration = 2.5f,
+        .lifetime = {3, 4},
+        .speed = {120, 260},
+        .size = {14, 24},
+        .spin = {-300, 300},
+        .shape = EmitterShape::Box,
+        .extent = {screen.Size().x, 20},
+        .direction = -90,
+        .spread = 50,
+        .startColors = {palette::Yellow, palette::Coral, palette::Sky, palette::Lime, palette::Lilac}});
 }
 
 // The controls slide in from the edges when the scene opens.
@@ -155,8 +155,8 @@ void AddControls(Object& page, UIController& menu) {
 
     Object& bottom = kit::Page(page, "bottom");
     AddShop(bottom, menu);
-    menu.btnQuests = AddTileButton(bottom, "btnQuests", Tone::Primary, "icons/quest", msg::MenuQuests,
-                                   OnScreen(238, 68, 104, 104));
+    menu.btnQuests =
+        AddTileButton(bottom, "btnQuests", Tone::Primary, "icons/quest", msg::MenuQuests, OnScreen(238, 68, 104, 104));
     menu.AchivementNotification = AddBadge(*menu.btnQuests);
     AddChestSlots(bottom);
     AddPassButton(bottom, menu);

@@ -25,7 +25,8 @@ constexpr int kShopReminder = 6;
 constexpr int kQuestsReminder = 16;
 
 void RemindAt(int id, DateTime time, MessageId title, MessageId text) {
-    NotificationManager::instance->SetNotification(id, ToInt(TotalSeconds(time - Time::Wall())), Text(title), Text(text));
+    NotificationManager::instance->SetNotification(id, ToInt(TotalSeconds(time - Time::Wall())), Text(title),
+                                                   Text(text));
 }
 
 bool IsPastTutorial() {
@@ -84,7 +85,8 @@ void UIController::PollPass() {
     InvokeRepeating("GetPlayerPass", 0, kSlowRetry, [] {
         Log::Info("GetPlayerPassCalled");
         const cacheBattlePassInfo& known = SharedInfo::cache.CacheBattlePass;
-        client().GetPlayerPass(known.currentPass ? known.currentPass->id : -1, known.prevPass ? known.prevPass->id : -1);
+        client().GetPlayerPass(known.currentPass ? known.currentPass->id : -1,
+                               known.prevPass ? known.prevPass->id : -1);
     });
 }
 

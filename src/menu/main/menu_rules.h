@@ -17,7 +17,8 @@ bool ApplyTutorialScript(C_PlayerInfo& record);
 float ArenaProgress(const std::vector<C_Arena>& arenas, int arena, int trophies);
 
 // The friends with a gift to open, and one more when the referral tank can be claimed.
-int CountReferralRewards(const ReferralFriendsData& data, const std::vector<ReferralFriendGift>& gifts, int keysForTank);
+int CountReferralRewards(const ReferralFriendsData& data, const std::vector<ReferralFriendGift>& gifts,
+                         int keysForTank);
 
 // From 0 to 1; 0 for a building without storage.
 float StorageFill(const Building& building, int amount);

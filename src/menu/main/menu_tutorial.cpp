@@ -129,7 +129,8 @@ Sequence UIController::DisableTutorial() {
 void UIController::ShowLastTutorialStep() {
     completionShown_ = true;
     ShowTrophiesOrTutorial(true);
-    ShowDialog("DialogTutorialCompleteGift", {.OKAction = {this, &UIController::GiveCompletionGift}}).PreventExit = true;
+    ShowDialog("DialogTutorialCompleteGift", {.OKAction = {this, &UIController::GiveCompletionGift}}).PreventExit =
+        true;
     Celebrate();
     btnPass->interactable = false;
     PollPass();

@@ -44,11 +44,14 @@ Template IconLayout(Sprite picture) {
 }
 
 void SendIcon(Object& icon, Vec2 to, const IconPath& path, std::string sound) {
-    const std::vector<Vec2> waypoints{Scattered(icon.Position(), path.startScatter), Scattered(to, path.endScatter), to};
-    Tween::Follow(icon, waypoints, path.seconds, path.type).Easing(path.ease).OnComplete([&icon, sound = std::move(sound)] {
-        if (!sound.empty()) OverlapUiSound(sound);
-        Tween::Scale(icon, 0, kShrinkSeconds).OnComplete([&icon] { icon.Destroy(); });
-    });
+    const std::vector<Vec2> waypoints{Scattered(icon.Position(), path.startScatter), Scattered(to, path.endScatter),
+                                      to};
+    Tween::Follow(icon, waypoints, path.seconds, path.type)
+        .Easing(path.ease)
+        .OnComplete([&icon, sound = std::move(sound)] {
+            if (!sound.empty()) OverlapUiSound(sound);
+            Tween::Scale(icon, 0, kShrinkSeconds).OnComplete([&icon] { icon.Destroy(); });
+        });
 }
 
 void TovTweener::Collect(Ref<Object> from, Ref<Object> to, ResourceType resType, const Swarm& swarm) {
@@ -63,7 +66,8 @@ void TovTweener::CollectCustom(Ref<Object> from, Ref<Object> to, int customIcon,
 Sequence TovTweener::Fly(Template icon, Vec2 from, Vec2 to, Swarm swarm) {
     if (swarm.delay > 0) co_await Seconds(swarm.delay);
     for (int i = 0; icon && i < swarm.count; ++i) {
-        SendIcon(Instantiate(icon, from), to, {startTelorence, endTelorence, swarm.duration, pathType, easeType}, swarm.sfxName);
+        SendIcon(Instantiate(icon, from), to, {startTelorence, endTelorence, swarm.duration, pathType, easeType},
+                 swarm.sfxName);
         co_await Seconds(swarm.eachDelay);
     }
 }
