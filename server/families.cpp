@@ -4,9 +4,13 @@
 #include "server/battle/battles.h"
 #include "server/bundles/bundles.h"
 #include "server/catalogue/catalogue.h"
+#include "server/chests/chests.h"
 #include "server/garage/garage.h"
 #include "server/home_base/home_base.h"
 #include "server/inbox/inbox.h"
+#include "server/pass/pass.h"
+#include "server/quests/quests.h"
+#include "server/referral/referral.h"
 #include "server/tutorial/tutorial.h"
 
 namespace server {
@@ -16,9 +20,13 @@ void AddFamilies(Family& family) {
     AddBattles(family);
     AddBundles(family);
     AddCatalogue(family);
+    AddChests(family);
     AddGarage(family);
     AddHomeBase(family);
     AddInbox(family);
+    AddPass(family);
+    AddQuests(family);
+    AddReferral(family);
     AddTutorial(family);
 }
 

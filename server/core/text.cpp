@@ -36,4 +36,11 @@ std::string LowerCased(std::string text) {
     return text;
 }
 
+std::string UpperCased(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'a' && letter <= 'z') letter -= 'a' - 'A';
+    }
+    return text;
+}
+
 }  // namespace server

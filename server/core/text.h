@@ -15,5 +15,6 @@ std::string TypedText(const Json& value, std::size_t maxCharacters);
 
 // Only the ASCII letters change.
 std::string LowerCased(std::string text);
+std::string UpperCased(std::string text);
 
 }  // namespace server
