@@ -68,19 +68,21 @@ void AddOccasionPack(Object& top, UIController& menu) {
 }
 
 void AddArena(Object& side, UIController& menu) {
-    menu.btnArena = kit::BareButton(side, "btnArena", OnScreen(1251, 262, 200, 190));
+    menu.btnArena = kit::BareButton(side, "btnArena", OnScreen(1251, 256, 196, 196));
     Object& face = kit::FaceOf(*menu.btnArena);
-    kit::Glow(face, {0, 30, 250, 220}, palette::Cream);
-    menu.imgArena = kit::Picture(face, ArenaPicture(0), {0, 28, 214, 134});
+    kit::Tile(face, Tone::Primary, {0, 0, 196, 196});
+    kit::Panel(face, "kit/night", {0, 24, 180, 132});
+    kit::Glow(face, {0, 24, 180, 140}, palette::Sky);
+    menu.imgArena = kit::Picture(face, ArenaPicture(0), {0, 26, 184, 114});
     kit::Animate(menu.imgArena->object(), kit::Bob(menu.imgArena->object(), {0, 5}, 3));
 
-    const auto bar = kit::Bar(face, Tone::Special, {4, -70, 184, 36});
+    const auto bar = kit::Bar(face, Tone::Gold, {8, -65, 164, 34});
     bar.fill.fillAmount = 0;
     menu.trophyProgressBar = bar.fill;
     menu.txtTrophy = bar.text;
-    menu.txtTutorial = kit::Title(bar.root, {0, 0, 160, 40}, msg::MenuTutorial, 20);
+    menu.txtTutorial = kit::Title(bar.root, {0, 0, 140, 40}, msg::MenuTutorial, 20);
     menu.txtTutorial->object().Hidden();
-    menu.imgCup = kit::Picture(bar.root, "icons/trophy", {6, 2, 52, 52, Anchor::Left});
+    menu.imgCup = kit::Picture(bar.root, "icons/trophy", {4, 1, 44, 44, Anchor::Left});
     Object& count = bar.text.object();
     count.Add<Animator>()
         .State("txtTrophyIdle", Clip(0.15f).Scale(count, {{0.15f, 1}}))

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "core/pages/scene_switcher.h"
+#include "core/protocol/client.h"
+#include "core/state/shared_info.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/text/label.h"
+#include "menu/bars/resource_bar.h"
+#include "menu/home/building_view.h"
+#include "menu/main/menu_controller.h"
+#include "menu/reminders.h"
+#include "msg/common.h"
+#include "msg/menu.h"
+#include "server/players/player.h"
+#include "tests/support/stored.h"
+#include "tools/harness/harness.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void EnterMenu(Harness& game) {
+    game.SignIn();
+    ASSERT_TRUE(game.WaitFor([] { return UIController::instance->playerInfo.has_value(); }));
+    game.Wait(1);
+}
+
+void Restart(Harness& game) {
+    game.Quit();
+    EnterMenu(game);
+}
+
+TEST(MainMenu, MetalBuildsUpIsCollectedAndSurvivesARestart) {
+    Harness game;
+    EnterMenu(game);
+    game.SkipTime(2h);
+    game.Wait(120);
+    const int before = SharedInfo::resources.Metal();
+    const Building& collector = SharedInfo::menuData.MetalCollector;
+    EXPECT_GE(collector.CollectorValue, 2 * collector.CollectRate());
+    const int waiting = collector.CollectorValue + SharedInfo::menuData.IronMill.CollectorValue;
+
+    game.Tap("MetalCollector");
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.Sees("flying icon"));
+    EXPECT_EQ(SharedInfo::resources.Metal(), before);
+    game.Tap("IronMill");
+    game.Wait(3);
+    const int after = game.Player().metal;
+    EXPECT_NEAR(after, before + waiting, 2);
+    EXPECT_TRUE(game.Reads(std::to_string(after)));
+
+    game.Tap("MetalCollector");
+    game.Until("DialogMetalCollector");
+    EXPECT_EQ(game.wire().CountSent("RequestMetalCollect"), 2);
+
+    Restart(game);
+    EXPECT_EQ(SharedInfo::resources.Metal(), after);
+    EXPECT_LT(SharedInfo::menuData.MetalCollector.CollectorValue, 5);
+}
+
+TEST(MainMenu, TheBackKeyClosesADialogBeforeItAsksToQuit) {
+    Harness game({.account = Account::Beginner});
+    EnterMenu(game);
+    game.Tap("IronMill");  // not built yet
+    game.Until("DialogIronMill");
+    game.Wait(0.5f);
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_FALSE(IsDialogOpen());
+    game.Back();
+    game.Tap("btnYes");
+    EXPECT_TRUE(World::IsQuitRequested());
+}
+
+TEST(MainMenu, NewsAndPromptsComeOnce) {
+    Harness game({.account = Account::Beginner});
+    EnterMenu(game);
+    game.EditPlayer([](server::Player& player) {
+        player.trophies = 30;
+        player.wins = 1;
+    });
+    client().GetPlayerDetails();
+    client().GetPlayerDetails();
+    game.Until("DialogRateCafeBazaar");
+    game.Wait(3);
+    EXPECT_EQ(UIController::instance->txtTrophy->text, "30");
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_FALSE(IsDialogOpen());
+
+    Stored().SetInt(PlayerPrefKeys::LastVersionCode, 2009);
+    Restart(game);
+    EXPECT_TRUE(game.Sees("DialogUpdateFeatures2011"));
+    Restart(game);
+    EXPECT_FALSE(IsDialogOpen());
+}
+
+TEST(MainMenu, TheResourceBarNoticesARiseInLevelOnce) {
+    Harness game({.account = Account::Beginner});
+    EnterMenu(game);
+    ResourceBarController& bar = *ResourceBarController::instance;
+    std::vector<std::pair<int, int>> rises;
+    bar.showLevelUp.Bind(&bar, [&](int from, int to) { rises.emplace_back(from, to); });
+    SharedInfo::resources.XP = 90;
+    game.Wait(1);
+    EXPECT_TRUE(game.Reads("9/74"));
+
+    Scenes::Load("mainMenuScene");  // and the server reports less
+    game.Wait(2);
+    EXPECT_EQ(World::FindAll<ResourceBarController>(), std::vector{&bar});
+    EXPECT_EQ(rises, (std::vector{std::pair{1, 3}}));
+    EXPECT_EQ(SharedInfo::profileData.XPLevel, 1);
+}
+
+TEST(MainMenu, MaintenanceEndsThePollingAndLeadsToSignIn) {
+    Harness game;
+    EnterMenu(game);
+    game.wire().Push("WaitForServerUpdate");
+    game.Until("DialogServerUpdating");
+    const int asked = game.wire().CountSent("GetPlayerDetails");
+    game.Wait(125);
+    EXPECT_EQ(game.wire().CountSent("GetPlayerDetails"), asked);
+    game.Back();
+    game.Until("SignUp");
+    game.Wait(0.2f);
+    EXPECT_FALSE(ResourceBarController::instance);
+}
+
+TEST(MenuPages, BackLeadsToThePageBefore) {
+    Harness game;
+    EnterMenu(game);
+    SceneSwitcher& pages = *SceneSwitcher::instance;
+    game.Tap("btnClan");
+    pages.ShowSelectWeapon();
+    pages.ShowSelectWeapon();
+    EXPECT_FALSE(game.Sees("btnBattle"));
+    EXPECT_TRUE(DialogManager::instance->object().IsWithin(*pages.deckPage));
+    pages.ShowLastScene();
+    EXPECT_EQ(pages.thisScene, "CLAN");
+    EXPECT_FALSE(pages.deckPage->IsActive());
+
+    pages.ShowCoffeeShop();
+    game.Tap("btnBack");
+    game.Tap("btnBattle");
+    EXPECT_EQ(pages.thisScene, "SELECTBULLET");
+}
+
+TEST(MenuPages, TheBattleButtonWaitsForTheAmmoList) {
+    Harness game;
+    game.wire().lose = [](const WireMessage& message) { return message.name == "RequestPlayerAmmo"; };
+    EnterMenu(game);
+    game.Tap("btnBattle");
+    EXPECT_EQ(SceneSwitcher::instance->thisScene, "");
+}
+
+TEST(MenuPages, AFoundBattleReleasesTheHeldScene) {
+    Harness game;
+    EnterMenu(game);
+    Scenes::Register("battleScene", [](Object&) {});
+    SceneSwitcher::instance->LoadBattleScene();
+    game.Wait(1);
+    EXPECT_EQ(Scenes::Current(), "mainMenuScene");
+
+    std::vector<C_PlayerState> players(2);
+    players[0].IsAI = true;
+    players[1].Id = " " + game.PlayerId();
+    players[1].Team = 2;
+    players[1].Trophy = 100;
+    SharedInfo::battleData.AIAmmoList.clear();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        client().joinBattleComplete("game", players, 3, 9, std::vector<C_PlayerAmmo>{{0}, {2}}, {});
+    }
+    game.Until("battleScene");
+    EXPECT_EQ(SharedInfo::battleData.team, 2);
+    EXPECT_EQ(SharedInfo::battleData.AIAmmoList.size(), 1u);
+    EXPECT_EQ(std::ranges::count(platform::Device().analytics.Events(), "design StartBattle:Arena3:AI"), 1);
+}
+
+TEST(Reminders, ReachTheDeviceOnPauseAndQuitButNeverAtNight) {
+    Harness game;
+    EnterMenu(game);
+    const auto scheduled = [](std::string_view text) {
+        return std::ranges::count(platform::Device().notifications.Scheduled(), text, &platform::Notification::text);
+    };
+    CalendarTime evening = ToLocalCalendar(Time::Wall() + 24h);
+    evening.hour = 22;
+    evening.minute = 50;
+    evening.second = 0;
+    game.SkipTime(FromLocalCalendar(evening) - Time::Wall());
+
+    constexpr int kUntilNine = 10 * 3600 + 600;
+    for (const auto& [delay, count] :
+         {std::pair{299, 0}, {300, 1}, {599, 1}, {600, 0}, {kUntilNine - 1, 0}, {kUntilNine, 1}}) {
+        NotificationManager::instance->SetNotification(99, delay, "", "test");
+        World::SetPaused(true);
+        EXPECT_EQ(scheduled("test"), count) << delay;
+        World::SetPaused(false);
+        EXPECT_TRUE(platform::Device().notifications.Scheduled().empty());
+    }
+    SharedInfo::settings.ActiveNotifications = false;
+    World::SetPaused(true);
+    EXPECT_EQ(scheduled("test"), 0);
+    World::SetPaused(false);
+
+    SharedInfo::settings.ActiveNotifications = true;
+    World::ShutDown();
+    EXPECT_EQ(scheduled("test"), 1);
+}
+
+class MenuTutorial : public testing::Test {
+protected:
+    void StartAt(int step, int subStep) {
+        game.Launch();
+        game.EditPlayer([step](server::Player& player) { player.tutorialStep = step; });
+        Restart(game);
+        TutorialManager::SetStep(step, subStep);
+    }
+
+    Harness game{{.account = Account::Beginner}};
+};
+
+TEST_F(MenuTutorial, TheGarageIsBuiltWhereTheFingerPoints) {
+    StartAt(step::BuildGarage, 1);
+    EXPECT_EQ(UIController::instance->TankShop->level, 0);
+    game.Tap(Vec2{390, 290});
+    game.Wait(2.5f);
+    EXPECT_EQ(game.Player().tutorialStep, step::BuildGarage);
+    game.Wait(1.5f);
+    EXPECT_TRUE(TutorialManager::IsAt(step::ChooseTank, 0));
+    EXPECT_EQ(UIController::instance->TankShop->level, 1);
+}
+
+TEST_F(MenuTutorial, ALostReportIsRepeatedAndDoesNotThrowThePlayerBack) {
+    StartAt(step::FirstChest, 4);
+    game.wire().lose = [](const WireMessage& message) { return message.name == "NextTutorialStep"; };
+    UIController::instance->ChestDisplayer_Close();
+    client().GetPlayerDetails();
+    game.Wait(2);
+    EXPECT_EQ(TutorialManager::StepNumber(), step::RageBattle);
+    game.wire().lose = nullptr;
+    game.Wait(2);
+    EXPECT_EQ(game.Player().tutorialStep, step::RageBattle);
+}
+
+}  // namespace
