@@ -58,12 +58,6 @@ Fighter Enlist(World& world, const Player& player, int team, int startPosition) 
     return fighter;
 }
 
-Json PickMap(World& world, int arena) {
-    std::vector<Json> maps = world.tables.files.at("maps").Items();
-    std::erase_if(maps, [&](const Json& map) { return map["arena"].Int() != arena; });
-    return world.dice.Pick(maps);
-}
-
 void HideGifts(World& world, Battle& battle, int objects) {
     const Json& table = world.tables.files.at("battle");
     std::vector<Json> kinds = table["gifts"].Items();
@@ -90,9 +84,9 @@ Battle LineUp(World& world, const Player& first, const Player& second, bool frie
         const int startPosition = world.dice.Between(0, kLastStartPosition);
         battle.fighters[team - 1] = Enlist(world, team == 1 ? first : second, team, startPosition);
     }
-    const Json map = PickMap(world, battle.arena);
-    battle.mapId = map["id"].Int();
-    HideGifts(world, battle, map["objects"].Int());
+    const auto map = world.dice.Pick(world.tables.arenas.at(battle.arena - 1).maps);
+    battle.mapId = map.id;
+    HideGifts(world, battle, map.objects);
     if (!battle.IsOnline()) battle.botAmmo = BotAmmoJson(world, battle.arena);
     return battle;
 }

@@ -1,5 +1,4 @@
-"""Turns the outlines in assets/maps/maps.json into the map files that the game reads, one for each id, and
-into the server's table of which maps an arena has."""
+"""Turns the outlines in assets/maps/maps.json into the map files that the game reads, one for each id."""
 
 import json
 import math
@@ -31,17 +30,11 @@ def _object_line(kind, x, scale=1):
     return f"{KINDS.index(kind)},{x},{scale},{-1 if x > WIDTH / 2 else 1}"
 
 
-def _objects(plan):
-    objects = plan["objects"]
-    if not plan.get("mirrored", True):
-        return objects
-    return objects + [[kind, WIDTH - x, *rest] for kind, x, *rest in reversed(objects) if x < WIDTH / 2]
-
-
 def _map_file(plan):
-    ground, objects, starts = plan["ground"], _objects(plan), plan["starts"]
+    ground, objects, starts = plan["ground"], plan["objects"], plan["starts"]
     if plan.get("mirrored", True):
         ground = ground + [[WIDTH - x, y] for x, y in reversed(ground[:-1])]
+        objects = objects + [[kind, WIDTH - x, *rest] for kind, x, *rest in reversed(objects) if x < WIDTH / 2]
         starts = starts + [WIDTH - x for x in starts]
     columns = range(0, WIDTH + 1, SPACING)
     lines = [f"{len(columns)},{SPACING},{BASE_HEIGHT}", str(DEEPEST)]
@@ -53,14 +46,10 @@ def _map_file(plan):
 def build(source, out):
     plans = source / "maps" / "maps.json"
     stamp = Stamp(out, "map-files", [plans, Path(__file__)])
-    table = out / "tables" / "maps.json"
-    if stamp.is_current() and table.exists():
+    if stamp.is_current():
         return
     shutil.rmtree(out / "maps", ignore_errors=True)
     (out / "maps").mkdir()
-    maps = json.loads(plans.read_text(encoding="utf-8"))
-    for plan in maps:
+    for plan in json.loads(plans.read_text(encoding="utf-8")):
         (out / "maps" / f"{plan['id']}.txt").write_text(_map_file(plan), encoding="utf-8")
-    rows = [{"id": plan["id"], "arena": plan.get("arena", 0), "objects": len(_objects(plan))} for plan in maps]
-    table.write_text(json.dumps(rows), encoding="utf-8")
     stamp.save()
