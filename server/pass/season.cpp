@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "server/core/world.h"
 #include "server/players/collection.h"
 #include "server/players/economy.h"
@@ -12,7 +14,7 @@ namespace {
 
 using std::chrono::days;
 
-constexpr std::chrono::sys_days kFirstSeason{std::chrono::January / 5 / 1970};  // a Monday
+constexpr std::chrono::sys_days kFirstSeason{std::chrono::January / 6 / 2025};  // a Monday
 
 days SeasonLength(const World& world) {
     return days(world.tables.files.at("pass")["seasonDays"].Int());
@@ -42,7 +44,7 @@ Json GrantRandomAmmo(World& world, Player& player, Rarity rarity, int count) {
 Season::Season(const World& world, int number) : id(number), world_(world), table_(world.tables.files.at("pass")) {}
 
 Season Season::Current(const World& world) {
-    return {world, static_cast<int>((world.Now() - kFirstSeason) / SeasonLength(world)) + 1};
+    return {world, std::max(static_cast<int>((world.Now() - kFirstSeason) / SeasonLength(world)), 0) + 1};
 }
 
 Time Season::Start() const {
