@@ -20,6 +20,7 @@
 #include "menu/reminders.h"
 #include "msg/menu.h"
 #include "platform/services.h"
+#include "shop/reveals/chest_displayer.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/ads/video_ad_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -57,6 +58,7 @@ void UIController::Setup() {
     instance = this;
     btnPass->interactable = false;
     SharedInfo::cache.referralFriendsData.reset();
+    chestDisplayer->LastClick.Bind(this, &UIController::ChestDisplayer_Close);
     ScheduleComeBackReminders();
 }
 

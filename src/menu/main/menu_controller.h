@@ -10,11 +10,13 @@
 class Animator;
 class Building;
 class Button;
+class CardDisplayer;
 class Clock;
 class CoinMotion;
 class Image;
 class Label;
 class LevelUpController;
+class ShopChestDisplayer;
 class TankChanger;
 class UpdateTime;
 struct C_ArenaBundle;
@@ -67,6 +69,8 @@ public:
     Ref<LevelUpController> TankShop, MetalCollector, IronMill, CoffeeShop;
     Ref<UpdateTime> tankShopUpdateTime, metalMineUpdateTime;
     Ref<TankChanger> TankDisplayer;
+    Ref<ShopChestDisplayer> chestDisplayer;
+    Ref<CardDisplayer> cardDisplayer;
 
     Ref<Label> txtDisplayName, txtTrophy, txtTutorial;
     Ref<Image> trophyProgressBar, imgCup, imgArena;

@@ -12,6 +12,9 @@
 #include "menu/reminders.h"
 #include "msg/common.h"
 #include "msg/menu.h"
+#include "shop/reveals/card_displayer.h"
+#include "shop/reveals/chest_displayer.h"
+#include "shop/reveals/reveal_layout.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/door/door_layout.h"
 #include "ui/door/door_overlay.h"
@@ -55,7 +58,7 @@ void AddCornerButtons(Object& side, UIController& menu) {
 }
 
 void AddOccasionPack(Object& top, UIController& menu) {
-    menu.btnOccPack = kit::BareButton(top, "btnOccPack", OnScreen(86, 594, 140, 124));
+    menu.btnOccPack = kit::BareButton(top, "btnOccPack", OnScreen(78, 594, 140, 124));
     menu.objOccPack = menu.btnOccPack->object().Hidden();
     Object& face = kit::FaceOf(*menu.btnOccPack);
     kit::Rays(face, {0, 16, 170, 170});
@@ -117,15 +120,15 @@ void AddBattleButton(Object& bottom, UIController& menu) {
     kit::Animate(swords, kit::Pulse(swords, 0.1f, 1.2f));
 }
 
-void AddPassButton(Object& bottom, UIController& menu) {
+void AddPassButton(Object& top, UIController& menu) {
     menu.btnPass =
-        kit::SignedButton(bottom, "btnPass", Tone::Special, "icons/pass", msg::MenuPass, OnScreen(1012, 68, 244, 108));
+        kit::SignedButton(top, "btnPass", Tone::Special, "icons/pass", msg::MenuPass, OnScreen(272, 650, 244, 76));
     menu.btnPass->object().Hidden();
 }
 
-// Four slots, 140 apart. The tutorial points at the first, at (377, 78).
+// The tutorial points at the first slot, at (377, 78).
 void AddChestSlots(Object& bottom) {
-    kit::Box(bottom, "ChestSlots", OnScreen(587, 78, 552, 140));
+    kit::Box(bottom, "ChestSlots", OnScreen(680, 78, 792, 136));
 }
 
 void AddRibbons(Object& screen, UIController& menu) {
@@ -150,6 +153,7 @@ void AddControls(Object& page, UIController& menu) {
     Object& top = kit::Page(page, "top");
     AddProfile(top, menu);
     AddOccasionPack(top, menu);
+    AddPassButton(top, menu);
 
     Object& side = kit::Page(page, "side");
     AddCornerButtons(side, menu);
@@ -158,10 +162,9 @@ void AddControls(Object& page, UIController& menu) {
     Object& bottom = kit::Page(page, "bottom");
     AddShop(bottom, menu);
     menu.btnQuests =
-        AddTileButton(bottom, "btnQuests", Tone::Primary, "icons/quest", msg::MenuQuests, OnScreen(238, 68, 104, 104));
+        AddTileButton(bottom, "btnQuests", Tone::Primary, "icons/quest", msg::MenuQuests, OnScreen(226, 64, 96, 96));
     menu.AchivementNotification = AddBadge(*menu.btnQuests);
     AddChestSlots(bottom);
-    AddPassButton(bottom, menu);
     AddBattleButton(bottom, menu);
 
     kit::Animate(menu.object(), kit::SlideIn(bottom, {0, -170}, 0.4f)
@@ -184,6 +187,8 @@ void AddOtherPages(Object& screen, SceneSwitcher& switcher) {
 // What lies over every page.
 void AddOverlays(Object& scene, Object& screen, UIController& menu, SceneSwitcher& switcher) {
     AddRibbons(screen, menu);
+    menu.chestDisplayer = AddChestDisplayer(scene);
+    menu.cardDisplayer = AddCardDisplayer(scene);
     switcher.doorCanvas = AddDoorOverlay(scene);
 }
 

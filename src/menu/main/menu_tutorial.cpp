@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "menu/home/building_view.h"
 #include "menu/main/menu_controller.h"
+#include "shop/reveals/chest_displayer.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -148,4 +149,6 @@ Sequence UIController::ShowTutorialCompleteChest(TutorialGift gift) {
     chest.ChestId = static_cast<int>(ChestType::RoyalPack);
     chest.Metal = gift.Metal;
     chest.ChestAmmo = gift.Ammo;
+    chestDisplayer->Show(chest.ChestId, chest, true);
+    chestDisplayer->LastClick.Bind(this, TutorialManager::NextSubStep);
 }
