@@ -56,6 +56,14 @@ Clip DriveOut(Object& root, const TankModel& model, TankCues& cues, float headin
         .Event(0, cues.On(heading > 0 ? TankCue::Start : TankCue::ReverseStart));
 }
 
+Clip DropIn(Object& root, TankCues& cues) {
+    constexpr float kLanding = 0.35f;
+    return Clip(0.8f)
+        .Position(root, {{0, {0, 600}}, {kLanding, {0, 0}, Ease::InQuad}})
+        .ScaleXY(root, {{0, {0.94f, 1.08f}}, {kLanding, {1, 1}}, {0.45f, {1.1f, 0.84f}}, {0.8f, {1, 1}, Ease::OutBack}})
+        .Event(kLanding, cues.On(TankCue::Flourish));
+}
+
 void BuildLock(Object& root) {
     root.At(0, 120).Sized(110, 110).Add<Image>("icons/lock");
 }
@@ -77,7 +85,11 @@ void BuildMenuTank(Object& root, const TankLook& look) {
         .State("InMenuTankIn", DriveIn(root, model, cues, -1))
         .State("InMenuTankInToRight", DriveIn(root, model, cues, 1))
         .State("InMenuTankOut", DriveOut(root, model, cues, -1))
-        .State("InMenuTankOutToRight", DriveOut(root, model, cues, 1));
+        .State("InMenuTankOutToRight", DriveOut(root, model, cues, 1))
+        .State("UpgradeWait", Clip(0).Position(root, {{0, {0, kOffStage}}}))
+        .Transition("Rest", "UpgradeWait", {when::Is("IsUpgrade")})
+        .Triggered("UpgradeEnter", DropIn(root, cues))
+        .Triggered("UpgradeFadeout", DriveOut(root, model, cues, 1));
 
     root.Add<AudioSource>().clip = "tankArrives";
     auto& tank = root.Add<InMenuTankController>();
