@@ -9,6 +9,8 @@
 #include "engine/scene/scenes.h"
 #include "menu/home/dialogs_layout.h"
 #include "menu/main/menu_layout.h"
+#include "garage/skins/skin_layout.h"
+#include "shop/orders/dialog_accept_buy.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/notices/notices_layout.h"
@@ -59,10 +61,12 @@ const Entry kDialogs[] = {
     // Deck and ammo
 
     // Garage
+    {"DialogBuySkin", BuildDialogBuySkin},
 
     // Chests
 
     // Shop
+    {"DialogAcceptBuy", BuildDialogAcceptBuy},
 
     // Tutorial
 
