@@ -34,3 +34,5 @@ loop("laserLoop", hum(220, SQUARE[:9], (12, 0.02)) + 0.5 * hum(662, SINE, (7, 0.
 loop("electricLoop", mix(pulsed(0.5 * hum(100) + hiss(3600), 33, 0.8), rattle(40, 4500)), -10)
 loop("fuseLoop", mix(0.5 * hiss(5200, 0.7), rattle(50, 4000)), -14)
 loop("windLoop", noise((420, 800, 520, 700, 420), SECONDS, 0.6), -10)
+loop("chatterLoop", pulsed(hiss(2200, 0.8) + 0.6 * hum(620, SINE), 7, 1, 12) + 0.25 * pulsed(hiss(4200), 28, 1, 6), -11)
+loop("hissLoop", pulsed(hiss(5600, 0.6), 3, 0.6) + 0.4 * pulsed(hiss(3200), 26, 1, 4), -12)

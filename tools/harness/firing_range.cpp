@@ -4,9 +4,11 @@
 #include "battle/field/scenery/background.h"
 #include "battle/field/tank/tank_layout.h"
 #include "battle/field/terrain/terrain_manager.h"
+#include "battle/shot/field_object.h"
 #include "battle/shot/launcher.h"
 #include "battle/shot/muzzle_flash.h"
 #include "battle/shot/projectile.h"
+#include "battle/weapons/summoning/void_portal.h"
 #include "core/state/shared_info.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
@@ -93,6 +95,21 @@ void FiringRange::FireAt(TankController& tank, int ammoId, Vec2 target, int leve
 bool FiringRange::Settle() {
     game_.Wait(kShortestPhase);
     return game_.WaitFor([] { return Shellik::BulletCount == 0; });
+}
+
+void FiringRange::BeginNextShotPhase() {
+    ++turn_;
+    for (const auto& standing : InBattleInteractableObject::All()) standing->NextMove(turn_);
+    game_.Wait(1);
+    for (const auto& standing : InBattleInteractableObject::All()) standing->NextTarget();
+    game_.Wait(1);
+    for (const auto& standing : InBattleInteractableObject::All()) standing->NextShot();
+    VoidPortalObject::NextTurnForAll();
+}
+
+bool FiringRange::PlayTurn() {
+    BeginNextShotPhase();
+    return Settle();
 }
 
 std::vector<Shellik*> FiringRange::Shells() {

@@ -27,6 +27,10 @@ public:
     static void FireAt(TankController& tank, int ammoId, Vec2 target, int level = 1);
     // Plays on as a Shot phase does: for three seconds, and until no shell is left. Tells whether it ended.
     bool Settle();
+    // Takes what stays on the field through the next turn, up to the start of its Shot phase.
+    void BeginNextShotPhase();
+    // A whole turn in which nobody fires. Tells whether it ended.
+    bool PlayTurn();
 
     static std::vector<Shellik*> Shells();
     static float Lost(const TankController& tank) { return kHealth - tank.health(); }
@@ -38,4 +42,5 @@ private:
     Harness& game_;
     Ref<TankController> left_;
     Ref<TankController> right_;
+    int turn_ = 1;
 };

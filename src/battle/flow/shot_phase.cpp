@@ -8,6 +8,7 @@
 #include "battle/flow/hud/player_panel.h"
 #include "battle/shot/field_object.h"
 #include "battle/shot/projectile.h"
+#include "battle/weapons/summoning/void_portal.h"
 #include "core/protocol/client.h"
 #include "core/state/shared_info.h"
 #include "tutorial/tutorial_manager.h"
@@ -33,6 +34,7 @@ void InputManager::SetGameModeToShot() {
     SetGameStatus(GameStatus::Shot);
     AIMode ? FireBot() : FireReceivedAims();
     for (const auto& thing : InBattleInteractableObject::All()) thing->NextShot();
+    VoidPortalObject::NextTurnForAll();
 }
 
 void InputManager::FireReceivedAims() {

@@ -36,3 +36,12 @@ TankController* TankOfPlayer(const std::string& playerId) {
     }
     return nullptr;
 }
+
+TankController* NearestEnemy(int team, Vec2 from) {
+    TankController* nearest = nullptr;
+    for (const auto& tank : TerrainManager::tanks) {
+        if (!tank || tank->Team == team) continue;
+        if (!nearest || Distance(from, tank->Position()) < Distance(from, nearest->Position())) nearest = tank.get();
+    }
+    return nearest;
+}

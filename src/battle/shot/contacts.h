@@ -17,3 +17,5 @@ TankController* TankOf(const Collider& other);
 bool IsOpponentOf(const std::string& playerId, const Collider& other);
 // That player's tank on the field, or null.
 TankController* TankOfPlayer(const std::string& playerId);
+// The nearest tank that is not of that team, or null.
+TankController* NearestEnemy(int team, Vec2 from);

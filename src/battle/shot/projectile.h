@@ -28,6 +28,8 @@ public:
     static void ResetForBattle();
     // Digs the queued craters, re-seats the tanks and rebuilds the ground once.
     static void ApplyCraters();
+    // The camera shake of a blast.
+    static void Tremble();
     static void AddRage(const std::string& shooterId, float rage);
     // The force that throws a shell in this direction; a factor of 1 is power 100.
     static Vec2 LaunchForce(Vec2 direction, float factor);
@@ -106,7 +108,6 @@ protected:
     // The same with another damage; `penetrate` holds as it is.
     void ExplodeWith(Vec2 point, int damage, const StatusItem& status = {});
     // The steps of a blast, for the kinds that put it together differently.
-    static void Tremble();
     CircleEfficient& HurtAround(Vec2 point, int areaRadius, int damage, const StatusItem& status = {}, float delay = 0);
     static void ShowEffect(const Template& effect, Vec2 point);  // an empty one shows nothing
     static void QueueCrater(Vec2 point, int size);

@@ -28,6 +28,7 @@ Shellik& Shielding(Object& root);
 Shellik& Teleport(Object& root);
 
 // Straight
+Shellik& FlameThrower(Object& root);
 Shellik& LaserBeam(Object& root);
 Shellik& LaserBolt(Object& root);
 Shellik& Sniper(Object& root);
@@ -36,6 +37,7 @@ Shellik& Sniper(Object& root);
 Shellik& Boomerang(Object& root);
 Shellik& Ghost(Object& root);
 Shellik& Rainbow(Object& root);
+Shellik& Soul(Object& root);
 
 // Distance
 Shellik& LongShot(Object& root);
@@ -54,9 +56,20 @@ Shellik& TwinRockets(Object& root);
 Shellik& AreaStrike(Object& root);
 
 // Rolling
+Shellik& BackRoller(Object& root);
+Shellik& Chomper(Object& root);
+Shellik& Roller(Object& root);
+Shellik& Wheel(Object& root);
+Shellik& WheelBlade(Object& root);
 
 // Seeking
+Shellik& DeadWeight(Object& root);
+Shellik& HomingMissile(Object& root);
+Shellik& Snake(Object& root);
 
 // Summoning
+Shellik& Drone(Object& root);
+Shellik& Minigun(Object& root);
+Shellik& Portal(Object& root);
 
 }  // namespace kind

@@ -77,6 +77,8 @@ const std::map<int, ShellSpec>& WeaponTable() {
               {.gravity = 0, .trigger = true}, {Muzzle::Energy, "charge"}}},
         {49, {kind::LaserBolt, {"laser_bolt", Trail::Ribbon, Teal, 44}, {Blast::Energy, 28, 6},
               {.radius = 4, .gravity = 0, .seeForward = true, .trigger = true}, {Muzzle::Energy, "shotLaser"}}},
+        {65, {kind::FlameThrower, {nullptr, Trail::None, Orange, 70}, {Blast::Inferno, 48, 6},
+              {.gravity = 0, .trigger = true}, {Muzzle::Heavy, "shotFire", "flameLoop"}}},
 
         // Passing and returning
         {18, {kind::Rainbow, {nullptr, Trail::Sparkle, White, 46}, {Blast::Magic, 30, 6},
@@ -85,6 +87,8 @@ const std::map<int, ShellSpec>& WeaponTable() {
               {.radius = 10, .gravity = 0, .trigger = true}, {Muzzle::Magic}}},
         {61, {kind::Boomerang, {"boomerang", Trail::Ribbon, Sand}, {Blast::Fire, 56, 24},
               {.radius = 8, .spin = -1100}, {Muzzle::Puff, "shotThrow", "windLoop"}}},
+        {62, {kind::Soul, {"soul", Trail::Mist, Teal, 84}, {Blast::Magic, 70, 30},
+              {.radius = 13, .gravity = 0, .trigger = true}, {Muzzle::Magic, "GhostTheme", "windLoop"}}},
 
         // Distance
         {40, {kind::LongShot, {"long_shell", Trail::Mist, Yellow, 56}, {Blast::Fire, 58, 28},
@@ -140,30 +144,39 @@ const std::map<int, ShellSpec>& WeaponTable() {
 
         {46, {kind::Plain, {"copper_ball", Trail::Mist, Violet}, {Blast::Rock}, {}, {Muzzle::Magic, "TombMuzzle"}}},
 
-        // Rolling
-        {22, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Cannon, "shotMedium"}}},
-        {23, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Cannon, "shotMedium"}}},
-
-        {48, {kind::Plain, {"copper_ball"}, {Blast::Fire, 40, 14}, {}, {Muzzle::Puff, "shotSpring"}}},
-
-        {63, {kind::Plain, {"copper_ball", Trail::Sparkle, Violet}, {Blast::Magic}, {}, {Muzzle::Heavy, "shotHeavy"}}},
+        // Rolling. They ride half their blast radius above the ground, so their sprites are drawn to that size.
+        {22, {kind::Roller, {"spiked_roller", Trail::Ribbon, Amber}, {Blast::Fire, 40, 40},
+              {.radius = 14, .spin = -360}, {Muzzle::Cannon, "shotMedium"}}},
+        {23, {kind::BackRoller, {"cog_roller", Trail::Ribbon, Teal}, {Blast::Energy, 40, 40},
+              {.radius = 14, .spin = 360}, {Muzzle::Cannon, "shotMortar"}}},
+        {48, {kind::Chomper, {nullptr, Trail::Streak, White}, {Blast::Fire, 38, 28},
+              {.radius = 14}, {Muzzle::Puff, "shotSpring", "chatterLoop"}}},
+        {63, {kind::Wheel, {"chaos_wheel", Trail::Sparkle, Pink, 100}, {Blast::Magic, 52, 46},
+              {.radius = 14, .spin = -500}, {Muzzle::Heavy, "shotHeavy"}}},
+        {PartOf(63), {kind::WheelBlade, {"blade", Trail::Streak, Pink}, {Blast::Firework, 70, 12},
+                      {.radius = 6, .spin = 1000, .layer = WheelPartLayer}, {Muzzle::Puff, "shotThrow"}}},
 
         // Seeking
-        {59, {kind::Plain, {"copper_ball", Trail::Ribbon, Green}, {Blast::Poison}, {}, {Muzzle::Puff, "shotSlime"}}},
-
-        {16, {kind::Plain, {"salvo_rocket", Trail::Rocket}, {}, {.seeForward = true}, {Muzzle::Cannon, "shotRocket"}}},
-
-        {65, {kind::Plain, {"fireball", Trail::Fire, Orange}, {Blast::Inferno}, {}, {Muzzle::Heavy, "shotFire"}}},
+        {59, {kind::Snake, {"snake_head", Trail::Streak, Green}, {Blast::Poison, 58, 30, 3},
+              {.radius = 11, .seeForward = true, .trigger = true}, {Muzzle::Puff, "shotSlime", "hissLoop"}}},
+        {16, {kind::HomingMissile, {"missile", Trail::Streak, White}, {Blast::Fire, 50, 30},
+              {.radius = 6}, {Muzzle::Cannon, "shotMortar"}}},
+        {29, {kind::DeadWeight, {nullptr, Trail::Streak, White}, {Blast::Metal, 50, 24},
+              {.radius = 12}, {Muzzle::Heavy, "shotHeavy", "windLoop"}}},
+        {PartOf(29), {kind::Plain, {"anvil", Trail::Ribbon, White}, {Blast::Metal, 60, 40},
+                      {.radius = 11}, {Muzzle::Puff, "whistle"}}},
 
         // Summoning
-        {31, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
-        {32, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
-
-        {67, {kind::Plain, {"copper_ball", Trail::Sparkle, Violet}, {Blast::Magic, 100}, {}, {Muzzle::Magic, "shotMagic"}}},
-
-        {62, {kind::Plain, {"ghost", Trail::Mist, Violet}, {Blast::Magic}, {}, {Muzzle::Magic, "shotMagic"}}},
-
-        {29, {kind::Plain, {"copper_ball"}, {Blast::Metal}, {}, {Muzzle::Heavy, "shotHeavy"}}},
+        {31, {kind::Drone, {"drone_pod", Trail::Ribbon, Cyan}, {Blast::None, 0, 0},
+              {.radius = 10, .spin = -200}, {Muzzle::Puff, "shotThrow"}}},
+        {PartOf(31), {kind::Plain, {"drone_bolt", Trail::Streak, Red}, {Blast::Energy, 22, 4},
+                      {.radius = 3, .gravity = 0, .seeForward = true}, {Muzzle::Gun, "shotLight"}}},
+        {32, {kind::Minigun, {"gun_crate", Trail::Smoke, Amber}, {Blast::None, 0, 0},
+              {.radius = 10, .spin = -260}, {Muzzle::Puff, "shotThrow"}}},
+        {PartOf(32), {kind::Plain, {"tracer", Trail::Streak, Yellow}, {Blast::Fire, 24, 5},
+                      {.radius = 3, .gravity = 0, .seeForward = true}, {Muzzle::Gun, "shotMinigun"}}},
+        {67, {kind::Portal, {"void_seed", Trail::Sparkle, Violet, 70}, {Blast::None, 0, 0},
+              {.radius = 9, .spin = -600}, {Muzzle::Magic, "shotMagic"}}},
     };
     // clang-format on
     return table;

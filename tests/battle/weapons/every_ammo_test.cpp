@@ -4,6 +4,7 @@
 
 #include "battle/field/terrain/crater_mark.h"
 #include "battle/shot/field_object.h"
+#include "battle/weapons/summoning/void_portal.h"
 #include "engine/scene/world.h"
 #include "tests/support/firing_range_test.h"
 
@@ -36,18 +37,12 @@ protected:
     // The rest of this turn, and the later ones in which turrets and portals act.
     void PlayOut() {
         ASSERT_TRUE(Settle()) << Shellik::BulletCount << " shells are still counted";
-        for (int turns = 0; turns < 6 && !InBattleInteractableObject::All().empty(); ++turns) PlayTurn();
+        for (int turns = 0; turns < 6 && HasWorkForLater(); ++turns) ASSERT_TRUE(PlayTurn());
         EXPECT_TRUE(Shellik::explosions.empty()) << "a crater was left for the next turn";
     }
 
-    void PlayTurn() {
-        ++turn;
-        for (const auto& standing : InBattleInteractableObject::All()) standing->NextMove(turn);
-        game.Wait(1);
-        for (const auto& standing : InBattleInteractableObject::All()) standing->NextTarget();
-        game.Wait(1);
-        for (const auto& standing : InBattleInteractableObject::All()) standing->NextShot();
-        ASSERT_TRUE(Settle());
+    static bool HasWorkForLater() {
+        return !InBattleInteractableObject::All().empty() || !VoidPortalObject::lists.empty();
     }
 
     // Crater marks take their time to fade.
@@ -63,7 +58,6 @@ protected:
     TankController& shooter = std::get<1>(GetParam()) == 1 ? me : enemy;
     TankController& target = OpponentOf(shooter);
     const float forward = shooter.Team == 1 ? 1 : -1;
-    int turn = 1;
 };
 
 TEST_P(EveryAmmo, HurtsTheEnemyEndsItsShotAndLeavesNothingBehind) {

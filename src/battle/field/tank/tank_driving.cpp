@@ -1,5 +1,7 @@
 #include "battle/field/tank/tank_controller.h"
+#include "battle/field/terrain/ground_segment.h"
 #include "battle/field/terrain/terrain_manager.h"
+#include "battle/weapons/summoning/void_portal.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
@@ -13,27 +15,7 @@ constexpr float kLeanRate = 10;
 constexpr float kTeleportSeconds = 1;
 constexpr float kEngineSwellSeconds = 0.2f;
 constexpr float kEngineDamping = 1.2f;
-
-// A stretch of ground between two neighbouring points.
-struct Segment {
-    Vec2 a;
-    Vec2 b;
-
-    float Direction() const { return TankController::GetDegress(a, b); }
-    // Negative for a descent to the right.
-    float Slope() const { return Direction() > 90 ? Direction() - 360 : Direction(); }
-    float HeightAt(float x) const { return a.y + (b.y - a.y) / (b.x - a.x) * (x - a.x); }
-};
-
-// Two where `x` lies on a point. The upright sides that close the line are no ground to stand on.
-std::vector<Segment> SegmentsUnder(std::span<const Vec2> line, float x) {
-    std::vector<Segment> found;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const Segment segment{line[i], line[i + 1]};
-        if (segment.a.x <= x && x <= segment.b.x && segment.a.x != segment.b.x) found.push_back(segment);
-    }
-    return found;
-}
+constexpr float kPortalDrag = 3;
 
 }  // namespace
 
@@ -46,7 +28,7 @@ float TankController::GetDegress(Vec2 center, Vec2 point) {
 
 float TankController::GetLineLength(std::span<const Vec2> mainGround, float x) {
     const auto under = SegmentsUnder(mainGround, x);
-    return under.empty() ? 1 : Distance(under[0].a, under[0].b);
+    return under.empty() ? 1 : under[0].Length();
 }
 
 void TankController::SetOil(float oil) {
@@ -65,7 +47,8 @@ void TankController::Drive(int side) {
     isMoving_ = true;
 
     const float stretch = GetLineLength(TerrainManager::vertices, Position().x);
-    const float speedAlongX = Speed / (kSpeedPerUnit / TerrainManager::pixelsDistance * stretch / zaribSorat);
+    const float speed = VoidPortalObject::AnyInRange(Position()) ? Speed / kPortalDrag : Speed;
+    const float speedAlongX = speed / (kSpeedPerUnit / TerrainManager::pixelsDistance * stretch / zaribSorat);
     object().SetPosition(Position() + Vec2{side * Time::Delta() * speedAlongX, 0});
     SetOnGround();
 
@@ -74,7 +57,7 @@ void TankController::Drive(int side) {
 }
 
 bool TankController::IsSteepClimb(float x, int side) const {
-    return std::ranges::any_of(SegmentsUnder(TerrainManager::vertices, x), [&](const Segment& segment) {
+    return std::ranges::any_of(SegmentsUnder(TerrainManager::vertices, x), [&](const GroundSegment& segment) {
         const float climb = side * segment.Slope();
         return climb > 0 && climb > MaxDegress;
     });
@@ -91,7 +74,7 @@ void TankController::ShowDriving(bool forward, bool backward) {
 
 void TankController::SetOnGround() {
     const float x = Position().x;
-    for (const Segment& segment : SegmentsUnder(TerrainManager::vertices, x)) {
+    for (const GroundSegment& segment : SegmentsUnder(TerrainManager::vertices, x)) {
         float lean = std::trunc(object().LocalRotation());
         if (lean > 90) lean -= 360;
         const float gap = segment.Slope() - lean;
@@ -103,7 +86,7 @@ void TankController::SetOnGround() {
 
 void TankController::SetAbsoluteOnGround() {
     const float x = Position().x;
-    for (const Segment& segment : SegmentsUnder(TerrainManager::vertices, x)) {
+    for (const GroundSegment& segment : SegmentsUnder(TerrainManager::vertices, x)) {
         object().SetLocalRotation(segment.Slope());
         object().SetPosition({x, segment.HeightAt(x)});
     }
