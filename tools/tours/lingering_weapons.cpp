@@ -14,10 +14,9 @@ struct Showing {
 };
 
 void Walk(Tourist& game) {
-    const Showing showings[] = {{45, -260, {2.7f}},  {48, -300, {3.3f}},      {63, -220, {3.8f}},
-                                {59, -400, {1.6f}},  {16, -100, {0.95f, 0.5f}}, {29, 250, {1.9f}},
-                                {62, 0, {1.3f}},     {65, 0, {1}},            {31, -260, {4.9f}},
-                                {32, -280, {3.9f}},  {67, -50, {3.2f}}};
+    const Showing showings[] = {{45, -260, {2.7f}},        {48, -300, {3.3f}}, {63, -220, {3.8f}}, {59, -400, {1.6f}},
+                                {16, -100, {0.95f, 0.5f}}, {29, 250, {1.9f}},  {62, 0, {1.3f}},    {65, 0, {1}},
+                                {31, -260, {4.9f}},        {32, -280, {3.9f}}, {67, -50, {3.2f}}};
     for (const Showing& showing : showings) {
         FiringRange range(game, true);
         range.FireAt(range.left(), showing.ammoId, FiringRange::Centre(range.right()) + Vec2{showing.beyondEnemy, 0});

@@ -17,6 +17,8 @@ struct Throw {
 constexpr Throw kThrows[] = {{75, 25},  {90, 53}, {100, 32}, {110, 48}, {85, 28}, {90, 60},  {90, 37}, {70, 52},
                              {117, 43}, {90, 38}, {109, 55}, {79, 46},  {83, 34}, {102, 59}, {107, 47}};
 constexpr Color kBladeColors[] = {hue::Yellow, hue::Teal, hue::Pink};
+// Less than a blade's reach, or fifteen clouds would hide the wheel.
+constexpr float kBladeBlastSize = 42;
 constexpr int kOwnBlastDamage = 120;
 
 // Rolls for four seconds, through tanks too, flinging a blade every quarter second, and then blasts.
@@ -63,7 +65,9 @@ private:
     void ThrowBlade() {
         const auto [angle, power] = kThrows[spawnIndex];
         auto& blade = Instantiate<Shellik>(choasWheelPart, Position());
-        blade.look->Find("sprite")->Require<Image>().color = kBladeColors[spawnIndex % std::ssize(kBladeColors)];
+        const Color color = kBladeColors[spawnIndex % std::ssize(kBladeColors)];
+        blade.look->Find("sprite")->Require<Image>().color = color;
+        blade.explosionParticlePrefab = BlastEffect(Blast::Firework, kBladeBlastSize, color);
         blade.Shot(LaunchForce(Vec2::FromDegrees(angle), power / 100), Origin(),
                    static_cast<float>(PartDamage(spawnIndex, spawnCount)));
         ++spawnIndex;

@@ -92,7 +92,8 @@ void RollingShell::FollowGround() {
 }
 
 void RollingShell::Spin(Object& wheel) const {
-    wheel.SetLocalRotation(wheel.LocalRotation() - kSpinDegreesPerSecond * static_cast<float>(direction) * Time::Delta());
+    wheel.SetLocalRotation(wheel.LocalRotation() -
+                           kSpinDegreesPerSecond * static_cast<float>(direction) * Time::Delta());
 }
 
 void RollingShell::explode2(Vec2 point) {

@@ -24,8 +24,8 @@ void BuildDirtSpray(Object& root) {
                         .gravity = {0, -850}});
 }
 
-// Falls upwards while it is in the ground, so that it weaves along the surface. It blasts on an opponent, or as it comes
-// out for the last time.
+// Falls upwards while it is in the ground, so that it weaves along the surface. It blasts on an opponent, or as it
+// comes out for the last time.
 class bltSnake final : public Shellik {
 public:
     std::vector<Ref<Object>> trfBodyParts;  // the head first

@@ -33,11 +33,11 @@ void AddFlight(Animator& animator, Object& craft) {
         .State("DroneIn", Clip(1.4f)
                               .Position(craft, {{0, {}}, {1.4f, kHover, Ease::OutBack}})
                               .Scale(craft, {{0, 0.3f}, {0.35f, 1, Ease::OutBack}}))
-        .State("Hover", Clip(2)
-                            .Position(craft, {{0, kHover},
-                                              {1, kHover + Vec2{0, 6}, Ease::InOutSine},
-                                              {2, kHover, Ease::InOutSine}})
-                            .Loop())
+        .State(
+            "Hover",
+            Clip(2)
+                .Position(craft, {{0, kHover}, {1, kHover + Vec2{0, 6}, Ease::InOutSine}, {2, kHover, Ease::InOutSine}})
+                .Loop())
         .State("DroneOut", Clip(1)
                                .Position(craft, {{1, {140, 900}, Ease::InBack}})
                                .Rotation(craft, {{0, 0}, {0.6f, -18}})
