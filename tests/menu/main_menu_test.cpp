@@ -14,6 +14,9 @@
 #include "msg/common.h"
 #include "msg/menu.h"
 #include "server/players/player.h"
+#include "engine/animation/animator.h"
+#include "shop/reveals/chest_displayer.h"
+#include "ui/dialogs/dialog_layout.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
@@ -213,6 +216,38 @@ TEST(Reminders, ReachTheDeviceOnPauseAndQuitButNeverAtNight) {
     EXPECT_EQ(scheduled("test"), 1);
 }
 
+TEST(MenuPages, PushedClanMessagesQueueOnce) {
+    Harness game;
+    EnterMenu(game);
+    ClanMessage message;
+    for (const char* id : {"a", "a", "b"}) {
+        message.MessageId = id;
+        client().getClanMessageComplete(message);
+    }
+    EXPECT_EQ(SceneSwitcher::instance->uncommitedClanMessages.size(), 2u);
+}
+
+TEST(MenuBadges, TheShopIsNewUntilEveryOfferWasSeen) {
+    Harness game;
+    EnterMenu(game);
+    UIController& menu = *UIController::instance;
+    std::vector<C_OccasionPack> packs(2);
+    packs[0].Id = 3;
+    packs[1].Id = 5;
+    packs[0].Used = true;
+    packs[1].EndDate = Time::Wall() + 1h;
+    for (const auto& [seen, isNew] : {std::pair{"", true}, {"3", true}, {"35", true}, {"3,5", false}}) {
+        Stored().SetString(PlayerPrefKeys::LastOccPackIdes, seen);
+        client().getBundlesComplete({}, {}, packs);
+        EXPECT_EQ(menu.shopButtonAnimator->GetBool("NewBundle"), isNew) << seen;
+    }
+    EXPECT_TRUE(game.Sees("btnOccPack"));
+    packs[1].Used = true;
+    client().getBundlesComplete({}, {}, packs);
+    EXPECT_FALSE(game.Sees("btnOccPack"));
+    EXPECT_FALSE(menu.shopButtonAnimator->GetBool("HasBundle"));
+}
+
 class MenuTutorial : public testing::Test {
 protected:
     void StartAt(int step, int subStep) {
@@ -234,6 +269,25 @@ TEST_F(MenuTutorial, TheGarageIsBuiltWhereTheFingerPoints) {
     game.Wait(1.5f);
     EXPECT_TRUE(TutorialManager::IsAt(step::ChooseTank, 0));
     EXPECT_EQ(UIController::instance->TankShop->level, 1);
+}
+
+TEST_F(MenuTutorial, TheCollectorLeadsToOneCompletionGift) {
+    StartAt(step::MetalCollector, 0);
+    DialogManager::Register("DialogTutorialCompleteGift", BuildDialog);
+    game.Tap(Vec2{145, 250});
+    game.Wait(4.5f);
+    game.Tap(Vec2{170, 445});
+    game.Tap(Vec2{170, 445});
+    game.Until("DialogTutorialCompleteGift");
+    EXPECT_EQ(game.wire().CountSent("RequestMetalCollect"), 1);
+
+    client().GetPlayerDetails();
+    game.Wait(1);
+    EXPECT_EQ(World::FindAll<Dialog>().size(), 1u);
+    DialogManager::instance->GetLastDialog()->OkButton_Click();
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), 200);
+    game.Wait(3.5f);
+    EXPECT_TRUE(UIController::instance->chestDisplayer->object().IsActive());
 }
 
 TEST_F(MenuTutorial, ALostReportIsRepeatedAndDoesNotThrowThePlayerBack) {
