@@ -3,10 +3,12 @@
 #include "core/pages/scene_switcher.h"
 #include "core/protocol/client.h"
 #include "core/state/shared_info.h"
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "garage/skins/skin_reveal.h"
 #include "menu/bars/resource_bar.h"
 #include "menu/home/building_view.h"
 #include "menu/main/menu_controller.h"
@@ -14,12 +16,11 @@
 #include "msg/common.h"
 #include "msg/menu.h"
 #include "server/players/player.h"
-#include "engine/animation/animator.h"
 #include "shop/reveals/chest_displayer.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
 
@@ -79,6 +80,18 @@ TEST(MainMenu, TheBackKeyClosesADialogBeforeItAsksToQuit) {
     game.Back();
     game.Tap("btnYes");
     EXPECT_TRUE(World::IsQuitRequested());
+}
+
+TEST(MainMenu, ASkinPreviewHoldsBackTheQuitPrompt) {
+    Harness game;
+    EnterMenu(game);
+    for (const char key : {'1', '2', '3'}) {
+        game.Press(Key{key});
+        game.Wait(1);
+    }
+    EXPECT_TRUE(UIController::instance->skinDisplayer->HasDialog());
+    game.Back();
+    EXPECT_FALSE(IsDialogOpen());
 }
 
 TEST(MainMenu, NewsAndPromptsComeOnce) {

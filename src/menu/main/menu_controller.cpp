@@ -13,6 +13,8 @@
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "garage/skins/skin_reveal.h"
 #include "garage/tanks/tank_changer.h"
 #include "menu/bars/counter_bar.h"
 #include "menu/bars/resource_bar.h"
@@ -42,6 +44,13 @@ struct ComeBackReminder {
 };
 constexpr ComeBackReminder kComeBackReminders[] = {{8, 6 * kHour}, {10, kDay},      {11, 2 * kDay}, {12, 4 * kDay},
                                                    {13, 6 * kDay}, {14, 10 * kDay}, {15, 30 * kDay}};
+
+struct SkinPreview {
+    Key key;
+    int tankId;
+    const char* skin;
+};
+constexpr SkinPreview kSkinPreviews[] = {{Key{'1'}, 2, "runic"}, {Key{'2'}, 6, "mustang"}, {Key{'3'}, 7, "alvis"}};
 
 const ResetOnRestart reset([] { UIController::Inbox.clear(); });
 
@@ -128,9 +137,13 @@ void UIController::ShowSelectedTank() {
 }
 
 void UIController::FrameStep() {
+    for (const auto& [key, tankId, skin] : kSkinPreviews) {
+        if (Input::WentDown(key) && !InputField::AnyFocused()) skinDisplayer->Show(tankId, skin);
+    }
+
     // The key that closes the last dialog must not also ask to quit.
     const bool covered = std::exchange(dialogWasOpen_, IsDialogOpen()) || IsDialogOpen();
-    if (!Input::WentDown(Key::Escape) || !inputEnabled || covered) return;
+    if (!Input::WentDown(Key::Escape) || !inputEnabled || covered || skinDisplayer->HasDialog()) return;
     ShowDialog("DialogYesNo", {Text(msg::QuitTitle), Text(msg::QuitQuestion), {this, World::RequestQuit}});
 }
 

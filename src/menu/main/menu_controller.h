@@ -17,6 +17,7 @@ class Image;
 class Label;
 class LevelUpController;
 class ShopChestDisplayer;
+class SkinDisplayer;
 class TankChanger;
 class UpdateTime;
 struct C_ArenaBundle;
@@ -71,6 +72,7 @@ public:
     Ref<TankChanger> TankDisplayer;
     Ref<ShopChestDisplayer> chestDisplayer;
     Ref<CardDisplayer> cardDisplayer;
+    Ref<SkinDisplayer> skinDisplayer;
 
     Ref<Label> txtDisplayName, txtTrophy, txtTutorial;
     Ref<Image> trophyProgressBar, imgCup, imgArena;

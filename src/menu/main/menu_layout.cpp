@@ -3,6 +3,8 @@
 #include "core/about/about_layout.h"
 #include "core/pages/scene_switcher.h"
 #include "engine/particles/particle_system.h"
+#include "garage/skins/skin_layout.h"
+#include "garage/skins/skin_reveal.h"
 #include "garage/tanks/tank_changer.h"
 #include "menu/bars/bars_layout.h"
 #include "menu/bars/coin_motion.h"
@@ -189,6 +191,7 @@ void AddOverlays(Object& scene, Object& screen, UIController& menu, SceneSwitche
     AddRibbons(screen, menu);
     menu.chestDisplayer = AddChestDisplayer(scene);
     menu.cardDisplayer = AddCardDisplayer(scene);
+    menu.skinDisplayer = AddSkinDisplayer(scene);
     switcher.doorCanvas = AddDoorOverlay(scene);
 }
 
