@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "battle/weapons/summoning/void_portal.h"
 #include "engine/core/lists.h"
 #include "tools/harness/firing_range.h"
 #include "tools/tours/tour.h"
@@ -23,6 +24,9 @@ void Walk(Tourist& game) {
         for (int i = 0; i < Count(showing.waits); ++i) {
             game.Shot(fmt::format("ammo_{:02}_at_work_{}", showing.ammoId, i + 1), showing.waits[i]);
         }
+        if (VoidPortalObject::lists.empty()) continue;
+        range.BeginNextShotPhase();
+        game.Shot("ammo_67_next_turn", 0.2f);
     }
 }
 
