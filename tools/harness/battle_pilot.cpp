@@ -1,5 +1,6 @@
 #include "tools/harness/battle_pilot.h"
 
+#include "battle/field/layers.h"
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/bot/tank_ai.h"
 #include "battle/flow/hand/battle_card.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float kTurnPatience = 90;
 constexpr Vec2 kOpenSky{680, 440};  // no control lies within a stroke of it
 constexpr float kLongestStroke = 200;
+constexpr float kShellRadius = 15;
 constexpr float kDragPerPower = 600.f / 110;
 
 // Takes the part of the deck screen, which keeps the server's answer for the battle.
@@ -106,7 +108,16 @@ void BattlePilot::PickCard(std::optional<int> ammoId) {
 
 Aim BattlePilot::BestAim() const {
     const bool straight = GameBullet::IsMoveLinear(battle().deckManager->SelectedAmmoId);
-    return own().AI->FindNewAim(false, straight, false).value_or(Aim{own().Angle(), own().Power()});
+    const Aim present{own().Angle(), own().Power()};
+
+    // Unlike the bot, a player sees the crates and towers.
+    AimSearch search = own().AI->Search();
+    search.touchesSomething = [bot = search.touchesSomething](Vec2 point) {
+        return bot(point) || Physics::OverlapCircle(point, kShellRadius, Layers(ObjectLayer));
+    };
+    const auto aim = search.FindNewAim(false, straight, false);
+    own().SetAngle(present.angle);
+    return aim.value_or(present);
 }
 
 // A drag moves the aim by as much as the pointer moves, so a wide swing takes several strokes.

@@ -1,4 +1,3 @@
-#include "battle/field/controls/player_aim.h"
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/tank/tank_controller.h"
 #include "battle/field/terrain/terrain_manager.h"
@@ -23,14 +22,11 @@ constexpr float kShortestShotSeconds = 3;
 void InputManager::SetGameModeToShot() {
     fuelWarning->SetActive(false);
     if (_gameStatus == GameStatus::Shot) return;
-    HideAimingControls();
     StartClock(kShotSeconds);
     if (!AIMode && !lastPlayersTarget) return;
 
     if (AIMode) FireSelectedCard();
-    ActiveFiringControl(false);
-    player->HideIndicator();
-    aim->Release();
+    HideAimingControls();
     SetGameStatus(GameStatus::Shot);
     AIMode ? FireBot() : FireReceivedAims();
     for (const auto& thing : InBattleInteractableObject::All()) thing->NextShot();
@@ -60,7 +56,6 @@ void InputManager::FireSelectedCard() {
 void InputManager::FireOwnTank(int ammoId, int level) {
     player->Shot(ammoId, level);
     deckManager->UseAmmo(ammoId);
-    deckManager->Disable();
     Note(fmt::format("Battle:UseWeapon:AmmoId{}", ammoId));
     Note(fmt::format("Battle:UseWeapon:Arena{}:AmmoId{}", SharedInfo::battleData.BackgroundId, ammoId));
 }

@@ -1,5 +1,6 @@
 #include "battle/field/controls/aiming_panel.h"
 #include "battle/field/controls/move_joystick.h"
+#include "battle/field/controls/player_aim.h"
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/hand/card_hand.h"
@@ -159,6 +160,7 @@ void InputManager::HideDrivingControls() {
     fuelWarning->SetActive(false);
     fuelBarAnimator->SetBool("Show", false);
     moveJoystick->Hide();
+    gameModeDisplayer->txtModeMove->SetActive(false);
 }
 
 void InputManager::ShowAimingControls() {
@@ -177,4 +179,8 @@ void InputManager::ShowAimingControls() {
 void InputManager::HideAimingControls() {
     powerAngleAnimator->SetBool("Show", false);
     AimingControll::instance->Hide();
+    gameModeDisplayer->txtModeTarget->SetActive(false);
+    ActiveFiringControl(false);
+    player->HideIndicator();
+    aim->Release();
 }

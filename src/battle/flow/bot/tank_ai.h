@@ -20,6 +20,8 @@ public:
     void Shot();
 
     std::optional<Aim> FindNewAim(bool checkTerrain, bool isDirect, bool isSplash);
+    // The search as it is set up for this tank. Running it leaves the cannon at some other angle.
+    AimSearch Search() const;
     int CalculateAngleTelorance() const;
     int CalculatePowerTelorance() const;
 
@@ -49,7 +51,6 @@ public:
 
 private:
     Sequence DoMove();
-    AimSearch Search() const;
     int PickCard(bool accurate, int tryCount) const;
     int BestDeckDamage() const;
     Aim Spoil(const Aim& aim, bool straight, bool mayCorrect) const;
