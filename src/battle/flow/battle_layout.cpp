@@ -62,6 +62,12 @@ PhaseClock& AddClock(Object& top) {
     return clock;
 }
 
+// Tucked behind the dial.
+Label& AddTurnTag(Object& top) {
+    Object& tag = kit::Panel(top, "kit/well", kit::Mirrored({88, -52, 150, 40, Anchor::Top})).object();
+    return kit::Title(tag, kit::Mirrored({15, 0, 96, 34}), Text(msg::TurnNumber, 1), 20);
+}
+
 // The two edges wait off the screen, and close in while the players are being presented.
 void AddEntrance(Object& canvas, Object& top, Object& bottom) {
     constexpr Vec2 kAbove{0, 220}, kBelow{0, -260};
@@ -80,8 +86,8 @@ void AddHud(Object& scene, InputManager& battle) {
     battle.gameModeDisplayer = AddPhaseBanner(canvas);
     Object& top = kit::Page(canvas, "top");
 
+    battle.txtTurnNumber = AddTurnTag(top);
     battle.clock = AddClock(top);
-    battle.txtTurnNumber = kit::Title(top, {0, -156, 160, 30, Anchor::Top}, {}, 19);
     const PlayerPanels panels = AddPlayerPanels(top);
     battle.healthBarController1 = panels.team1;
     battle.healthBarController2 = panels.team2;
@@ -109,7 +115,8 @@ void AddControls(Object& scene, InputManager& battle) {
 }
 
 Object& AddTapPrompt(Object& scene) {
-    Object& prompt = kit::Box(kit::Screen(scene, "prompts"), "tapPrompt", {0, 170}).Hidden();
+    Object& prompt = kit::Box(kit::Screen(scene, "prompts"), "tapPrompt", {0, 220}).Hidden();
+    kit::Picture(prompt, "controls/band");
     kit::Title(prompt, {0, 0, 700, 60}, msg::TapForSpoils, 38).color = palette::Yellow;
     kit::Animate(prompt, kit::Pulse(prompt));
     return prompt;
