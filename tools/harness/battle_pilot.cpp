@@ -95,15 +95,22 @@ void BattlePilot::Drive(int side, float seconds) {
     game_.PointerUp();
 }
 
-void BattlePilot::PickCard(std::optional<int> ammoId) {
-    const auto& hand = battle().deckManager->deckCards;
-    Require(game_.WaitFor([&] { return !hand.empty(); }, 3), "there is no card in the hand");
+int BattlePilot::BestCard() const {
+    const BattleDeckManager& cards = *battle().deckManager;
     const auto worth = [&](const Ref<BattleCard>& card) {
         const bool blocked = GameBullet::IsMoveLinear(card->AmmoId()) && !own().AI->FindNewAim(true, true, false);
         return blocked ? -1 : card->ammoInfo.TotalDamage();
     };
-    const int chosen = ammoId ? *ammoId : std::ranges::max(hand, {}, worth)->AmmoId();
-    game_.Tap(chosen == kRageAmmoId ? battle().deckManager->rageCard->object().name : fmt::format("Card{}", chosen));
+    if (cards.deckCards.empty()) return kRageAmmoId;
+    const auto best = std::ranges::max(cards.deckCards, {}, worth);
+    return cards.GetRageLevel() > 0 && own().rage > 2 * worth(best) ? kRageAmmoId : best->AmmoId();
+}
+
+void BattlePilot::PickCard(std::optional<int> ammoId) {
+    const BattleDeckManager& cards = *battle().deckManager;
+    Require(game_.WaitFor([&] { return cards.HasAmmo(); }, 3), "there is no card in the hand");
+    const int chosen = ammoId ? *ammoId : BestCard();
+    game_.Tap(chosen == kRageAmmoId ? cards.rageCard->object().name : fmt::format("Card{}", chosen));
 }
 
 Aim BattlePilot::BestAim() const {

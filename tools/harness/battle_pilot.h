@@ -53,5 +53,7 @@ public:
     void LeaveResult();
 
 private:
+    int BestCard() const;
+
     Harness& game_;
 };

@@ -21,6 +21,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "menu/bars/resource_bar.h"
 #include "msg/battle_flow.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/door/door_overlay.h"
@@ -44,6 +45,7 @@ void InputManager::Setup() {
     Time::SetTargetFrameRate(kBattleFrameRate);
     Time::SetScale(1);
     if (Object* menuMusic = World::Find("Music1")) menuMusic->SetActive(false);
+    if (ResourceBarController::instance) ResourceBarController::instance->Hide();
 
     touchController->touchAction.Bind(this, &InputManager::screenCollisionChecker_MouseDown);
     deckManager->Deselect();

@@ -1,7 +1,8 @@
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/terrain/terrain_manager.h"
+#include "battle/flow/hud/chat_widgets.h"
 #include "battle/shot/projectile.h"
-#include "engine/text/label.h"
+#include "engine/core/lists.h"
 #include "tests/battle/flow/staged_battle.h"
 #include "tests/support/expected_errors.h"
 
@@ -150,6 +151,20 @@ TEST_F(OnlineTurn, ShowsThatItWaitsAndKeepsAsking) {
     EXPECT_TRUE(game.Sees("objOpponentAnswer"));
     EXPECT_THAT(Sight::Texts("timer"), testing::ElementsAre("--"));
     EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 4);
+}
+
+TEST_F(OnlineTurn, ChatGoesOutAndComesIn) {
+    ReachMove();
+    game.Tap("btnAvatar");
+    game.Tap("btnChat4");
+    EXPECT_EQ(FindBy(game.wire().sent, &WireMessage::name, "SendBattleMSG")->payload["msgId"].Int(), 4);
+
+    Answer("getSendBattleMSG", R"({"PlayerId":"RIVAL","msgId":1})");
+    Answer("getSendBattleMSG", R"({"PlayerId":"@me","msgId":2})");
+    Answer("getSendBattleMSG", R"({"PlayerId":"NOBODY","msgId":3})");
+    game.Wait(0.6f);
+    EXPECT_TRUE(game.Reads(ChatPhrase(4)) && game.Reads(ChatPhrase(1)));
+    EXPECT_FALSE(game.Reads(ChatPhrase(2)) || game.Reads(ChatPhrase(3)));
 }
 
 TEST_F(OnlineTurn, LeavesNoListenerBehind) {

@@ -9,7 +9,7 @@ class MoveJoystick;
 class PlayerAim;
 class TankController;
 
-// The joystick's middle on the screen, under the tutorial's spotlight. The fuel bar belongs some 80 above it.
+// The joystick's middle on the screen, under the tutorial's spotlight.
 inline constexpr Vec2 kJoystickPlace{265, 150};
 
 struct BattleControls {

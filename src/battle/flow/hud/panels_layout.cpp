@@ -131,7 +131,7 @@ PlayerPanels AddPlayerPanels(Object& top) {
 }
 
 FuelGauge AddFuelGauge(Object& bottom) {
-    Object& root = kit::Box(bottom, "fuel", {kJoystickPlace.x, kJoystickPlace.y + 84, 0, 0, Anchor::BottomLeft});
+    Object& root = kit::Box(bottom, "fuel", {kJoystickPlace.x, kJoystickPlace.y - 76, 0, 0, Anchor::BottomLeft});
     const auto gauge = kit::Bar(root, Tone::Gold, {12, 0, 240, 30});
     gauge.root.name = "fuelBar";
     kit::Picture(gauge.root, "icons/fuel", {-128, 3, 48, 48});
@@ -145,7 +145,7 @@ FuelGauge AddFuelGauge(Object& bottom) {
                     Clip(0.15f).Scale(gauge.root, {{0, 1}, {0.15f, 0}}).Active(gauge.root, {{0, true}, {0.15f, false}}),
                     kit::Pop(gauge.root).Active(gauge.root, {{0, true}}));
 
-    Object& warning = kit::Badge(root, Tone::Danger, {12, 40, 200, 36}, msg::FuelRunOut).root.Hidden();
+    Object& warning = kit::Badge(root, Tone::Danger, {12, -40, 200, 36}, msg::FuelRunOut).root.Hidden();
     warning.name = "fuelWarning";
     kit::Animate(warning, kit::Pulse(warning, 0.1f, 0.5f));
     return {bar, animator, warning};

@@ -13,7 +13,7 @@ struct PlayerPanels {
 };
 PlayerPanels AddPlayerPanels(Object& top);
 
-// Above the joystick, in a parent that fills the screen.
+// Below the joystick, where it covers no tank on low ground; in a parent that fills the screen.
 struct FuelGauge {
     HealthBarController& bar;
     Animator& animator;  // has the bool "Show"

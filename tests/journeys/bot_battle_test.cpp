@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "battle/field/tank/tank_controller.h"
+#include "battle/field/terrain/terrain_manager.h"
+#include "battle/flow/bot/tank_ai.h"
+#include "battle/shot/projectile.h"
+#include "core/scene_names.h"
+#include "core/state/shared_info.h"
+#include "engine/core/lists.h"
+#include "engine/scene/world.h"
+#include "server/players/player.h"
+#include "tools/harness/battle_pilot.h"
+
+namespace {
+
+// Whole battles against the bot, by pointer, with the real server as referee.
+class BotBattle : public testing::Test {
+protected:
+    BotBattle() {
+        game.SignIn();
+        before = game.Player();
+    }
+
+    // So that neither side can finish the other.
+    static void Armour(BattleDatas& battle) {
+        for (C_PlayerState& participant : battle.players) participant.Health *= 1000;
+    }
+
+    Harness game{{.account = Account::Beginner}};
+    BattlePilot pilot{game};
+    server::Player before;
+};
+
+TEST_F(BotBattle, AWinPaysAndTheNextBattleStartsClean) {
+    pilot.Join(
+        {.adjust = [](BattleDatas& battle) { FindBy(battle.players, &C_PlayerState::IsAI, false)->Health *= 5; }});
+    pilot.Until(GameStatus::Move);
+    const int objects = World::CountObjects();
+    pilot.PlayToResult();
+    ASSERT_TRUE(pilot.battle().WINNER);
+    pilot.LeaveResult();
+    const server::Player after = game.Player();
+    EXPECT_GT(after.trophies, before.trophies);
+    EXPECT_GT(after.metal, before.metal);
+    EXPECT_TRUE(game.WaitFor([&] { return SharedInfo::resources.Metal() == after.metal; }));
+    EXPECT_EQ(SharedInfo::menuData.Trophy, after.trophies);
+
+    Shellik::explosions.push_back({{680, 260}, 90});
+    const BattleDatas first = SharedInfo::battleData;
+    pilot.Join({.adjust = [&](BattleDatas& battle) {
+        EXPECT_NE(battle.gameId, first.gameId);
+        battle.MapId = first.MapId;
+        battle.BackgroundId = first.BackgroundId;
+    }});
+    pilot.Until(GameStatus::Move);
+    EXPECT_EQ(pilot.battle().turnNumber, 1);
+    EXPECT_EQ(pilot.own().healthPercent, 100);
+    EXPECT_EQ(pilot.own().rage, 0);
+    EXPECT_EQ(TerrainManager::tanks.size(), 2u);
+    EXPECT_TRUE(Shellik::explosions.empty());
+    EXPECT_LT(World::CountObjects(), objects * 1.2);
+    pilot.PlayToResult();
+}
+
+TEST_F(BotBattle, HoldingFireTooLongLoses) {
+    pilot.Join({.adjust = Armour});
+    pilot.Until(GameStatus::End);
+    EXPECT_EQ(pilot.battle().turnNumber, SharedInfo::cache.gameConfigs.NoFireThreshold);
+    pilot.CollectSpoils();
+    EXPECT_FALSE(pilot.battle().WINNER || pilot.battle().DRAW);
+    EXPECT_TRUE(pilot.own().exploded);
+    pilot.LeaveResult();
+    EXPECT_LE(game.Player().trophies, before.trophies);
+}
+
+TEST_F(BotBattle, DestroyingEachOtherIsADraw) {
+    game.EditPlayer([](server::Player& player) { player.trophies = 3000; });
+    pilot.Join({.deck = {5}, .adjust = [](BattleDatas& battle) {
+                    battle.MapId = 41;
+                    battle.battleObjectGifts.clear();
+                    for (C_PlayerState& participant : battle.players) participant.Health = 1;
+                }});
+    pilot.enemy().AI->deckInitialized = true;
+    pilot.enemy().AI->tankDeck = {20};  // its blast is wide enough to forgive the bot's error
+    pilot.PlayToResult();
+    ASSERT_EQ(pilot.own().health() + pilot.enemy().health(), 0);
+    EXPECT_TRUE(pilot.battle().DRAW);
+    pilot.LeaveResult();
+    EXPECT_EQ(game.Player().trophies, 3000);
+}
+
+TEST_F(BotBattle, TheRefereeEndsItAfterTheLastTurn) {
+    pilot.Join({.adjust = [](BattleDatas& battle) {
+        Armour(battle);
+        SharedInfo::cache.gameConfigs.RestoreCardDamageIncrease = 0;
+    }});
+    pilot.PlayToResult();
+    EXPECT_EQ(pilot.battle().turnNumber, 12);
+    const int requests = game.wire().CountSent("AIRequestNextTurn");
+    game.Wait(5);
+    EXPECT_EQ(game.wire().CountSent("AIRequestNextTurn"), requests);
+}
+
+TEST_F(BotBattle, SurrenderAsksFirstAndCostsTrophies) {
+    game.EditPlayer([](server::Player& player) { player.trophies = 200; });
+    pilot.Join();
+    pilot.PlayTurn();
+    game.Back();
+    game.Tap("btnFightOn");
+    game.UntilGone("DialogSurrender");
+    game.Tap("btnSurrender");
+    game.Tap("DialogSurrender/btnOK");
+    game.Until(SceneName::MainMenu);
+    game.Wait(1);
+    EXPECT_LT(game.Player().trophies, 200);
+}
+
+TEST_F(BotBattle, FinishesOnAFaultyLinkAndPaysOnce) {
+    game.wire().faults = {.drop = 0.1f, .duplicate = 0.1f, .delay = 1};
+    pilot.Join();
+    pilot.PlayToResult();
+    const WireMessage* result = FindBy(game.wire().received, &WireMessage::name, "getGameResultComplete");
+    ASSERT_TRUE(result);
+    const int trophies = result->payload["Trophy"].Int();
+    pilot.LeaveResult();
+    EXPECT_EQ(game.Player().trophies, std::max(before.trophies + trophies, 0));
+}
+
+}  // namespace
