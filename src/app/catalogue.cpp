@@ -7,9 +7,10 @@
 #include "core/sign_in/sign_in_layout.h"
 #include "core/start/start_layout.h"
 #include "engine/scene/scenes.h"
+#include "garage/skins/skin_layout.h"
 #include "menu/home/dialogs_layout.h"
 #include "menu/main/menu_layout.h"
-#include "garage/skins/skin_layout.h"
+#include "shop/chests/chest_dialogs_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -64,6 +65,11 @@ const Entry kDialogs[] = {
     {"DialogBuySkin", BuildDialogBuySkin},
 
     // Chests
+    {"DialogOpenChestSlot", BuildDialogOpenChestSlot},
+    {"DialogArenaChestInfo", BuildDialogArenaChestInfo},
+    {"DialogBoxChestInfo", BuildDialogBoxChestInfo},
+    {"DialogChestPreview", BuildDialogChestPreview},
+    {"DialogVideoChest", BuildDialogVideoChest},
 
     // Shop
     {"DialogAcceptBuy", BuildDialogAcceptBuy},

@@ -133,6 +133,11 @@ void SceneSwitcher::LoadPlayerAmmoes() {
     InvokeRepeating("RequestPlayerAmmo", 0, 1, [] { client().RequestPlayerAmmo(); });
 }
 
+void SceneSwitcher::ReloadPlayerAmmoes() {
+    hasAmmoList_ = false;
+    LoadPlayerAmmoes();
+}
+
 void SceneSwitcher::requestPlayerAmmoComplete(const std::vector<C_PlayerAmmo>& ammo, int rewardCount,
                                               DateTime resetTime) {
     CancelInvoke("RequestPlayerAmmo");

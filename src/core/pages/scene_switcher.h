@@ -39,6 +39,8 @@ public:
 
     void RequestJoinClan(std::string clanId);
     void LoadPlayerAmmoes();
+    // For after a reward: the list counts as missing until the server has sent it again.
+    void ReloadPlayerAmmoes();
     // Until the server has answered, the shared ammo list may hold placeholders that no deck must be checked against.
     bool HasAmmoList() const { return hasAmmoList_; }
 

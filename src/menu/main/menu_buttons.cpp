@@ -9,6 +9,7 @@
 #include "menu/main/menu_controller.h"
 #include "msg/common.h"
 #include "platform/services.h"
+#include "shop/chests/chest_slots.h"
 #include "tutorial/button_access.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -76,7 +77,15 @@ void UIController::BattleButton_Click() {
     if (SharedInfo::playerInfo.PlayerTanks.empty()) return;
     SharedInfo::battleData.TrainMode = false;
     PlayUiSound("pause");
-    SceneSwitcher::instance->ShowSelectWeapon();
+
+    // The first time that a win would bring no chest, the player is told.
+    platform::SettingsStore& stored = platform::Device().settings;
+    if (!chestSlot->IsFull() || stored.HasKey(PlayerPrefKeys::FirstSlotFulled)) {
+        return SceneSwitcher::instance->ShowSelectWeapon();
+    }
+    stored.SetString(PlayerPrefKeys::FirstSlotFulled, "X");
+    const DialogAction goOn{SceneSwitcher::instance.get(), &SceneSwitcher::ShowSelectWeapon};
+    ShowDialog("DialogChestSlotFull", {.OKAction = goOn, .CancelAction = goOn});
 }
 
 void UIController::ShopButton_Click() {

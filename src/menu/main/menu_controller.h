@@ -11,6 +11,7 @@ class Animator;
 class Building;
 class Button;
 class CardDisplayer;
+class ChestSlot;
 class Clock;
 class CoinMotion;
 class Image;
@@ -70,6 +71,7 @@ public:
     Ref<LevelUpController> TankShop, MetalCollector, IronMill, CoffeeShop;
     Ref<UpdateTime> tankShopUpdateTime, metalMineUpdateTime;
     Ref<TankChanger> TankDisplayer;
+    Ref<ChestSlot> chestSlot;
     Ref<ShopChestDisplayer> chestDisplayer;
     Ref<CardDisplayer> cardDisplayer;
     Ref<SkinDisplayer> skinDisplayer;

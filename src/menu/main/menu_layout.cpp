@@ -14,6 +14,8 @@
 #include "menu/reminders.h"
 #include "msg/common.h"
 #include "msg/menu.h"
+#include "shop/chests/chest_slots.h"
+#include "shop/chests/chest_slots_layout.h"
 #include "shop/reveals/card_displayer.h"
 #include "shop/reveals/chest_displayer.h"
 #include "shop/reveals/reveal_layout.h"
@@ -128,11 +130,6 @@ void AddPassButton(Object& top, UIController& menu) {
     menu.btnPass->object().Hidden();
 }
 
-// The tutorial points at the first slot, at (377, 78).
-void AddChestSlots(Object& bottom) {
-    kit::Box(bottom, "ChestSlots", OnScreen(680, 78, 792, 136));
-}
-
 void AddRibbons(Object& screen, UIController& menu) {
     menu.ribbon = kit::Box(screen, "ribbon", {0, 30, 0, 0, Anchor::Top}).Sorted(layer::FlyingIcons).Hidden();
     menu.ribbon->Add<ParticleSystem>(ParticleSettings{
@@ -166,7 +163,7 @@ void AddControls(Object& page, UIController& menu) {
     menu.btnQuests =
         AddTileButton(bottom, "btnQuests", Tone::Primary, "icons/quest", msg::MenuQuests, OnScreen(226, 64, 96, 96));
     menu.AchivementNotification = AddBadge(*menu.btnQuests);
-    AddChestSlots(bottom);
+    menu.chestSlot = AddChestSlots(bottom);
     AddBattleButton(bottom, menu);
 
     kit::Animate(menu.object(), kit::SlideIn(bottom, {0, -170}, 0.4f)

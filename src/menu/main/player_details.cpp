@@ -12,6 +12,7 @@
 #include "menu/main/menu_controller.h"
 #include "menu/main/menu_rules.h"
 #include "platform/services.h"
+#include "shop/chests/chest_slots.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -83,6 +84,7 @@ void UIController::getPlayerDetailsComplete(C_PlayerInfo record) {
     if (!_quests) client().GetPlayerQuest();
     MetalCollector->SetBoostTime(record.boostMetalCollectorEndTime);
     IronMill->SetBoostTime(record.boostMetalCollectorEndTime);
+    chestSlot->Initial(record.chestSlot, *chestDisplayer);
 }
 
 void UIController::FollowTutorialStep(int recordedStep) {

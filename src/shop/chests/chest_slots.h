@@ -7,9 +7,8 @@
 #include "shop/chests/chest_records.h"
 
 class ChestSlotItem;
-class Dialog;
 class ShopChestDisplayer;
-enum class ChestSlotState;
+struct TutorialChest;
 
 // The main menu's four chest slots. One chest unlocks at a time, and one order is with the server at a time: it is
 // sent every second until it is answered. The tutorial's three chests never reach the server.
@@ -42,7 +41,7 @@ private:
     void ApplyToSlot(int slotIndex, const BattleChestResult& answer);
     void UnlockSlot(int slotIndex);
     void OpenSlot(int slotIndex);
-    void TutorialClick(int slotIndex);
+    void TutorialClick(const TutorialChest& chest);
 
     Ref<ShopChestDisplayer> _chestDisplayer;
     std::optional<SlotOperation> nowOperation;

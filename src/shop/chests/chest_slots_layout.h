@@ -3,5 +3,5 @@
 class ChestSlot;
 class Object;
 
-// The four slots along the bottom of a page that fills the screen: 186 by 136 each, from x 284 to 1076.
+// The four slots along the bottom of a page that fills the screen, 202 apart. The tutorial points at the first.
 ChestSlot& AddChestSlots(Object& page);

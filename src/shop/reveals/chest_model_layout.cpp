@@ -33,9 +33,10 @@ auto Sound(const char* name) {
 
 Object& AddInnerLight(Object& body) {
     Object& light = body.AddChild("light").At(0, kRim).Hidden();
-    kit::Glow(light, {0, 30, 460, 300}, palette::Yellow).blend = Blend::Additive;
+    kit::Glow(light, {0, 60, 420, 220}, palette::Yellow.WithAlpha(0.45f)).blend = Blend::Additive;
     auto& pulse = light.Add<ChestLight>();
-    pulse.glow = kit::Glow(light, {0, 6, 320, 110});
+    pulse.glow = kit::Glow(light, {0, 26, 300, 90});
+    pulse.alpha = 0.7f;
     pulse.speed = 2;
     light.AddChild("sparks").Add<ParticleSystem>(ParticleSettings{.sprite = "fx/spark",
                                                                   .rate = 16,

@@ -37,7 +37,12 @@ Object& AddFront(ChestItemController& item, Object& parent, const Look& look, Ve
     const auto card = kit::Card(parent, look.tone, {0, 0, size.x, size.y});
     card.badge.root.Hidden();
     item.icon = card.picture;
-    if (look.kind != ShopStuffType::Avatar) item.textMesh = card.caption;
+    if (look.kind == ShopStuffType::Tank) card.picture.object().Scaled(1.2f);
+    if (look.kind == ShopStuffType::Avatar) {
+        card.caption.text = Text(msg::New);
+    } else {
+        item.textMesh = card.caption;
+    }
 
     const float unit = std::max(size.x / 150, 0.8f);
     Object& marker =
@@ -75,7 +80,7 @@ Object& AddWords(ChestItemController& item, Object& root, const Look& look, Rewa
     Object& words = root.AddChild("words");
     item.txtAmmoName = kit::Title(words, {0, 206, 760, 80}, {}, 50);
     item.txtAmmoType = kit::Title(words, {0, -180, 420, 48}, {}, 30);
-    item.txtAmmoType->color = look.light;
+    item.txtAmmoType->color = palette::Cream;
     if (use != RewardCardUse::Alone || look.kind == ShopStuffType::Avatar) return words;
 
     if (look.kind == ShopStuffType::Metal || look.kind == ShopStuffType::Gem) {

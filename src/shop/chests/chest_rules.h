@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "shop/chests/chest_records.h"
+
+struct C_ChestContent;
+
+// One gem for every ten minutes that are left or begun.
+int GemsToSkip(Duration remaining);
+// The price of a chest that has not begun to unlock. The fraction of an hour counts here, though not in the wait.
+int GemsToOpenAtOnce(ChestType kind);
+// In whole hours; none for a kind that the table lacks.
+Duration UnlockDuration(ChestType kind);
+
+// What a chest may hold, as its dialogs word it: "x3" is certain, "%20" a chance and "5-7" a range.
+struct ChestOdds {
+    std::string metal;
+    std::string cards;
+    std::string common;
+    std::string rare;
+    std::string scarce;
+    std::string tank;
+};
+
+ChestOdds OddsOf(const C_ChestContent& content);
+ChestOdds OddsOf(const C_ChestPreview& preview);

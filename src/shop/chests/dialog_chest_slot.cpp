@@ -1,0 +1,98 @@
+#include "shop/chests/dialog_chest_slot.h"
+
+#include "core/state/shared_info.h"
+#include "core/util/time_text.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "msg/common.h"
+#include "shop/chests/chest_rules.h"
+#include "shop/chests/chest_slot_item.h"
+#include "shop/orders/dialog_accept_buy.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/kit/theme.h"
+#include "ui/sound/sfx_manager.h"
+#include "ui/text/message_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+// The same in every language: the tutorial's finger points at the Start button.
+struct BottomRow {
+    Vec2 button;
+    Vec2 panel;
+};
+constexpr BottomRow kPlainRow{{109, 74}, {-119, -175}};
+constexpr BottomRow kRowWithVideo{{224, 74}, {0, -175}};
+
+}  // namespace
+
+void DialogOpenChestSlot::Initial(ChestSlotItem& slot, bool start) {
+    _slotItem = slot;
+    const int arena = SharedInfo::profileData.Arena;
+    const C_ChestContent* content = SharedInfo::cache.ChestContent(slot.Kind(), arena);
+    summary.Show(*this, slot.Kind(), content ? OddsOf(*content) : ChestOdds{});
+    txtArena->text = MessaageManager::GetArenaNumber(arena);
+
+    const bool waitsItsTurn = slot.State() == ChestSlotState::Lock;
+    panelAnotherChest->SetActive(waitsItsTurn);
+    panelUnlockTime->SetActive(!waitsItsTurn);
+    lblUnlockTime->SetActive(start);
+    lblRemainingTime->SetActive(!start);
+    StartButton->object().SetActive(start);
+    OkButton->object().SetActive(!start);
+    ArrangeButtons(slot.IsVideoAvailable());
+    StartButton->onClick.Add(this, &Dialog::OkButton_Click);
+    OkButton->onClick.Add(this, &DialogOpenChestSlot::GemButton_Click);
+    VideoButton->onClick.Add(this, &DialogOpenChestSlot::VideoButton_Click);
+
+    countsDown_ = !start && !waitsItsTurn;
+    if (countsDown_) ShowCountdown();
+    if (waitsItsTurn) ShowPrice(slot.GetTotalGemRequire());
+    if (start) txtRemainingTime->text = TovLibrary::TimeSpanToText(UnlockDuration(slot.Kind()));
+}
+
+void DialogOpenChestSlot::ArrangeButtons(bool withVideo) {
+    const BottomRow& row = withVideo ? kRowWithVideo : kPlainRow;
+    VideoButton->object().SetActive(withVideo);
+    OkButton->object().At(row.button);
+    StartButton->object().At(row.button);
+    panelAnotherChest->At(row.panel);
+    panelUnlockTime->At(row.panel);
+}
+
+void DialogOpenChestSlot::FrameStep() {
+    if (countsDown_) ShowCountdown();
+}
+
+void DialogOpenChestSlot::ShowCountdown() {
+    ShowPrice(_slotItem->GetGemRequire());
+    txtRemainingTime->text = TovLibrary::TimeSpanToText(_slotItem->GetRemainingTime());
+}
+
+void DialogOpenChestSlot::ShowPrice(int gems) {
+    gemReq = gems;
+    txtPrice->text = std::to_string(gems);
+    txtPrice->color = SharedInfo::resources.Gem.Get() < gems ? palette::Red : palette::White;
+}
+
+void DialogOpenChestSlot::GemButton_Click() {
+    if (SharedInfo::resources.Gem.Get() < gemReq) {
+        PlayUiSound("cancel");
+        Toast(msg::NotEnoughResources);
+        ShowDialog("DialogNotEnoughtResources");
+        return;
+    }
+    AskToSpend(::Text(msg::ConfirmSpending), ResourceType::Gem, gemReq, {this, &Dialog::OkButton_Click});
+}
+
+void DialogOpenChestSlot::VideoButton_Click() {
+    VideoAdManager::instance->callback.Bind(this, [this](auto result, auto&&...) { VideoAdManager_Callback(result); });
+    VideoAdManager::instance->PlayVideo(VideoAdManager::VideoAdPlacement::Menu);
+}
+
+void DialogOpenChestSlot::VideoAdManager_Callback(VideoAdManager::VideoRequestResult result) {
+    if (result == VideoAdManager::VideoRequestResult::Error) Toast(msg::VideoUnavailable);
+    if (result != VideoAdManager::VideoRequestResult::Completed) return;
+    videoPlayed = true;
+    OkButton_Click();
+}
