@@ -11,6 +11,12 @@
 #include "menu/home/dialogs_layout.h"
 #include "menu/main/menu_layout.h"
 #include "shop/chests/chest_dialogs_layout.h"
+#include "garage/ammo/upgrade_layout.h"
+#include "garage/ammo/workshop_layout.h"
+#include "garage/deck/deck_layout.h"
+#include "garage/skins/skin_layout.h"
+#include "menu/home/dialogs_layout.h"
+#include "menu/main/menu_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -25,8 +31,9 @@ struct Entry {
 };
 
 const Entry kScenes[] = {
-    {"SplashScene", BuildSplashScene}, {"SignUp", BuildSignInScene},      {"ChangeIPScene", BuildChangeIPScene},
-    {"AboutScene", BuildAboutScene},   {"battleScene", BuildBattleScene}, {"mainMenuScene", BuildMainMenuScene},
+    {"SplashScene", BuildSplashScene},     {"SignUp", BuildSignInScene},          {"ChangeIPScene", BuildChangeIPScene},
+    {"AboutScene", BuildAboutScene},       {"AmmoShopScene", BuildAmmoShopScene}, {"battleScene", BuildBattleScene},
+    {"mainMenuScene", BuildMainMenuScene},
 };
 
 const Entry kDialogs[] = {
@@ -60,6 +67,14 @@ const Entry kDialogs[] = {
     {"DialogChestSlotFull", BuildDialogChestSlotFull},
 
     // Deck and ammo
+    {"DialogLowPayload", BuildDialogLowPayload},
+    {"DialogBoxTankPayloadBar", BuildDialogPayloadBox},
+    {"DialogSelectBullet", BuildDialogSelectBullet},
+    {"DialogNoAmmo", BuildDialogNoAmmo},
+    {"DialogBuyAmmo", BuildDialogBuyAmmo},
+    {"DialogUpdateResources", BuildDialogUpdateResources},
+    {"DialogAcceptBuyAmmo", BuildDialogAcceptBuyAmmo},
+    {"DialogAmmoShop", BuildDialog},
 
     // Garage
     {"DialogBuySkin", BuildDialogBuySkin},

@@ -4,6 +4,7 @@
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
+#include "garage/deck/deck_screen.h"
 #include "msg/common.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/door/door_overlay.h"
@@ -50,6 +51,7 @@ void SceneSwitcher::ShowPage(const char* name, Object& page) {
 
 void SceneSwitcher::ShowMainMenu() {
     ShowPage(SCENE_MENU, *mainMenuPage);
+    selectBullet->StopDialogs();
     StopVoice();
 }
 
@@ -59,6 +61,7 @@ void SceneSwitcher::ShowClan() {
 
 void SceneSwitcher::ShowSelectWeapon() {
     ShowPage(SCENE_SELECTBULLET, *deckPage);
+    selectBullet->Initial();
 }
 
 void SceneSwitcher::ShowCoffeeShop() {

@@ -9,6 +9,7 @@
 #include "social/clan/clan_records.h"
 
 class DoorCanvaseController;
+class SelectBullet;
 struct BattleObjectGift;
 struct C_PlayerAmmo;
 struct C_PlayerState;
@@ -55,6 +56,7 @@ public:
     Ref<Object> deckPage;
     Ref<Object> coffeeShopPage;
     Ref<Object> battlePassPage;
+    Ref<SelectBullet> selectBullet;
     Ref<DoorCanvaseController> doorCanvas;
 
     std::string lastScene;

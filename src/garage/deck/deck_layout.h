@@ -8,3 +8,5 @@ SelectBullet& BuildDeckPage(Object& page);
 
 void BuildDialogLowPayload(Object& root);
 void BuildDialogPayloadBox(Object& root);
+void BuildDialogSelectBullet(Object& root);
+void BuildDialogNoAmmo(Object& root);

@@ -52,6 +52,8 @@ public:
     Ref<SlicedFilledImage> barWeight;
     std::array<Ref<Image>, 3> arenaThumbs;
     Ref<Object> arenaHighlight;
+    Ref<Image> imgTank;
+    Ref<Object> searchPanel;  // above the closed doors, with the cancel button
     Ref<TutorialCharacter> forooshandehCharacter;
     Ref<Object> tutorialTapFinger;
     std::vector<Ref<Object>> disableObjectInTrainMode;
@@ -63,12 +65,16 @@ public:
     int usedWeight = 0;
 
 private:
+    static constexpr int kCardsInRow = 5;
+    static constexpr float kPanelMargin = 25;
+
+    void Setup() override;
     void FrameStep() override;
-    void Disabled() override;
 
     // Opening.
-    void Reset();
-    void WireButtons();
+    void ClearPage();
+    void OpenPicker();
+    void TakePicked(int ammoId);
     void ShowArenas();
     void CreateSlots();
     void requestPlayerAmmoComplete(std::vector<C_PlayerAmmo> owned);
@@ -84,6 +90,7 @@ private:
     Sequence CreateAllButtons();
     Sequence Teach();
     Card& AddListCard(int ammoId);
+    Card* FindCard(const std::vector<Ref<Card>>& cards, int ammoId) const;
     Card& InsertButton(int ammoId);
     void RemoveButtonFromAvailables(int ammoId);
     void SortButton(AmmoSortMode mode, bool animated);
@@ -103,7 +110,8 @@ private:
     void StepWeightBar();
     void StepChoosing();
     void WatchForOutsideTap();
-    float StepTransition();
+    void StepScroll();
+    bool StepTransition();
     void ShowList(float alpha);
 
     // Finding an opponent.
@@ -120,6 +128,7 @@ private:
     void WaitForServerUpdate();
     Sequence EnableStartBattleButton();
     void TutorialJoinBattleComplete();
+    void SetSearching(bool searching);
 
     std::optional<C_TankInfo> myTank;
     Ref<SignalRConnectionController> socket;

@@ -3,6 +3,9 @@
 #include "core/about/about_layout.h"
 #include "core/pages/scene_switcher.h"
 #include "engine/particles/particle_system.h"
+#include "garage/ammo/upgrade_layout.h"
+#include "garage/deck/deck_layout.h"
+#include "garage/deck/deck_screen.h"
 #include "garage/skins/skin_layout.h"
 #include "garage/skins/skin_reveal.h"
 #include "garage/tanks/tank_changer.h"
@@ -176,6 +179,7 @@ void AddOtherPages(Object& screen, SceneSwitcher& switcher) {
     switcher.clanPage = kit::Page(screen, "ClanPage").Hidden();
 
     switcher.deckPage = kit::Page(screen, "DeckPage").Hidden();
+    switcher.selectBullet = BuildDeckPage(*switcher.deckPage);
 
     switcher.battlePassPage = kit::Page(screen, "BattlePassPage").Hidden();
 
@@ -189,6 +193,7 @@ void AddOverlays(Object& scene, Object& screen, UIController& menu, SceneSwitche
     menu.chestDisplayer = AddChestDisplayer(scene);
     menu.cardDisplayer = AddCardDisplayer(scene);
     menu.skinDisplayer = AddSkinDisplayer(scene);
+    AddAmmoReveal(scene);
     switcher.doorCanvas = AddDoorOverlay(scene);
 }
 

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "core/pages/scene_switcher.h"
+#include "core/scene_names.h"
+#include "core/state/shared_info.h"
+#include "engine/core/lists.h"
+#include "engine/scene/scenes.h"
+#include "garage/ammo/ammo_widgets.h"
+#include "garage/ammo/workshop.h"
+#include "garage/ammo/workshop_card.h"
+#include "garage/deck/deck_card.h"
+#include "garage/deck/deck_screen.h"
+#include "msg/common.h"
+#include "platform/services.h"
+#include "server/players/player.h"
+#include "tools/harness/harness.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+SelectBullet& Deck() {
+    return *SelectBullet::instance;
+}
+
+std::vector<int> SlotIds() {
+    std::vector<int> ids;
+    for (const auto& slot : Deck().bullets) ids.push_back(slot->Id());
+    return ids;
+}
+
+void OpenDeck(Harness& game) {
+    game.Tap("btnBattle");
+    ASSERT_TRUE(game.WaitFor([] { return SelectBullet::instance && !Deck().isLoading; }));
+}
+
+void SignInToDeck(Harness& game) {
+    game.SignIn();
+    game.Wait(2);
+    OpenDeck(game);
+}
+
+void EditAndSignIn(Harness& game, const std::function<void(server::Player&)>& edit) {
+    game.EditPlayer(edit);
+    SignInToDeck(game);
+}
+
+void ExpectTheServersWallet(Harness& game) {
+    const server::Player player = game.Player();
+    EXPECT_EQ(SharedInfo::resources.Metal(), player.metal);
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), player.gems);
+    EXPECT_EQ(SharedInfo::resources.XP.Get(), player.xp);
+}
+
+void WatchReveal(Harness& game) {
+    game.Until("AmmoReveal");
+    game.Back();
+    game.Wait(0.7f);
+    game.Tap("AmmoReveal");
+    game.Tap("AmmoReveal");
+    game.UntilGone("AmmoReveal", 2);
+}
+
+void TapTheFinger(Harness& game) {
+    game.Wait(0.8f);
+    ASSERT_TRUE(Deck().tutorialTapFinger->IsActiveInScene());
+    game.Tap(Deck().tutorialTapFinger->Position());
+}
+
+TEST(DeckScreen, ASwapStaysWithinThePayloadAndSurvivesARestart) {
+    Harness game;
+    SignInToDeck(game);
+    const std::vector<int> before = SlotIds();
+    for (int presses = 0; presses < 4; ++presses) game.Tap("btnSort");  // by weight, the heaviest first
+    game.Wait(0.6f);
+    const GameBullet heaviest = Deck().availableButtons.front()->bulletInfo;
+    const std::string card = Deck().availableButtons.front()->object().name;
+
+    game.Tap(card);
+    game.Tap("btnUse");
+    game.Wait(0.6f);
+    game.Tap(Vec2{400, 40});
+    game.Wait(0.6f);
+    EXPECT_EQ(SlotIds(), before);
+
+    game.Tap(card);
+    game.Tap("btnUse");
+    game.Wait(0.6f);
+    const int payload = SharedInfo::cache.FindTank(SharedInfo::profileData.SelectedTankId)->Payload;
+    for (const auto& slot : Deck().bullets) {
+        EXPECT_EQ(slot->highlighted, Deck().usedWeight - slot->bulletInfo.Weight + heaviest.Weight <= payload);
+    }
+    const auto* grey = FindIf(Deck().bullets, [](const auto& slot) { return !slot->highlighted; });
+    const auto* lit = FindIf(Deck().bullets, [](const auto& slot) { return slot->highlighted; });
+    ASSERT_TRUE(grey && lit);
+    game.Tap((*grey)->object().name);
+    EXPECT_EQ(SlotIds(), before);
+
+    std::vector<int> after = before;
+    after[lit - Deck().bullets.data()] = heaviest.bltID.Get();
+    game.Tap((*lit)->object().name);
+    game.Tap("DeckPage/btnClose");  // while the card is still in the air
+    EXPECT_EQ(platform::Device().settings.GetString("tankDeck01"), DeckText(after));
+    OpenDeck(game);
+    EXPECT_EQ(Deck().availableButtons.size() + after.size(), SharedInfo::playerInfo.PlayerAmmoes.size());
+
+    game.Quit();
+    SignInToDeck(game);
+    EXPECT_EQ(SlotIds(), after);
+    std::vector<GameBullet> friendly(after.size());
+    EXPECT_TRUE(SelectBullet::CheckLastDeck(SharedInfo::playerInfo.PlayerAmmoes, friendly));
+    EXPECT_EQ(friendly.back().bltID.Get(), after.back());
+}
+
+TEST(DeckScreen, ASearchCanBeCancelledAndLeadsIntoABattle) {
+    Harness game;
+    SignInToDeck(game);
+    const std::vector<int> deck = SlotIds();
+    game.wire().lose = [](const WireMessage& message) { return message.name == "JoinBattle"; };  // no rival yet
+    game.Tap("btnStartBattle");
+    ASSERT_TRUE(game.WaitFor([&] { return game.wire().CountSent("JoinBattle") == 2; }, 3.2f));
+    game.Tap("btnCancelJoinBattle");
+    game.Wait(0.5f);
+    EXPECT_FALSE(SceneSwitcher::instance->DoorIsClosed());
+    EXPECT_FALSE(game.Sees("btnStartBattle"));
+    game.Wait(3);
+    EXPECT_EQ(game.wire().CountSent("JoinBattle"), 2);
+
+    game.wire().lose = {};
+    game.Tap("btnStartBattle");
+    game.Until(SceneName::Battle);
+    ASSERT_EQ(SharedInfo::bullets.size(), deck.size());
+    EXPECT_EQ(SharedInfo::bullets[2].bltID.Get(), deck[2]);
+    EXPECT_EQ(game.Player().tanks.at(1).deck, deck);
+}
+
+TEST(DeckScreen, EachWarningComesOnceAndTheSearchStillStarts) {
+    Harness game({.account = Account::Beginner});
+    EditAndSignIn(game, [](server::Player& player) { player.ammo = {{5, {}}, {10, {}}}; });
+    SceneSwitcher::instance->recievedBattleMetalRewardCount = 20;
+    game.Tap("btnStartBattle");
+    game.Wait(0.3f);
+    game.Back();
+    game.Tap("DialogLowPayload/btnOk");
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Sees("DialogNoMetalReward"));
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(SceneSwitcher::instance->DoorIsClosed());
+
+    game.wire().Push("joinBattleError");
+    game.Wait(1.5f);
+    game.Tap("btnStartBattle");
+    EXPECT_FALSE(IsDialogOpen());
+    game.wire().Push("WaitForServerUpdate");
+    game.Until("DialogServerUpdating");
+    EXPECT_FALSE(SceneSwitcher::instance->DoorIsClosed());
+}
+
+TEST(DeckScreen, TheFirstLessonIsPlayedByFollowingTheFinger) {
+    Harness game({.account = Account::Beginner});
+    EditAndSignIn(game, [](server::Player& player) { player.tutorialStep = step::MovementBattle; });
+    ASSERT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(step::MovementBattle, 3); }));
+    game.Tap("btnStartBattle");
+    EXPECT_TRUE(game.Reads(Text(msg::LockedForNow)));
+    for (int taps = 0; taps < 3; ++taps) TapTheFinger(game);
+    game.Tap(Vec2{1255, 107});
+    game.Until(SceneName::Battle);
+    EXPECT_EQ(SharedInfo::bullets[3].bltID.Get(), 54);
+    EXPECT_EQ(SharedInfo::battleData.players[1].Id, "Dravok");
+    EXPECT_EQ(game.wire().CountSent("JoinBattle"), 0);
+}
+
+TEST(AmmoUpgrade, TheLessonIsPlayedOnTheDeviceAndReported) {
+    Harness game({.account = Account::Beginner});
+    EditAndSignIn(game, [](server::Player& player) { player.tutorialStep = step::AmmoUpgrade; });
+    for (int taps = 0; taps < 2; ++taps) TapTheFinger(game);
+    game.Wait(0.5f);
+    game.Back();  // the lesson starts over
+    for (int taps = 0; taps < 2; ++taps) TapTheFinger(game);
+    game.Wait(0.5f);
+    game.Tap(Vec2{822, 229});
+    WatchReveal(game);
+    EXPECT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(step::LastBattle, 0); }));
+    EXPECT_EQ(Deck().bullets[2]->Level, 2);
+    EXPECT_EQ(SharedInfo::resources.Metal(), 580);
+    EXPECT_EQ(game.wire().CountSent("UpdateAmmo"), 0);
+}
+
+TEST(AmmoUpgrade, AShortfallIsPaidInGemsOnceEvenIfTheAnswerIsLost) {
+    Harness game;
+    EditAndSignIn(game, [](server::Player& player) { player.metal = 15; });
+    const int ammoId = SlotIds()[0];
+    const server::Player before = game.Player();
+    game.wire().lose = [&, lost = false](const WireMessage& message) mutable {
+        return message.name.starts_with("updateAmmoC") && !std::exchange(lost, true);
+    };
+    game.Tap("slot1");
+    game.Tap("btnUpdate");
+    game.Tap("btnUpgrade");
+    game.Tap("btnAccept");
+    WatchReveal(game);
+    EXPECT_EQ(game.wire().CountSent("UpdateAmmo"), 2);
+    EXPECT_EQ(game.Player().ammo.at(ammoId).level, before.ammo.at(ammoId).level + 1);
+    EXPECT_EQ(Deck().bullets[0]->Level, before.ammo.at(ammoId).level + 1);
+    EXPECT_LT(game.Player().gems, before.gems);
+    ExpectTheServersWallet(game);
+}
+
+TEST(AmmoUpgrade, WithoutTheMeansNothingIsTaken) {
+    Harness game;
+    EditAndSignIn(game, [](server::Player& player) { player.metal = player.gems = 1; });
+    game.Tap("slot1");
+    game.Tap("btnUpdate");
+    game.Tap("btnUpgrade");
+    EXPECT_TRUE(game.Sees("DialogNotEnoughtResources"));
+    EXPECT_EQ(game.wire().CountSent("UpdateAmmo"), 0);
+    game.wire().Push("updateAmmoComplete", Json::Parse(R"({"State":3})"));
+    game.Wait(0.5f);
+    ExpectTheServersWallet(game);
+}
+
+TEST(Workshop, IsReachedThroughThePickerAndItsCardsFollowAnUpgrade) {
+    Harness game;
+    SignInToDeck(game);
+    game.Tap("btnAllAmmo");
+    game.Tap("btnWorkshop");
+    game.Until(SceneName::AmmoShop);
+    game.Wait(1);
+    const BuyBulletButton& card = *AmmoShopController::instance->bulletButtons.front();
+    const int level = card.ammoLevel;
+    EXPECT_FALSE(AmmoShopController::instance->bulletButtons.back()->object().IsActive());
+
+    game.Tap(card.object().name + "/btnBuy");
+    game.Tap("btnUpgrade");
+    WatchReveal(game);
+    EXPECT_EQ(card.ammoLevel, level + 1);
+    EXPECT_EQ(card.Count, game.Player().ammo.at(card.BulletId).cards);
+    ExpectTheServersWallet(game);
+
+    game.Tap("DialogBuyAmmo/btnClose");
+    game.Wait(0.5f);
+    game.Back();
+    game.Until(SceneName::MainMenu);
+}
+
+TEST(AmmoWidgets, AHandFansOutTwelveDegreesApart) {
+    Harness game;
+    game.Stage();
+    std::vector<Ref<TankAmmoButton>> hand;
+    for (int i = 0; i < 4; ++i)
+        hand.emplace_back(Instantiate<TankAmmoButton>(BuildTankAmmoButton))->Initial(5, i, 4, {});
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(hand[0]->object().LocalRotation(), 18);
+    EXPECT_FLOAT_EQ(hand[2]->object().LocalRotation(), 354);
+}
+
+}  // namespace
