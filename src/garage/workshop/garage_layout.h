@@ -1,0 +1,8 @@
+#pragma once
+
+class Object;
+
+void BuildGarageScene(Object& scene);
+
+void BuildDialogTankInfo(Object& root);
+void BuildDialogCharacterInfo(Object& root);
