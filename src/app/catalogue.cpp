@@ -17,6 +17,9 @@
 #include "garage/skins/skin_layout.h"
 #include "menu/home/dialogs_layout.h"
 #include "menu/main/menu_layout.h"
+#include "garage/skins/skin_layout.h"
+#include "garage/upgrade/upgrade_layout.h"
+#include "garage/workshop/garage_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -34,6 +37,9 @@ const Entry kScenes[] = {
     {"SplashScene", BuildSplashScene},     {"SignUp", BuildSignInScene},          {"ChangeIPScene", BuildChangeIPScene},
     {"AboutScene", BuildAboutScene},       {"AmmoShopScene", BuildAmmoShopScene}, {"battleScene", BuildBattleScene},
     {"mainMenuScene", BuildMainMenuScene},
+    {"SplashScene", BuildSplashScene}, {"SignUp", BuildSignInScene},      {"ChangeIPScene", BuildChangeIPScene},
+    {"AboutScene", BuildAboutScene},   {"battleScene", BuildBattleScene}, {"mainMenuScene", BuildMainMenuScene},
+    {"Garage", BuildGarageScene},
 };
 
 const Entry kDialogs[] = {
@@ -78,6 +84,10 @@ const Entry kDialogs[] = {
 
     // Garage
     {"DialogBuySkin", BuildDialogBuySkin},
+    {"DialogTankUpgrade", BuildDialogTankUpgrade},
+    {"DialogBoxTankUpgradeDiscount", BuildDialogBoxTankUpgradeDiscount},
+    {"DialogtankInfo", BuildDialogTankInfo},
+    {"DialogCharacterInfo", BuildDialogCharacterInfo},
 
     // Chests
     {"DialogOpenChestSlot", BuildDialogOpenChestSlot},

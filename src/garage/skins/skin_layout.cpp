@@ -27,7 +27,7 @@ Object& DressTile(SkinTile& tile, Button& button, Vec2 size) {
     Object& face = kit::FaceOf(button);
     kit::Tile(face, Tone::Special, {0, -3, size.x + 12, size.y + 18});
     Object& loading = kit::Spinner(face, {0, 0, 64, 64});
-    Object& loaded = kit::Page(face, "loaded");
+    Object& loaded = kit::Page(face, "loaded").Hidden();
     Object& empty = kit::Title(loaded, {0, 0, size.x - 40, 50}, msg::ComingSoon, 30).object();
     Object& offer = kit::Box(loaded, "offer", {0, 0, size.x, size.y});
     Object& window = kit::Page(offer, "poster");

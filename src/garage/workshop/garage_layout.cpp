@@ -92,11 +92,10 @@ void AddWorkshop(TankShopController& garage, Object& screen) {
     garage.xpParticleStartLocation = lift.AddChild("xpStart").At(0, 120);
 
     AddWelder(room);
-    AddLamp(room, -500, 3.4f);
     AddLamp(room, -222, 4.1f);
     AddLamp(room, 222, 3.7f);
     room.AddChild("dust").At(-100, 60).Add<ParticleSystem>(Dust());
-    garage.tamirkarCharacter = AddSpeaker(room, Character::Mechanic, {-525, 56, 255, 330}, {262, 80, 290, 110});
+    garage.tamirkarCharacter = AddSpeaker(room, Character::Mechanic, {-525, 56, 255, 330}, {222, 110, 240, 112});
     kit::Picture(room, "garage/bench", {-520, -118, 296, 144});
 }
 
@@ -157,9 +156,9 @@ void BuildTankCard(Object& root) {
 }
 
 MySnapScrolling& AddCarousel(Object& screen) {
-    Object& strip = kit::Box(screen, "carousel", {0, -262, kCanvasSize.x, 0});
-    kit::Box(strip, "grip", {0, -28, kCanvasSize.x, 188}).Add<TapArea>();
-    kit::Glow(strip, {0, -30, 340, 260}, palette::Yellow.WithAlpha(0.8f));
+    Object& strip = kit::Box(screen, "carousel", {0, -272, kCanvasSize.x, 0});
+    kit::Box(strip, "grip", {0, -18, kCanvasSize.x, 188}).Add<TapArea>();
+    kit::Glow(strip, {0, -20, 340, 260}, palette::Yellow.WithAlpha(0.8f));
     auto& row = strip.AddChild("row").Add<MySnapScrolling>();
     row.panPrefab = BuildTankCard;
     row.panOffset = 12;
@@ -167,7 +166,7 @@ MySnapScrolling& AddCarousel(Object& screen) {
     row.scaleSpeed = 18;
     row.fishEyeScale = 120;
     row.sclaeOffset = 2.2f;
-    row.yOffset = 60;
+    row.yOffset = 40;
     row.MaxDistance = 1000;
 
     auto& view = strip.Add<ScrollView>();

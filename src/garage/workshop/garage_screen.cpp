@@ -101,7 +101,7 @@ void TankShopController::WireControls() {
 }
 
 void TankShopController::FrameStep() {
-    if (Input::KeyDown(Key::Escape) && !IsDialogOpen()) {
+    if (Input::WentDown(Key::Escape) && !IsDialogOpen()) {
         TankUpdater::instance->isEnabled ? TankUpdater::instance->Click() : btnBack_Click();
     }
     if (lastXpLevel != -1 && profileData.XPLevel > lastXpLevel) UnlockTanks(lastXpLevel + 1, profileData.XPLevel);

@@ -63,7 +63,7 @@ void TankShopController::RevealClosed() {
     if (upgrade_->refused) return;
     upgrade_->xpBefore = resources.XP.Get();
     Invoke("FlyXP", kFlightDelay,
-           [this] { FlyToCounter(xpParticleStartLocation, ResourceType::XP, {.eachDelay = 0.1f}); });
+           [this] { FlyToCounter(xpParticleStartLocation, ResourceType::Experience, {.eachDelay = 0.1f}); });
     SetXpShortly(*upgrade_->xpBefore + upgrade_->target.EarnXP);
     ShowLevel(upgrade_->target.Id, upgrade_->target.Level);
 }

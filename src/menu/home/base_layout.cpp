@@ -5,6 +5,8 @@
 #include "battle/field/scenery/shapes.h"
 #include "engine/core/lists.h"
 #include "engine/particles/particle_system.h"
+#include "garage/skins/skin_layout.h"
+#include "garage/skins/skin_switcher.h"
 #include "garage/tanks/tank_changer.h"
 #include "menu/building.h"
 #include "menu/home/building_view.h"
@@ -234,6 +236,7 @@ void AddTank(Object& page, UIController& menu) {
     Object& stand = kit::Box(page, "TankDisplayer", OnScreen(690, 192)).Scaled(0.84f);
     kit::Box(stand, "tank", {0, 110, 340, 220}).Add<TapArea>();
     menu.TankDisplayer = stand.Add<TankChanger>();
+    AddSkinSwitcher(page, OnScreen(690, 182), *menu.TankDisplayer).object().Scaled(0.8f);
 }
 
 }  // namespace

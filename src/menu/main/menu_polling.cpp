@@ -4,6 +4,7 @@
 #include "core/state/shared_info.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
+#include "garage/tanks/tank_changer.h"
 #include "menu/main/menu_controller.h"
 #include "menu/reminders.h"
 #include "msg/common.h"
@@ -95,6 +96,7 @@ void UIController::PollTanks() {
         client().RequestPlayerTankComplete.Bind(this, [this](const std::vector<C_PlayerTank>& tanks) {
             CancelInvoke("RequestPlayerTanks");
             SharedInfo::playerInfo.PlayerTanks = tanks;
+            TankDisplayer->DisplaySkinSwitcher();
         });
         client().RequestPlayerTank();
     });
