@@ -8,6 +8,8 @@
 #include "core/start/start_layout.h"
 #include "engine/scene/scenes.h"
 #include "garage/skins/skin_layout.h"
+#include "garage/upgrade/upgrade_layout.h"
+#include "garage/workshop/garage_layout.h"
 #include "menu/home/dialogs_layout.h"
 #include "menu/main/menu_layout.h"
 #include "shop/chests/chest_dialogs_layout.h"

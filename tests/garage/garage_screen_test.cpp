@@ -156,7 +156,7 @@ TEST_F(GarageTest, TakesNothingWithoutCardsMeansOrConnection) {
     OrderUpgrade();
     EXPECT_TRUE(game.Reads(Text(msg::NotEnoughTankCards)));
     game.Back();
-    game.UntilGone("btnUpgradeTank");
+    game.Wait(0.5f);
     Swipe(-1);
 
     resources.SetMetal(0);

@@ -38,7 +38,8 @@ void ButAvatarButton::Tapped() {
     if (MetalReq >= 1 && resources.Metal() >= MetalReq) {
         AskToSpend(Text(msg::ConfirmSpending), ResourceType::Metal, MetalReq, choose);
     } else if (MetalReq >= 0 && GemReq <= resources.Gem.Get()) {
-        AskToSpend(Text(MetalReq == 0 ? msg::ConfirmSpending : msg::ConfirmGemsForMetal), ResourceType::Gem, GemReq, choose);
+        AskToSpend(Text(MetalReq == 0 ? msg::ConfirmSpending : msg::ConfirmGemsForMetal), ResourceType::Gem, GemReq,
+                   choose);
     } else {
         PlayUiSound("cancel");
         Toast(msg::NotEnoughResources);

@@ -26,7 +26,8 @@ void FigureCounter::Begin(int value, int nextValue) {
     value_ = value;
     gain_ = static_cast<float>(nextValue - value);
     fill = totalFill = 0;
-    ticker_ = totalTicker_ = BeepOnChange(static_cast<float>(value), static_cast<float>(nextValue), kTicks, "fuix_(23)");
+    ticker_ = totalTicker_ =
+        BeepOnChange(static_cast<float>(value), static_cast<float>(nextValue), kTicks, "fuix_(23)");
     txtValue->text = std::to_string(value);
 }
 

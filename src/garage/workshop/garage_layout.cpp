@@ -72,11 +72,12 @@ void AddWelder(Object& room) {
     Image& flare = kit::Glow(torch, {0, 0, 110, 110}, palette::Sky);
     auto& sparks = torch.Add<ParticleSystem>(Sparks());
     kit::Animate(flare.object(), kit::Pulse(flare.object(), 0.4f, 0.12f));
-    kit::Animate(arm, Clip(4.5f)
-                          .Rotation(arm, {{0, -10}, {0.7f, 20, Ease::InOutSine}, {1.9f, 25}, {2.7f, -10, Ease::InOutSine}})
-                          .Alpha(flare, {{0.65f, 0}, {0.7f, 1}, {1.9f, 1}, {2, 0}})
-                          .Event(0.7f, sparks, &ParticleSystem::Play)
-                          .Loop());
+    kit::Animate(arm,
+                 Clip(4.5f)
+                     .Rotation(arm, {{0, -10}, {0.7f, 20, Ease::InOutSine}, {1.9f, 25}, {2.7f, -10, Ease::InOutSine}})
+                     .Alpha(flare, {{0.65f, 0}, {0.7f, 1}, {1.9f, 1}, {2, 0}})
+                     .Event(0.7f, sparks, &ParticleSystem::Play)
+                     .Loop());
 }
 
 void AddWorkshop(TankShopController& garage, Object& screen) {
@@ -109,15 +110,16 @@ void AddTankSheet(TankShopController& garage, Object& screen) {
     garage.bars = AddTankStatBars(sheet, {0, 20, 290, 252});
     garage.txtDeckCount1 = AddTankFact(sheet, kit::Mirrored({75, -152, 142, 70}), "icons/cards", msg::TankDeckSlots);
     garage.txtPayload = AddTankFact(sheet, kit::Mirrored({-75, -152, 142, 70}), "icons/weight", msg::TankPayload);
-    garage.btnBuyUpgrade =
-        kit::SignedButton(screen, "btnBuyUpgrade", Tone::Confirm, "icons/upgrade", msg::UpgradeTank, {506, -150, 280, 74});
+    garage.btnBuyUpgrade = kit::SignedButton(screen, "btnBuyUpgrade", Tone::Confirm, "icons/upgrade", msg::UpgradeTank,
+                                             {506, -150, 280, 74});
 }
 
 void AddHeading(TankShopController& garage, Object& screen) {
     garage.btnBack = kit::IconButton(screen, "btnBack", Tone::Danger, "kit/left", {56, -40, 84, 68, Anchor::TopLeft});
     kit::Title(screen, {216, -38, 210, 56, Anchor::TopLeft}, msg::Garage, 36).align = TextAlign::Left;
     garage.txtTankName = kit::Ribbon(screen, Tone::Gold, {0, 262, 320, 70});
-    garage.btnDisplayTankInfo = kit::RoundButton(screen, "btnTankInfo", Tone::Primary, "kit/question", {194, 266, 56, 56});
+    garage.btnDisplayTankInfo =
+        kit::RoundButton(screen, "btnTankInfo", Tone::Primary, "kit/question", {194, 266, 56, 56});
     garage.btnDisplayDriverInfo =
         kit::RoundButton(screen, "btnDriverInfo", Tone::Primary, "icons/person", {-194, 266, 56, 56});
 }
@@ -166,7 +168,7 @@ MySnapScrolling& AddCarousel(Object& screen) {
     row.scaleSpeed = 18;
     row.fishEyeScale = 120;
     row.sclaeOffset = 2.2f;
-    row.yOffset = 40;
+    row.yOffset = 34;
     row.MaxDistance = 1000;
 
     auto& view = strip.Add<ScrollView>();

@@ -73,7 +73,8 @@ void TankShopController::Launch() {
     if (TutorialManager::StepNumber() >= step::Completion) StartSmallTalk();
     WireControls();
 
-    client().requestPlayerAmmoComplete.Bind(this, [this](const auto& owned, auto&&...) { RequestPlayerAmmoComplete(owned); });
+    client().requestPlayerAmmoComplete.Bind(this,
+                                            [this](const auto& owned, auto&&...) { RequestPlayerAmmoComplete(owned); });
     client().RequestPlayerTankComplete.Bind(this, &TankShopController::RequestPlayerTankComplete);
     client().changePlayerTankComplete.Bind(this, &TankShopController::ChangePlayerTankComplete);
     client().UpdateTankComplete.Bind(this, &TankShopController::UpdateTankComplete);
