@@ -7,7 +7,7 @@ from _pen import *
 GRADIENTS = {
     "hill": ("#a5dc5a", "#5fb13a"),
     "meadow": ("#8fd24a", "#4a9c34"),
-    "yard": ("#ecc88a", "#cf9c5c"),
+    "yard": ("#ecc88a", "#b57c45"),
 }
 
 
@@ -90,13 +90,13 @@ def yard(dice):
     return drawing
 
 
-def kerb():
-    """The dark strip that the controls stand on."""
-    rivets = "".join(tint(oval(x, 711, 2.5), STEEL, 0.7) for x in range(20, 1360, 44))
-    return shape("M-10 702H1370V780H-10Z", "url(#night)") + shape("M-10 702H1370v18H-10Z", SLATE) + rivets
+def foreground():
+    """The bank of grass that the controls stand on."""
+    tufts = "".join(f"q16-{12 + x % 7} 34 0" for x in range(0, 1400, 34))
+    return shape(f"M-10 756{tufts}V780H-10Z", "#3f8f2c", 3)
 
 
 def sprites():
     dice = random.Random(7)
-    drawing = gradients() + far_country(dice) + hill() + yard(dice) + kerb()
+    drawing = gradients() + far_country(dice) + hill() + yard(dice) + foreground()
     yield "landscape", picture("0 0 1360 768", drawing, 'data-scale="1"')
