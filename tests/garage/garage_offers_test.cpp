@@ -7,6 +7,7 @@
 #include "garage/skins/skin_reveal.h"
 #include "garage/skins/skin_tiles.h"
 #include "garage/workshop/buy_tank_button.h"
+#include "garage/workshop/garage_dialogs.h"
 #include "shop/orders/dialog_accept_buy.h"
 #include "tools/harness/harness.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -88,6 +89,17 @@ TEST_F(GarageOffersTest, AnAvatarIsPaidInMetalOrElseInGems) {
         EXPECT_EQ(bought, each.asked > 0 ? 2 : 0);
         EXPECT_FALSE(IsDialogOpen());
     }
+}
+
+TEST_F(GarageOffersTest, TheInvitationLeadsIntoTheGarage) {
+    DialogManager::Register("DialogTankShop", [](Object& root) {
+        const auto window = kit::Window(root, {500, 300});
+        root.Add<DialogTankShop>().btnEnterTankShop = kit::Button(window.footer, "btnEnter", Tone::Confirm, {});
+    });
+    ShowDialog("DialogTankShop");
+    game.Tap("btnEnter");
+    game.Until("Garage");
+    EXPECT_TRUE(game.Sees("btnBuyUpgrade"));
 }
 
 TEST_F(GarageOffersTest, ATankTileHidesItsPriceUntilItsLevel) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state/shared_info.h"
+#include "engine/core/lists.h"
 #include "garage/tanks/tank_changer.h"
 #include "garage/upgrade/catch_up_discount.h"
 #include "garage/upgrade/tank_reveal.h"
@@ -120,6 +121,15 @@ TEST_F(GarageTest, SwipingSelectsAnOwnedTankButOnlyShowsALockedOne) {
     game.Until("mainMenuScene");
     game.Wait(1);
     EXPECT_EQ(Model().TankId, 3);
+
+    game.Tap("btnBattle");
+    game.Wait(3);
+    game.Tap("btnStartBattle");
+    game.Until("battleScene");
+    const C_PlayerState* mine = FindBy(SharedInfo::battleData.players, &C_PlayerState::IsAI, false);
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->TankId, 3);
+    EXPECT_EQ(mine->TankLevel, 4);
 }
 
 TEST_F(GarageTest, UpgradesAtTheCatchUpPrice) {
