@@ -1,4 +1,5 @@
 #include "core/scene_names.h"
+#include "engine/ui/scroll_view.h"
 #include "tools/tours/tour.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -45,11 +46,9 @@ void WalkWorkshop(Tourist& game) {
     game.Shot("deck-locked");
     game.Tap("btnAllAmmo");
     game.Wait(2);
-    game.Drag({680, 200}, {680, 620}, 0.05f);
-    game.Drag({680, 200}, {680, 620}, 0.05f);
-    game.Wait(2);
+    DialogManager::instance->GetLastDialog()->object().GetInChildren<ScrollView>()->SetVerticalPosition(1);
     game.PointerDown(game.Reach("pick5"));
-    game.Shot("ammo-picker");
+    game.Shot("ammo-picker", 0.8f);
     game.PointerUp();
     game.Tap("pick0");
     game.Shot("ammo-not-owned");

@@ -117,6 +117,7 @@ void BuildDialogBuyAmmo(Object& root) {
     dialog.txtAmmoLevel = card.level;
     dialog.txtDamage2 = card.damage;
     dialog.upgradeBar = AddUpgradeBar(showcase, {0, -176, 206, 40});
+    dialog.upgradeBar->limitValue = false;
 
     kit::Panel(root, "kit/inset", {kUpgradeButton.x, 88, 480, 148});
     dialog.txtComments = kit::Paragraph(root, {kUpgradeButton.x, 86, 446, 128});

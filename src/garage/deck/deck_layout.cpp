@@ -51,6 +51,7 @@ void BuildDeckCard(Object& root) {
     card.txtWeight = kit::Title(weight, {0, -5, 38, 26}, {}, 16);
 
     card.upgradeBar = AddUpgradeBar(body, {0, -75, 104, 23});
+    card.upgradeBar->limitValue = false;
     card.objMaxLevel = kit::Badge(body, Tone::Gold, {0, -75, 96, 24}, msg::TopLevelMark).root;
     card.animator = root.Add<Animator>();
     card.animator->Toggle("Highlight", Clip(0.1f).Rotation(body, {{0, 0}}), kit::Sway(body, 2.5f, 0.4f));
