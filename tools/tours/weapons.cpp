@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kAmmoCount = 68;
 constexpr int kDelayedBlasts[] = {50, 64};
+// What unfolds between the landing and the first blast, and how long after the landing it is at its best.
+const std::map<int, float> kUnfoldings{{7, 2.2f}, {15, 0.75f}, {21, 0.75f}, {42, 0.5f}, {46, 0.75f}, {53, 0.45f}};
 
 // In flight, as its first blast unfolds, and a little later.
 void Picture(Tourist& game, int ammoId) {
@@ -24,6 +26,11 @@ void Picture(Tourist& game, int ammoId) {
     const bool flies = Shellik::BulletCount > 0;
     if (flies) game.WaitFor([] { return !FiringRange::Shells().empty(); });
     game.Shot(name + "_flight", flies && !GameBullet::IsMoveLinear(ammoId) ? 1.1f : 0.3f);
+    if (kUnfoldings.contains(ammoId)) {
+        const Ref<Shellik> shell = FiringRange::Shells().at(0);
+        game.WaitFor([&] { return !shell || shell->explided; });
+        game.Shot(name + "_unfolding", kUnfoldings.at(ammoId));
+    }
     game.WaitFor(hasBlasted);
     game.Shot(name + "_impact", Holds(kDelayedBlasts, ammoId) ? 0.65f : 0.2f);
     game.Shot(name + "_later", 0.7f);

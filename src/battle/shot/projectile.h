@@ -107,6 +107,8 @@ protected:
     void explode(Vec2 point, bool penetrateToShield, const StatusItem& status = {});
     // The same with another damage; `penetrate` holds as it is.
     void ExplodeWith(Vec2 point, int damage, const StatusItem& status = {});
+    // The same again, but it leaves no crater mark.
+    void ExplodeUnmarked(Vec2 point, int damage, const StatusItem& status = {});
     // The steps of a blast, for the kinds that put it together differently.
     CircleEfficient& HurtAround(Vec2 point, int areaRadius, int damage, const StatusItem& status = {}, float delay = 0);
     static void ShowEffect(const Template& effect, Vec2 point);  // an empty one shows nothing
@@ -118,6 +120,7 @@ protected:
     // Counts a contact; true when it is the last.
     bool CountBounce() { return ++_bounce >= bounceCount; }
     void NoteGroundContact(const Collision& hit);
+    bool IsOutOfField() const;
     void FaceVelocity();
     // No more movement and no more contacts.
     void StopDead();
@@ -136,7 +139,6 @@ protected:
 
 private:
     void Begin(Vec2 force, const ShotOrigin& origin);
-    bool IsOutOfField() const;
 
     std::optional<ShotHold> hold_;
     float age_ = 0;

@@ -19,12 +19,16 @@ void Shellik::explode(Vec2 point, bool penetrateToShield, const StatusItem& stat
 }
 
 void Shellik::ExplodeWith(Vec2 point, int damage, const StatusItem& status) {
+    ExplodeUnmarked(point, damage, status);
+    MarkCrater(point, takhrib);
+}
+
+void Shellik::ExplodeUnmarked(Vec2 point, int damage, const StatusItem& status) {
     Tremble();
     ShowEffect(particle, point);
     HurtAround(point, radius, damage, status);
     ShowEffect(explosionParticlePrefab, point);
     QueueCrater(point, takhrib);
-    MarkCrater(point, takhrib);
 }
 
 void Shellik::Tremble() {

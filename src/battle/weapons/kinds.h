@@ -48,12 +48,29 @@ Shellik& Breaker(Object& root);
 Shellik& Cactus(Object& root);
 Shellik& FireworkRocket(Object& root);
 Shellik& Fireworks(Object& root);
+Shellik& MagicPot(Object& root);
+Shellik& Palm(Object& root);
+Shellik& Plasma(Object& root);
+Shellik& PlasmaOrb(Object& root);
+Shellik& PotStar(Object& root);
 Shellik& TwinRockets(Object& root);
 
 // Earthworks
+Shellik& Digger(Object& root);
+Shellik& Driller(Object& root);
+Shellik& Flower(Object& root);
+Shellik& Sinkhole(Object& root);
+Shellik& Tunnel(Object& root);
 
 // Strikes
+Shellik& AirStrike(Object& root);
 Shellik& AreaStrike(Object& root);
+Shellik& BigPunch(Object& root);
+Shellik& Fist(Object& root);
+Shellik& Lava(Object& root);
+Shellik& LavaBlob(Object& root);
+Shellik& Tomb(Object& root);
+Shellik& Tombstone(Object& root);
 
 // Rolling
 Shellik& BackRoller(Object& root);

@@ -106,9 +106,15 @@ const std::map<int, ShellSpec>& WeaponTable() {
         {PartOf(17), {kind::Plain, {"spine", Trail::Sparks, Green}, {Blast::Firework, 30, 9},
                       {.radius = 3, .seeForward = true}}},
 
-        {66, {kind::Plain, {"copper_ball", Trail::Sparkle, Cyan}, {Blast::Energy}, {}, {Muzzle::Energy, "shotPlasma"}}},
+        {66, {kind::Plasma, {"plasma_grenade", Trail::Sparkle, Cyan, 60}, {Blast::Energy, 66, 28},
+              {.radius = 9, .seeForward = true}, {Muzzle::Energy, "shotPlasma"}}},
+        {PartOf(66), {kind::PlasmaOrb, {"plasma_orb", Trail::Ribbon, Cyan, 46}, {Blast::Energy, 54, 14},
+                      {.radius = 5, .bounciness = 0.3f, .friction = 1, .angularDrag = 4, .spin = 1000}}},
 
-        {56, {kind::Plain, {"copper_ball", Trail::Sparkle, Violet}, {Blast::Magic}, {}, {Muzzle::Magic, "shotMagic"}}},
+        {56, {kind::MagicPot, {"pot", Trail::Sparkle, Violet, 56}, {Blast::Magic, 70, 30},
+              {.radius = 10, .seeForward = true}, {Muzzle::Magic, "shotMagic"}}},
+        {PartOf(56), {kind::PotStar, {"pot_star", Trail::Sparkle, Pink, 40}, {Blast::Firework, 22, 0},
+                      {.radius = 4, .spin = 1000}}},
 
         {8, {kind::Fireworks, {"firework_bundle", Trail::Sparks, Pink}, {Blast::None, 0, 0},
              {.radius = 9, .seeForward = true}, {Muzzle::Cannon, "shotMortar", "fuseLoop"}}},
@@ -119,30 +125,50 @@ const std::map<int, ShellSpec>& WeaponTable() {
         {PartOf(8, 1), {kind::Plain, {"ember", Trail::Sparks, White, 38}, {Blast::Firework, 34, 7},
                         {.radius = 3, .spin = 500}}},
 
-        {15, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
-
-        {42, {kind::Plain, {"copper_ball"}, {}, {}, {Muzzle::Cannon, "shotSpring"}}},
+        {15, {kind::Palm, {"sprout", Trail::Streak, Green}, {Blast::None, 0, 0},
+              {.radius = 9, .seeForward = true}, {Muzzle::Puff, "shotThrow"}}},
+        {PartOf(15), {kind::Plain, {"coconut", Trail::Sparks, Amber}, {Blast::Fire, 54, 18},
+                      {.radius = 6, .spin = 360}}},
 
         // Earthworks
-        {9, {kind::Plain, {"copper_ball"}, {Blast::Dirt}, {}, {Muzzle::Cannon, "shotMortar"}}},
+        {9, {kind::Sinkhole, {"cone", Trail::Smoke, Orange}, {Blast::Dirt, 36, 28},
+             {.radius = 8, .spin = -360}, {Muzzle::Cannon, "shotMortar"}}},
 
-        {21, {kind::Plain, {"copper_ball", Trail::Sparkle, Pink}, {Blast::Magic}, {}, {Muzzle::Magic, "shotMagic"}}},
+        {21, {kind::Flower, {"bud", Trail::Sparkle, Pink, 44}, {Blast::Magic, 40, 14},
+              {.radius = 8, .seeForward = true}, {Muzzle::Magic, "shotMagic"}}},
 
-        {11, {kind::Plain, {"copper_ball"}, {Blast::Dirt}, {}, {Muzzle::Cannon, "shotMedium"}}},
-        {3, {kind::Plain, {"copper_ball"}, {Blast::Dirt, 40, 25, 5}, {.bounciness = 0.5f}, {Muzzle::Cannon, "shotMedium"}}},
-        {19, {kind::Plain, {"copper_ball"}, {Blast::Dirt, 40, -25, 5}, {.bounciness = 0.5f}, {Muzzle::Puff, "shotThrow"}}},
+        {11, {kind::Driller, {"drill", Trail::Streak, Amber}, {Blast::None, 0, 0},
+              {.seeForward = true}, {Muzzle::Cannon, "shotMedium", "drillLoop"}}},
+        {3, {kind::Digger, {"shovel", Trail::Streak, Sand}, {Blast::Dirt, 44, 22, 5},
+             {.radius = 8}, {Muzzle::Cannon, "shotMedium"}}},
+        {19, {kind::Digger, {"bricks", Trail::Mist, Sand}, {Blast::Rock, 48, -30, 5},
+              {.radius = 8}, {Muzzle::Puff, "shotThrow"}}},
 
-        {58, {kind::Plain, {"copper_ball"}, {Blast::Dirt}, {}, {Muzzle::Puff, "shotThrow"}}},
+        {58, {kind::Tunnel, {"mole", Trail::Streak, Sand}, {Blast::Dirt, 78, 38},
+              {.radius = 12, .seeForward = true, .trigger = true}, {Muzzle::Puff, "shotThrow"}}},
 
         // Strikes
         {10, {kind::AreaStrike, {"target", Trail::Ribbon, Red}, {Blast::Fire, 40, 15},
               {.radius = 9, .spin = 1000}, {Muzzle::Cannon, "shotMortar"}}},
 
-        {7, {kind::Plain, {"copper_ball", Trail::Mist, Red}, {}, {}, {Muzzle::Puff, "shotThrow"}}},
+        {7, {kind::AirStrike, {"flare", Trail::Mist, Red, 44}, {Blast::None, 0, 0},
+             {.radius = 8, .bounciness = 0.15f, .friction = 2.5f}, {Muzzle::Puff, "shotThrow", "fuseLoop"}}},
+        {PartOf(7), {kind::Plain, {"air_bomb", Trail::Streak, Orange}, {Blast::Fire, 52, 28},
+                     {.seeForward = true}, {Muzzle::Puff, "whistle"}}},
+        {42, {kind::BigPunch, {"spring_box", Trail::Streak, Yellow}, {Blast::None, 0, 0},
+              {.radius = 9, .seeForward = true}, {Muzzle::Cannon, "shotSpring"}}},
+        {PartOf(42), {kind::Fist, {"fist", Trail::Ribbon, Amber, 110}, {Blast::Fire, 80, 42},
+                      {.radius = 8, .seeForward = true}}},
 
-        {53, {kind::Plain, {"fireball", Trail::Fire, Orange}, {Blast::Inferno}, {}, {Muzzle::Heavy, "shotFire"}}},
+        {53, {kind::Lava, {"magma_rock", Trail::Fire, Orange, 70}, {Blast::None, 0, 0},
+              {.radius = 10, .spin = -220}, {Muzzle::Heavy, "shotFire", "flameLoop"}}},
+        {PartOf(53), {kind::LavaBlob, {"lava_blob", Trail::Fire, Orange, 54}, {Blast::Inferno, 50, 12},
+                      {.radius = 7, .friction = 1, .angularDrag = 12}}},
 
-        {46, {kind::Plain, {"copper_ball", Trail::Mist, Violet}, {Blast::Rock}, {}, {Muzzle::Magic, "TombMuzzle"}}},
+        {46, {kind::Tomb, {"skull", Trail::Mist, Violet, 60}, {Blast::None, 0, 0},
+              {.radius = 9, .spin = -200}, {Muzzle::Magic}}},
+        {PartOf(46), {kind::Tombstone, {nullptr, Trail::Ribbon, Violet, 130}, {Blast::Rock, 76, 36},
+                      {.radius = 24}}},
 
         // Rolling. They ride half their blast radius above the ground, so their sprites are drawn to that size.
         {22, {kind::Roller, {"spiked_roller", Trail::Ribbon, Amber}, {Blast::Fire, 40, 40},

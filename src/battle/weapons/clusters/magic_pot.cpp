@@ -1,0 +1,56 @@
+#include "battle/shot/effects/effect.h"
+#include "battle/weapons/clusters/scatter_grenade.h"
+#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
+
+namespace {
+
+// All its damage is in its own blast. The five stars that fly out of it are for show.
+class PotMancer final : public ScatterGrenade {
+    static constexpr float kPause = 0.1f;
+
+    Sequence ShotParts() override {
+        Vanish();
+        BlastAfterDelay(PartDamage(0) + TankDamage);
+        for (int i = 0; i < kParts; ++i) ThrowPart(i, 0);
+        co_await Seconds(kPause);
+        DestroyAfter(kLingerSeconds);
+    }
+};
+
+void BuildShattering(Object& root) {
+    BeginEffect(root, "split");
+    AddParticles(root, {.sprite = "fx/glow",
+                        .bursts = {{0, 1}},
+                        .lifetime = 0.3f,
+                        .size = 150,
+                        .startColors = {hue::Violet},
+                        .sizeOverLife = {0.4f, 1}});
+    AddParticles(root, {.sprite = "shells/potsherd",
+                        .bursts = {{0, 9}},
+                        .lifetime = {0.6f, 0.9f},
+                        .speed = {160, 320},
+                        .size = {12, 22},
+                        .rotation = {0, 360},
+                        .spin = {-500, 500},
+                        .spread = 170,
+                        .gravity = {0, -700}});
+}
+
+}  // namespace
+
+Shellik& kind::MagicPot(Object& root) {
+    auto& pot = root.Add<PotMancer>();
+    pot.plasmaGrenadePart = ShellTemplate(PartOf(56));
+    pot.particle = BuildShattering;
+    pot.shockColor = hue::Violet;
+    pot.shockSt = 0.4f;
+    pot.delay = 0.15f;  // the pot is gone 0.4 s after its hit, and must have dug its crater by then
+    return pot;
+}
+
+Shellik& kind::PotStar(Object& root) {
+    auto& star = root.Add<ScatterPart>();
+    star.burstsOnContact = true;
+    return star;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "battle/shot/projectile.h"
+
+// Stops at its first hit, blasts a moment later and throws five parts up from above the spot.
+class ScatterGrenade : public Shellik {
+public:
+    Template plasmaGrenadePart;
+    Color shockColor;
+    float shockSt = 1;
+    float delay = 0.5f;  // from the hit to its damage, flash and crater
+
+protected:
+    static constexpr int kParts = 5;
+
+    // From the hit to the grenade's end.
+    virtual Sequence ShotParts() = 0;
+    void BlastAfterDelay(int damage);
+    void ThrowPart(int index, int damage);
+
+private:
+    void Contact(const Collision& hit) final;
+    void explosion();
+};
+
+// What such a grenade throws. It bounces about until its time is up, unless it is made to burst at a touch.
+class ScatterPart final : public Shellik {
+public:
+    float lifeTime = 3;
+    bool burstsOnContact = false;
+
+private:
+    void Contact(const Collision&) override;
+    void FrameStep() override;
+    void Burst();
+};

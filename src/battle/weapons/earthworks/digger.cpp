@@ -1,0 +1,45 @@
+#include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
+#include "engine/physics/rigid_body.h"
+
+namespace {
+
+// Blasts at every contact and hops straight up, highest before the last. With a crater below 0 it builds a hill.
+class BulletDiger final : public Shellik {
+    static constexpr float kHopForce = 10000;
+    static constexpr float kLastHopForce = 20000;
+    static constexpr float kClearSeconds = 0.3f;
+    static constexpr int kTankDamageShares = 5;
+
+    void Launch() override {
+        coll = object().Require<Collider>();
+        Shellik::Launch();
+    }
+
+    // Its picture points down: it leads with the blade in flight, and hops upright.
+    void PhysicsStep() override { look->SetRotation(_bounce == 0 ? rg->velocity.Degrees() + 90 : 0); }
+
+    void Contact(const Collision& hit) override {
+        if (!coll->IsEnabled() || !CountsAsHit(hit.collider)) return;
+        NoteGroundContact(hit);
+        explided = true;
+        ExplodeUnmarked(hit.point, PartDamage(_bounce, kTankDamageShares));
+        CountBounce() ? Finish() : Hop();
+    }
+
+    void Hop() {
+        coll->SetEnabled(false);
+        Invoke("EnableCollider", kClearSeconds, [this] { coll->SetEnabled(true); });
+        rg->velocity = {};
+        rg->AddForce({0, _bounce + 1 < bounceCount ? kHopForce : kLastHopForce});
+    }
+
+    Ref<Collider> coll;
+};
+
+}  // namespace
+
+Shellik& kind::Digger(Object& root) {
+    root.Require<RigidBody>().freezeRotation = true;
+    return root.Add<BulletDiger>();
+}
