@@ -139,9 +139,9 @@ const std::map<int, ShellSpec>& WeaponTable() {
 
         {11, {kind::Driller, {"drill", Trail::Streak, Amber}, {Blast::None, 0, 0},
               {.seeForward = true}, {Muzzle::Cannon, "shotMedium", "drillLoop"}}},
-        {3, {kind::Digger, {"shovel", Trail::Streak, Sand}, {Blast::Dirt, 44, 22, 5},
+        {3, {kind::Digger, {"shovel", Trail::Streak, Sand}, {Blast::Dirt, 48, 36, 5},
              {.radius = 8}, {Muzzle::Cannon, "shotMedium"}}},
-        {19, {kind::Digger, {"bricks", Trail::Mist, Sand}, {Blast::Rock, 48, -30, 5},
+        {19, {kind::Digger, {"bricks", Trail::Mist, Sand}, {Blast::Rock, 48, -40, 5},
               {.radius = 8}, {Muzzle::Puff, "shotThrow"}}},
 
         {58, {kind::Tunnel, {"mole", Trail::Streak, Sand}, {Blast::Dirt, 78, 38},

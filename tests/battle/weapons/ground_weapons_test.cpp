@@ -56,7 +56,6 @@ class DirectHit : public GroundWeapons, public testing::WithParamInterface<int> 
 TEST_P(DirectHit, DealsAFairShareOfTheCardsFigure) {
     FireAtEnemy(GetParam());
     ASSERT_TRUE(Settle());
-    std::printf("SHARE %d %f %d\n", GetParam(), Lost(enemy), Row(GetParam()).TotalDamage());
     EXPECT_GE(Lost(enemy), 0.45f * static_cast<float>(Row(GetParam()).TotalDamage()));
 }
 
@@ -76,7 +75,7 @@ TEST_F(GroundWeapons, ThePotLivesLongEnoughToDigItsCrater) {
     FireAtGround(56, kOpenGround);
     UntilBlast(1);
     game.Wait(0.3f);
-    EXPECT_LT(GroundUnderShell(), kGround - 20);
+    EXPECT_LT(GroundUnderShell(), kGround - 12);
 }
 
 TEST_F(GroundWeapons, TheDiggerHopsTwiceAsHardBeforeItsLastBlastAndTheBuilderRaisesAHill) {

@@ -41,7 +41,7 @@ private:
 
     void explode() {
         const Vec2 crown = pos + Vec2{0, kHeight};
-        Instantiate(PopEffect(40, hue::Green), crown);
+        Instantiate(PopEffect(18, hue::Green), crown);
         for (int i = 0; i < Count(kCoconuts); ++i) {
             const Vec2 force = Shellik::LaunchForce(Vec2::FromDegrees(kCoconuts[i].direction), kCoconuts[i].factor);
             const auto damage = static_cast<float>(DamageEntry(Damages, i) + _tankDamage / Count(kCoconuts));
