@@ -25,10 +25,6 @@ std::vector<int> EveryAmmoId() {
     return ids;
 }
 
-bool CannotSpendItsList(const Shellik* shell) {
-    return typeid(*shell) == typeid(Shellik) && !shell->Damages.empty();
-}
-
 // The parameters are the ammo id and the team that fires.
 class EveryAmmo : public FiringRangeTest, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
@@ -65,7 +61,6 @@ TEST_P(EveryAmmo, HurtsTheEnemyEndsItsShotAndLeavesNothingBehind) {
 
     for (const float lead : kLeads) {
         FireAt(shooter, id, Centre(target) + Vec2{lead * forward, 0});
-        if (std::ranges::any_of(Shells(), CannotSpendItsList)) GTEST_SKIP() << "its row names no kind";
         PlayOut();
         if (Lost(target) > 0 || Holds(kHarmless, id)) break;
     }
