@@ -7,22 +7,17 @@
 #include "core/sign_in/sign_in_layout.h"
 #include "core/start/start_layout.h"
 #include "engine/scene/scenes.h"
+#include "garage/ammo/upgrade_layout.h"
+#include "garage/ammo/workshop_layout.h"
+#include "garage/deck/deck_layout.h"
 #include "garage/skins/skin_layout.h"
 #include "garage/upgrade/upgrade_layout.h"
 #include "garage/workshop/garage_layout.h"
 #include "menu/home/dialogs_layout.h"
 #include "menu/main/menu_layout.h"
 #include "shop/chests/chest_dialogs_layout.h"
-#include "garage/ammo/upgrade_layout.h"
-#include "garage/ammo/workshop_layout.h"
-#include "garage/deck/deck_layout.h"
-#include "garage/skins/skin_layout.h"
-#include "menu/home/dialogs_layout.h"
-#include "menu/main/menu_layout.h"
-#include "garage/skins/skin_layout.h"
-#include "garage/upgrade/upgrade_layout.h"
-#include "garage/workshop/garage_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
+#include "ui/developer/tools_layout.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/notices/notices_layout.h"
@@ -36,12 +31,26 @@ struct Entry {
 };
 
 const Entry kScenes[] = {
-    {"SplashScene", BuildSplashScene},     {"SignUp", BuildSignInScene},          {"ChangeIPScene", BuildChangeIPScene},
-    {"AboutScene", BuildAboutScene},       {"AmmoShopScene", BuildAmmoShopScene}, {"battleScene", BuildBattleScene},
+    {"SplashScene", BuildSplashScene},
+    {"SignUp", BuildSignInScene},
+    {"ChangeIPScene", BuildChangeIPScene},
+    {"AboutScene", BuildAboutScene},
+    {"AmmoShopScene", BuildAmmoShopScene},
+    {"battleScene", BuildBattleScene},
     {"mainMenuScene", BuildMainMenuScene},
-    {"SplashScene", BuildSplashScene}, {"SignUp", BuildSignInScene},      {"ChangeIPScene", BuildChangeIPScene},
-    {"AboutScene", BuildAboutScene},   {"battleScene", BuildBattleScene}, {"mainMenuScene", BuildMainMenuScene},
+    {"SplashScene", BuildSplashScene},
+    {"SignUp", BuildSignInScene},
+    {"ChangeIPScene", BuildChangeIPScene},
+    {"AboutScene", BuildAboutScene},
+    {"battleScene", BuildBattleScene},
+    {"mainMenuScene", BuildMainMenuScene},
     {"Garage", BuildGarageScene},
+
+    // Behind the developer's switch
+    {"WeaponBenchScene", BuildWeaponBenchScene},
+    {"AvatarViewerScene", BuildAvatarViewerScene},
+    {"ExperimentsScene", BuildExperimentsScene},
+    {"DialogTestScene", BuildDialogTestScene},
 };
 
 const Entry kDialogs[] = {

@@ -24,6 +24,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "msg/battle_flow.h"
+#include "ui/developer/tools_layout.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/sound/sound_layout.h"
@@ -131,6 +132,8 @@ void AddDeveloperControls(Object& scene, InputManager& battle) {
     controls.drpTesGameMode = kit::Dropdown(row, "drpTesGameMode", {-20, 0, 190, 52}, {"Move", "Target", "Shot"});
     controls.btnTestVictory = kit::Button(row, "btnTestVictory", Tone::Confirm, "Victory", {160, 0, 150, 56});
     controls.btnTestDefeat = kit::Button(row, "btnTestDefeat", Tone::Neutral, "Start", {320, 0, 150, 56});
+    AddTankTester(scene);
+    AddFrameRateDisplay(scene);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "menu/bars/resource_bar.h"
 #include "msg/battle_flow.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/developer/tank_tester.h"
 #include "ui/door/door_overlay.h"
 #include "ui/sound/sfx_manager.h"
 #include "ui/text/text.h"
@@ -63,6 +64,7 @@ void InputManager::Launch() {
         Log::Error("the battle could not be set up: {}", error.what());
         return AbandonSetUp();
     }
+    if (TankTester::instance) TankTester::instance->Init();
     deckManager->Disable();
     fuelWarning->SetActive(false);
     btnLeave->SetActive(IsScriptedBattle() && !IsFirstBattle());

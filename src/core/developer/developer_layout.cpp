@@ -4,7 +4,9 @@
 
 #include "core/developer/error_log.h"
 #include "core/developer/server_selection.h"
+#include "core/scene_names.h"
 #include "core/state/shared_info.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "msg/common.h"
@@ -62,6 +64,18 @@ void AddServicesSection(Object& screen, testEnterIp& scene) {
     scene.txtLogs->verticalAlign = VerticalAlign::Top;
 }
 
+void AddToolButtons(Object& screen) {
+    const auto door = [&](const char* name, MessageId caption, const char* scene, float x) {
+        kit::Button(screen, name, Tone::Special, caption, {x, -332, 300, 64}).onClick.Add(&screen, [scene] {
+            Scenes::Load(scene);
+        });
+    };
+    door("btnWeaponBench", msg::WeaponBench, SceneName::WeaponBench, -480);
+    door("btnAvatarViewer", msg::AvatarViewer, SceneName::AvatarViewer, -160);
+    door("btnExperiments", msg::Experiments, SceneName::Experiments, 160);
+    door("btnDialogTest", msg::DialogTest, SceneName::DialogTest, 480);
+}
+
 }  // namespace
 
 void BuildChangeIPScene(Object& scene) {
@@ -69,6 +83,7 @@ void BuildChangeIPScene(Object& scene) {
     auto& controller = screen.Add<testEnterIp>();
     kit::Backdrop(screen);
     kit::Title(screen, {0, 338, 900, 60}, msg::DeveloperTitle, 38);
+    AddToolButtons(screen);
     AddServicesSection(screen, controller);
     AddPlayerSection(screen, controller);
     AddServerSection(screen, controller);  // last: its lists open over the others

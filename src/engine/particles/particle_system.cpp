@@ -73,6 +73,16 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < std::min(count, settings.maxParticles); ++i) Spawn({});
 }
 
+void ParticleSystem::ShowMoment(float seconds) {
+    particles_.clear();
+    random_.seed();
+    seeded_ = true;
+    Begin();
+    for (float left = seconds; left > 0; left -= Time::kPhysicsStep) Age(std::min(left, Time::kPhysicsStep));
+    emitting_ = false;
+    held_ = true;
+}
+
 bool ParticleSystem::IsEmitting() const {
     return std::ranges::any_of(Family(),
                                [](const ParticleSystem* each) { return each->IsRunning() && each->emitting_; });
@@ -100,17 +110,22 @@ void ParticleSystem::Disabled() {
 // The first particles come with the next step, by when the effect's creator has placed and tinted it.
 void ParticleSystem::Begin() {
     emitting_ = hasPlayed_ = true;
+    held_ = false;
     time_ = -settings.delay;
     owed_ = 0;
     lastPosition_.reset();
 }
 
 void ParticleSystem::LateFrameStep() {
-    const float seconds = Time::Delta();
+    if (held_) return;
+    Age(Time::Delta());
+    if (settings.destroyWhenDone && hasPlayed_ && !emitting_ && particles_.empty() && !IsPlaying()) object().Destroy();
+}
+
+void ParticleSystem::Age(float seconds) {
     for (Particle& particle : particles_) particle.age += seconds;
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (emitting_) Advance(seconds);
-    if (settings.destroyWhenDone && hasPlayed_ && !emitting_ && particles_.empty() && !IsPlaying()) object().Destroy();
 }
 
 void ParticleSystem::Advance(float seconds) {

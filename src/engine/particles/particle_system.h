@@ -22,6 +22,9 @@ public:
     void Clear();
     // Throws out particles of this system at once, playing or not.
     void Emit(int count);
+    // Holds this system as it is that long after its start, the same each time, until it is played again. Before the
+    // start there is nothing to see.
+    void ShowMoment(float seconds);
 
     bool IsEmitting() const;
     // Still emitting, about to start, or with particles left.
@@ -52,6 +55,7 @@ private:
 
     std::vector<ParticleSystem*> Family() const;
     void Begin();
+    void Age(float seconds);
     void Advance(float seconds);
     void EmitBursts(float from, float to);
     void EmitStream(float seconds);
@@ -65,6 +69,7 @@ private:
     bool seeded_ = false;
     bool emitting_ = false;
     bool hasPlayed_ = false;
+    bool held_ = false;
     float time_ = 0;  // within the cycle; below 0 during the delay
     float owed_ = 0;  // the part of a particle that the stream has earned
     std::optional<Vec2> lastPosition_;

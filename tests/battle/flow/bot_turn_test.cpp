@@ -4,7 +4,9 @@
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/bot/tank_ai.h"
 #include "engine/scene/world.h"
+#include "engine/ui/toggle.h"
 #include "tests/battle/flow/staged_battle.h"
+#include "ui/developer/tank_tester.h"
 
 namespace {
 
@@ -121,6 +123,7 @@ TEST_F(BotTurn, DeveloperControlsNeedTheMarker) {
     Begin();
     game.Press(Key{'x'});
     EXPECT_TRUE(pilot.battle().runTimer);
+    EXPECT_FALSE(TankTester::instance);
 
     std::ofstream(game.DataFolder() / SharedInfo::settings.DeveloperMarkerFile) << "";
     Begin();
@@ -129,6 +132,32 @@ TEST_F(BotTurn, DeveloperControlsNeedTheMarker) {
     game.Tap("btnTestFire");  // with no number typed
     game.Tap("btnTestVictory");
     game.Until("tapPrompt");
+}
+
+TEST_F(BotTurn, TheTankTesterWrapsAroundItsModelsAndDrivesOneWayAtATime) {
+    std::ofstream(game.DataFolder() / SharedInfo::settings.DeveloperMarkerFile) << "";
+    Begin();
+    const TankTester& tester = *TankTester::instance;
+    game.Tap("btnDestroy");  // with no tank yet
+    game.Tap("btnPrevTank");
+    const Ref<TankController> last = tester.tank;
+    EXPECT_TRUE(game.Reads(tester.allTanks.back().name));
+    game.Tap("btnNextTank");
+    game.Tap("tglLeft");
+    game.Tap("tglRight");
+    EXPECT_FALSE(last);
+    EXPECT_FALSE(tester.tglLeft->IsOn());
+    const float x = tester.tank->Position().x;
+    game.Wait(0.5f);
+    EXPECT_GT(tester.tank->Position().x, x);
+
+    game.Tap("inpAmmoIndex");
+    game.Type("3\n");
+    game.Tap("btnFireTestTank");
+    EXPECT_TRUE(game.WaitFor([&] { return game.Reads("BulletCount = 3"); }, 1));
+    game.Tap("btnDestroy");
+    game.Wait(3);
+    EXPECT_TRUE(tester.tank->exploded);
 }
 
 }  // namespace

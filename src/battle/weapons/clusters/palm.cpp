@@ -74,11 +74,10 @@ void BuildTree(Object& root) {
     Object& tree = root.AddChild("tree").Sorted(layer::Shells, -2).Scaled(0);
     auto& picture = tree.Add<Image>("shells/palm");
     root.Add<Animator>().State(
-        "Grow",
-        Clip(kGone)
-            .ScaleXY(tree, {{0, {0.3f, 0}}, {kGrown, {0.9f, 1.05f}}, {0.75f, {1.12f, 0.94f}}, {0.95f, {1, 1}}})
-            .Rotation(tree, {{kGrown, 0}, {0.8f, 6, Ease::OutQuad}, {1.15f, -4, Ease::InOutSine}, {1.6f, 0}})
-            .Alpha(picture, {{1.6f, 1}, {kGone, 0}}));
+        "Grow", Clip(kGone)
+                    .ScaleXY(tree, {{0, {0.3f, 0}}, {kGrown, {0.9f, 1.05f}}, {0.75f, {1.12f, 0.94f}}, {0.95f, {1, 1}}})
+                    .Rotation(tree, {{kGrown, 0}, {0.8f, 6, Ease::OutQuad}, {1.15f, -4, Ease::InOutSine}, {1.6f, 0}})
+                    .Alpha(picture, {{1.6f, 1}, {kGone, 0}}));
 }
 
 }  // namespace

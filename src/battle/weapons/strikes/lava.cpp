@@ -60,8 +60,8 @@ class bltLava final : public Shellik {
 
 void BuildEruption(Object& root) {
     BeginEffect(root, "shotSlime");
-    AddParticles(root,
-                 {.sprite = "fx/glow", .bursts = {{0, 1}}, .lifetime = 0.5f, .size = 140, .startColors = {hue::Orange}});
+    AddParticles(
+        root, {.sprite = "fx/glow", .bursts = {{0, 1}}, .lifetime = 0.5f, .size = 140, .startColors = {hue::Orange}});
     AddParticles(root, {.sprite = "fx/dot",
                         .rate = 110,
                         .duration = 0.3f,

@@ -84,8 +84,8 @@ void BuildOmen(Object& root) {
                         .startColors = {hue::Violet},
                         .sizeOverLife = {0.4f, 1, 1, 1, 1},
                         .alphaOverLife = {1, 1, 1, 0.4f}});
-    AddParticles(root,
-                 {.sprite = "shells/skull", .bursts = {{0, 1}}, .lifetime = 0.8f, .speed = 90, .size = 34, .spread = 0});
+    AddParticles(
+        root, {.sprite = "shells/skull", .bursts = {{0, 1}}, .lifetime = 0.8f, .speed = 90, .size = 34, .spread = 0});
 }
 
 struct Piece {
