@@ -17,13 +17,14 @@ target_link_options(common INTERFACE -fuse-ld=mold)
 target_compile_options(common INTERFACE
   -Wall -Wextra -Werror
   -Wno-missing-field-initializers # leaving fields out is what designated initialisers are for
-  -Wno-restrict                   # g++ 12 raises it falsely on "text" + std::string
+  -Wno-restrict                   # g++ 12 raises it falsely on "text" + std::string,
+  -Wno-maybe-uninitialized        # and this one on moving a std::variant
   -ffp-contract=off)              # both players must compute the same damage and craters
 
 option(CRATERLINE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(CRATERLINE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-  target_compile_options(common INTERFACE ${sanitizers} -Wno-maybe-uninitialized)
+  target_compile_options(common INTERFACE ${sanitizers})
   target_link_options(common INTERFACE ${sanitizers})
 endif()
 

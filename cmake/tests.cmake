@@ -4,6 +4,7 @@ include(GoogleTest)
 # What every test program shares: a main that fails a test on any error it did not expect.
 add_library(test-main STATIC tests/support/main.cpp)
 target_link_libraries(test-main PUBLIC engine GTest::gmock)
+target_compile_options(test-main PUBLIC $<$<CONFIG:Release>:-O0>) # optimising a test takes longer than running it
 target_precompile_headers(test-main PRIVATE ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
 
 # Fixtures that play the game.
