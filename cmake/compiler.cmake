@@ -2,7 +2,7 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -Wno-maybe-uninitialized") # g++ 12 raises it falsely on moving a std::variant
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
@@ -17,14 +17,13 @@ target_link_options(common INTERFACE -fuse-ld=mold)
 target_compile_options(common INTERFACE
   -Wall -Wextra -Werror
   -Wno-missing-field-initializers # leaving fields out is what designated initialisers are for
-  -Wno-restrict                   # g++ 12 raises it falsely on "text" + std::string,
-  -Wno-maybe-uninitialized        # and this one on moving a std::variant
+  -Wno-restrict                   # g++ 12 raises it falsely on "text" + std::string
   -ffp-contract=off)              # both players must compute the same damage and craters
 
 option(CRATERLINE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(CRATERLINE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-  target_compile_options(common INTERFACE ${sanitizers})
+  target_compile_options(common INTERFACE ${sanitizers} -Wno-maybe-uninitialized)
   target_link_options(common INTERFACE ${sanitizers})
 endif()
 

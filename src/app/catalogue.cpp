@@ -20,6 +20,7 @@
 #include "ui/developer/tools_layout.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/inbox/inbox_layout.h"
 #include "ui/notices/notices_layout.h"
 #include "ui/settings/settings_layout.h"
 
@@ -61,6 +62,7 @@ const Entry kDialogs[] = {
     {"DialogBoxSubMenu", BuildDialogSubMenu},
     {"DialogSettings", BuildDialogSettings},
     {"DialogBoxchangeLanguage", BuildDialogLanguage},
+    {"DialogAbout", BuildDialogInbox},
     {"DialogContactUs", BuildDialogContactUs},
     {"DialogRateCafeBazaar", BuildDialogRating},
 

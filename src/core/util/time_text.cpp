@@ -34,7 +34,12 @@ std::string RemainingText(Duration span, std::span<const MessageId> pairFormats)
     return "";
 }
 
-std::string PersianDate(const CalendarTime& date) {
+}  // namespace
+
+namespace TovLibrary {
+
+std::string PersianDateToString(DateTime time) {
+    const CalendarTime date = ToLocalCalendar(time);
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUCalendarPointer calendar(ucal_open(u"UTC", -1, "en@calendar=persian", UCAL_DEFAULT, &status));
     ucal_setMillis(calendar.getAlias(), static_cast<UDate>(FromUtcCalendar(date).time_since_epoch().count()), &status);
@@ -44,13 +49,9 @@ std::string PersianDate(const CalendarTime& date) {
     return fmt::format("{}/{}/{}", year, field(UCAL_MONTH) + 1, field(UCAL_DATE));
 }
 
-}  // namespace
-
-namespace TovLibrary {
-
 std::string DateToString(DateTime time) {
+    if (CurrentLanguage() == Languages::Persian) return PersianDateToString(time);
     const CalendarTime date = ToLocalCalendar(time);
-    if (CurrentLanguage() == Languages::Persian) return PersianDate(date);
     return fmt::format("{}/{}/{}", date.month, date.day, date.year);
 }
 

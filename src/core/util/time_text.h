@@ -9,6 +9,7 @@ namespace TovLibrary {
 
 // "1398/1/1" in the Persian calendar for Persian, else "3/21/2019".
 std::string DateToString(DateTime time);
+std::string PersianDateToString(DateTime time);
 
 // The largest unit and, unless it is zero, the next: "2 days and 3 hours".
 std::string TimeSpanToText(Duration span);

@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "MENU_HEADER"
+#include "menu/main/menu_controller.h"
 #include "msg/common.h"
 #include "ui/inbox/inbox_rows.h"
 #include "ui/inbox/last_seen.h"
@@ -27,7 +27,7 @@ constexpr float kSlideSeconds = 1;
 void DialogAbout::Launch() {
     const DateTime lastSeen = LastMessageSeenDate().value_or(Time::Wall());
     DateTime newest = FromLocalCalendar({.year = 1900});
-    const std::vector<C_Inbox>& inbox = UIController::instance->Inbox;
+    const std::vector<C_Inbox>& inbox = UIController::Inbox;
     for (int index = Count(inbox) - 1; index >= 0; --index) {
         newest = std::max(newest, inbox[index].EventDate);
         AddRow(inbox[index], index, inbox[index].EventDate > lastSeen);
@@ -84,7 +84,7 @@ void DialogAbout::Select(const Tab& chosen) {
 }
 
 void DialogAbout::InboxGift_Click(int index) {
-    std::vector<C_Inbox>& inbox = UIController::instance->Inbox;
+    std::vector<C_Inbox>& inbox = UIController::Inbox;
     const C_Inbox* gift = ElementAt(inbox, index);
     if (!gift || gift->Type != MessageType::ResetTrophyGift) return;
     if (!client().OpenGift(index)) return Toast(msg::NoConnection);

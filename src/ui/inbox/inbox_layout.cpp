@@ -56,7 +56,8 @@ DialogAbout::Tab AddTab(Object& body, const char* name, MessageId caption, float
     Object& page = kit::Panel(body, "kit/inset", {0, -28, kListSize.x, kListSize.y + 8}).object();
     Object& emptyNote = kit::Picture(page, "icons/mail", {0, 30, 130, 130}).object();
     kit::Note(emptyNote, {0, -100, 500, 44}, msg::InboxEmpty, 26);
-    return {button, page, kit::ScrollArea(page, {0, -2, kListSize.x, kListSize.y}).content, badge.root, badge.text, emptyNote};
+    return {button,     page,       kit::ScrollArea(page, {0, -2, kListSize.x, kListSize.y}).content,
+            badge.root, badge.text, emptyNote};
 }
 
 }  // namespace

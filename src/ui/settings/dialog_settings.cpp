@@ -6,6 +6,7 @@
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
 #include "engine/scene/scenes.h"
+#include "menu/bars/resource_bar.h"
 #include "msg/dialogs.h"
 #include "platform/services.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -50,6 +51,7 @@ void DialogSettings::WireLink(Button& button, std::string GameSettings::*address
 }
 
 void DialogSettings::btnAbout_Click() {
+    if (ResourceBarController::instance) ResourceBarController::instance->Hide();
     Scenes::Load(SceneName::About);
 }
 
