@@ -50,4 +50,14 @@ std::array<Tour, sizeof...(ammoIds) + 1> Tours(std::integer_sequence<int, ammoId
 
 const auto tours = Tours(std::make_integer_sequence<int, kAmmoCount>());
 
+// Aimed at the enemy, the mole never touches the ground.
+const Tour burrow(
+    "ammo_58_burrow",
+    [](Tourist& game) {
+        FiringRange range(game, true);
+        range.Fire(range.left(), 58, 8, 80);
+        game.Shot("ammo_58_burrow", 1.3f);
+    },
+    Account::New, Tour::Takes::OneLanguage);
+
 }  // namespace

@@ -43,6 +43,7 @@ Object& AddBurrow(Object& trail) {
     AddParticles(burrow, {.sprite = "fx/dot",
                           .ratePerDistance = 0.3f,
                           .loop = true,
+                          .delay = 0.2f,  // until it is well under the grass
                           .lifetime = 1.1f,
                           .size = {24, 30},
                           .startColors = {Color::Hex(0x38243a)},
