@@ -1,6 +1,9 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+find_package(benchmark REQUIRED)
+add_program(craterline-bench tools/bench/*.cpp harness benchmark::benchmark)
+
 # What every test program shares: a main that fails a test on any error it did not expect.
 add_library(test-main STATIC tests/support/main.cpp)
 target_link_libraries(test-main PUBLIC engine GTest::gmock)

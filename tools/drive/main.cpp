@@ -5,11 +5,12 @@
 #include "app/command_line.h"
 #include "engine/core/log.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/monkey.h"
 #include "tools/harness/script.h"
 
 namespace {
 
-void AddOptions(CLI::App& app, HarnessOptions& options, std::string& script) {
+void AddOptions(CLI::App& app, HarnessOptions& options, std::string& script, int& monkeyActions) {
     const std::map<std::string, Account> accounts{
         {"new", Account::New}, {"beginner", Account::Beginner}, {"veteran", Account::Veteran}};
     AddGameOptions(app, options.game, options.dataFolder);
@@ -22,6 +23,8 @@ void AddOptions(CLI::App& app, HarnessOptions& options, std::string& script) {
         ->check(CLI::Range(0.f, 1.f));
     app.add_option("--delay", options.faults.delay, "The longest a message takes, in seconds")
         ->check(CLI::Range(0.f, 3600.f));
+    app.add_option("--monkey", monkeyActions, "Makes that many random moves, after the script if one is named")
+        ->type_name("N");
     app.add_option("SCRIPT", script, "One command a line; standard input without it")->check(CLI::ExistingFile);
     app.footer("Commands (places are on the 1360 x 768 canvas, from the bottom left):\n" + DescribeCommands());
 }
@@ -43,7 +46,8 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Craterline from a script, without a window.", "craterline-drive");
     HarnessOptions options{.account = Account::New};
     std::string script;
-    AddOptions(app, options, script);
+    int monkeyActions = 0;
+    AddOptions(app, options, script, monkeyActions);
     if (const auto exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
 
     bool failed = false;
@@ -52,7 +56,8 @@ int main(int argc, char** argv) {
         Harness game(options);
         game.Launch();
         std::ifstream file(script);
-        RunScript(game, script.empty() ? std::cin : file);
+        RunScript(game, script.empty() && monkeyActions == 0 ? std::cin : file);
+        RunMonkey(game, monkeyActions, options.seed);
     });
     return failed ? 1 : 0;
 }

@@ -48,6 +48,10 @@ void Collect(const Object& parent, std::string_view name, const std::set<const O
     }
 }
 
+bool IsControl(const DrawItem& item) {
+    return item.renderer->takesTaps && item.renderer->object().Get<PointerHandler>();
+}
+
 bool TapReaches(Vec2 point, const Object& object) {
     const Object* hit = Pointer::ObjectAt(point);
     const Object* handler = Pointer::HandlerAt(point);
@@ -87,6 +91,16 @@ std::optional<Vec2> TapPoint(const Object& object) {
     return std::nullopt;
 }
 
+std::vector<Vec2> Controls() {
+    std::vector<Vec2> points;
+    for (const DrawItem& item : VisibleItems()) {
+        if (IsControl(item) && TapReaches(OnScreen(item).Centre(), item.renderer->object())) {
+            points.push_back(OnScreen(item).Centre());
+        }
+    }
+    return points;
+}
+
 std::vector<std::string> Texts(std::string_view path) {
     const auto roots = path.empty() ? World::Roots() : FindVisible(path);
     std::vector<std::string> texts;
@@ -107,7 +121,7 @@ std::string Describe() {
         if (label && !label->text.empty()) {
             lines += fmt::format("label {} ({:.0f}, {:.0f}) \"{}\"\n", object.name, place.x, place.y,
                                  ReplaceAll(label->text, "\n", "\\n"));
-        } else if (item.renderer->takesTaps && object.Get<PointerHandler>()) {
+        } else if (IsControl(item)) {
             lines += fmt::format("control {} ({:.0f}, {:.0f}){}\n", object.name, place.x, place.y,
                                  TapReaches(place, object) ? "" : " covered");
         }

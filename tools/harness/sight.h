@@ -18,6 +18,8 @@ namespace Sight {
 std::vector<Object*> FindVisible(std::string_view path);
 // A point at which a tap reaches the object, or nothing when it is covered, hidden or off the screen.
 std::optional<Vec2> TapPoint(const Object& object);
+// Where the controls are that a tap would reach.
+std::vector<Vec2> Controls();
 // The texts of the visible labels within the objects of that path, or on the whole screen.
 std::vector<std::string> Texts(std::string_view path = {});
 // Every visible control and label, one a line: name, place and text.

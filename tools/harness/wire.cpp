@@ -10,8 +10,8 @@ namespace {
 // The game never repeats these, and a socket never duplicates on its own.
 bool IsSentOnce(const WireMessage& request) {
     static const std::vector<std::string> kNames = {
-        "OpenGift",  "OnContactUS",   "RequestUpdateTank", "OrderStuff",      "LeftBattle",      "LeftClanBattle",
-        "OpenQuest", "OpenDailyGift", "OpenCoinsChest",    "ClanPushMessage", "SendClanMessage", "SendBattleChat",
+        "OpenGift",  "OnContactUS",   "RequestUpdateTank", "OrderStuff",      "LeftBattle",  "LeftClanBattle",
+        "OpenQuest", "OpenDailyGift", "OpenCoinsChest",    "ClanPushMessage", "ClanMessage", "SendBattleMSG",
     };
     return Holds(kNames, request.name) || (request.name == "OrderChest" && !request.payload.Has("action"));
 }

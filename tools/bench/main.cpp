@@ -1,0 +1,19 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/log.h"
+#include "tools/bench/summary.h"
+
+// `--summary` gives the figures of the whole game; anything else goes to Google Benchmark, for the pieces.
+int main(int argc, char** argv) {
+    bool failed = false;
+    const Log::Listener errors([&](Log::Level level, const std::string&) { failed |= level == Log::Level::Error; });
+    const std::string_view mode = argc == 2 ? argv[1] : "";
+    if (mode == "--summary" || mode == "--first-frame") {
+        Log::Guard("craterline-bench", mode == "--summary" ? PrintSummary : ShowFirstFrame);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    return failed ? 1 : 0;
+}

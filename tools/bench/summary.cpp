@@ -1,0 +1,159 @@
+#include "tools/bench/summary.h"
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "core/scene_names.h"
+#include "engine/core/time.h"
+#include "engine/render/frame.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "tools/harness/battle_pilot.h"
+
+namespace {
+
+class Stopwatch {
+public:
+    // Milliseconds since the last lap.
+    double Lap() {
+        const auto now = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::milli>(now - std::exchange(start_, now)).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Lets a measurement look in at the end of every frame.
+class FrameWatcher final : public System {
+public:
+    std::function<void()> onFrame;
+
+private:
+    void AfterLateFrameStep() override {
+        if (onFrame) onFrame();
+    }
+};
+
+FrameWatcher watcher;
+
+void Report(const char* name, double value) {
+    fmt::print("{} {:.4g}\n", name, value);
+}
+
+// Draws the first frames of each scene, where the pictures are loaded, and a sample of the others.
+void MeasureDrawing() {
+    constexpr int kFramesOfAChange = 5;
+    constexpr int kSampleEvery = 20;
+    Harness game;
+    game.Launch();
+    DrawFrame();
+
+    Stopwatch frame;
+    std::string scene = Scenes::Current();
+    int age = kFramesOfAChange;
+    int drawCalls = 0;
+    double longestChange = 0;
+    watcher.onFrame = [&] {
+        age = std::exchange(scene, Scenes::Current()) == Scenes::Current() ? age + 1 : 0;
+        if (age < kFramesOfAChange || age % kSampleEvery == 0) drawCalls = std::max(drawCalls, DrawFrame().drawCalls);
+        const double milliseconds = frame.Lap();
+        if (age < kFramesOfAChange) longestChange = std::max(longestChange, milliseconds);
+    };
+
+    game.Until(SceneName::MainMenu);
+    game.Wait(3);
+    game.Tap("btnShop");
+    game.Until("ShopScene");
+    for (int swipe = 0; swipe < 5; ++swipe) game.Drag({900, 150}, {900, 600}, 1);
+    game.Back();
+    game.Until(SceneName::MainMenu);
+    game.Wait(2);
+    BattlePilot pilot(game);
+    pilot.Join();
+    pilot.PlayToResult();
+    game.Wait(4);
+    watcher.onFrame = nullptr;
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("draw_calls_max", drawCalls);
+    Report("scene_load_max_ms", longestChange);
+    Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+// The slow end of the frames of one ammo's shot, in a real battle.
+double VolleyFrameMilliseconds(int ammoId) {
+    Harness game;
+    game.SignIn();
+    BattlePilot pilot(game);
+    pilot.Join({.deck = {ammoId, ammoId, ammoId}});
+    pilot.PlayTurn();
+
+    std::vector<double> frames;
+    for (Stopwatch frame; pilot.battle().gameStatus() == GameStatus::Shot;) {
+        game.Step();
+        BuildDrawList();
+        frames.push_back(frame.Lap());
+    }
+    std::ranges::sort(frames);
+    return frames.at(frames.size() * 99 / 100);
+}
+
+void MeasureVolleys() {
+    constexpr int kMostParts[] = {8, 9, 31, 32, 53, 56, 63};
+    double slowest = 0;
+    for (const int ammoId : kMostParts) slowest = std::max(slowest, VolleyFrameMilliseconds(ammoId));
+    Report("frame_cpu_p99_ms", slowest);
+}
+
+void MeasureBattleSpeed() {
+    Harness game;
+    game.SignIn();
+    BattlePilot pilot(game);
+    const double start = Time::PreciseNow();
+    Stopwatch battle;
+    pilot.Join();
+    pilot.PlayToResult();
+    Report("battle_speed_x", (Time::PreciseNow() - start) * 1000 / battle.Lap());
+}
+
+void MeasureFirstFrame() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot open a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    std::string words[] = {"craterline-bench", "--first-frame"};
+    char* const arguments[] = {words[0].data(), words[1].data(), nullptr};
+
+    Stopwatch start;
+    const bool spawned = posix_spawn(nullptr, "/proc/self/exe", &actions, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    char sign = 0;
+    if (!spawned || read(ends[0], &sign, 1) != 1) throw std::runtime_error("the game did not reach its first frame");
+    Report("first_frame_ms", start.Lap());
+    while (read(ends[0], &sign, 1) > 0) {
+    }
+    close(ends[0]);
+}
+
+}  // namespace
+
+void ShowFirstFrame() {
+    Harness game({.account = Account::New});
+    game.Launch();
+    CaptureScreen();  // reading the picture back waits until it is really drawn
+    fmt::print("drawn\n");
+    std::fflush(stdout);
+}
+
+void PrintSummary() {
+    MeasureFirstFrame();
+    MeasureDrawing();
+    MeasureVolleys();
+    MeasureBattleSpeed();
+}
