@@ -17,6 +17,7 @@
 #include "menu/main/menu_layout.h"
 #include "shop/chests/chest_dialogs_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
+#include "tutorial/dialogs/dialogs_layout.h"
 #include "ui/developer/tools_layout.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -113,6 +114,11 @@ const Entry kDialogs[] = {
     {"DialogAcceptBuy", BuildDialogAcceptBuy},
 
     // Tutorial
+    {"DialogTutorialSelectAvatar", BuildDialogTutorialSelectAvatar},
+    {"DialogTutorialAiming", BuildDialogTutorialAiming},
+    {"DialogTutorialRecoverAmmo", BuildDialogTutorialRecoverAmmo},
+    {"DialogTutorialRage", BuildDialogTutorialRage},
+    {"DialogTutorialCompleteGift", BuildDialogTutorialCompleteGift},
 
     // Clans and profiles
 

@@ -27,7 +27,8 @@ TutorialCharacter& AddSpeaker(Object& parent, Character who, kit::Place place, k
 }
 
 Object& AddTapFinger(Object& parent) {
-    Object& finger = parent.AddChild("finger").Hidden();
+    constexpr float kFromAbove = 205;  // most controls lie along the lower edge
+    Object& finger = parent.AddChild("finger").Rotated(kFromAbove).Hidden();
     Object& ripple = kit::Picture(finger, "fx/ring", {0, 0, 110, 110}).object();
     Object& glove = finger.AddChild("glove").Add<Image>(Sprite("badges/glove")).object();
     kit::Animate(finger,

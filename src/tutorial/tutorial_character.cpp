@@ -26,7 +26,8 @@ void TutorialCharacter::Show(std::string txtDialog) {
 
 void TutorialCharacter::Hide() {
     constexpr float kExitSeconds = 0.4f;
-    if (object().IsActiveInScene()) anim->Play("CharacterOut");
+    if (!object().IsActive() || IsInvoking("Disable")) return;
+    anim->Play("CharacterOut");
     Invoke("Disable", kExitSeconds, &TutorialCharacter::Disable);
 }
 

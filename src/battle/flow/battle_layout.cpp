@@ -24,6 +24,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "msg/battle_flow.h"
+#include "tutorial/overlay/overlay_layout.h"
 #include "ui/developer/tools_layout.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -155,6 +156,7 @@ void BuildBattleScene(Object& scene) {
     battle.startBattleCon1vs1 = AddVersusScreen(scene);
     battle.battleResultController = AddResultScreen(scene);
     battle.dialogManager = AddDialogManager(scene);
+    AddTutorialOverlay(scene);
 }
 
 void BuildDialogSurrender(Object& root) {

@@ -2,13 +2,17 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_rules.h"
 #include "battle/flow/hand/card_hand.h"
+#include "battle/flow/hud/player_panel.h"
 #include "core/protocol/client.h"
 #include "core/scene_names.h"
 #include "core/sign_in/sign_up.h"
 #include "engine/animation/animator.h"
+#include "engine/render/image.h"
 #include "engine/scene/scenes.h"
+#include "tutorial/dialogs/dialogs.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/pictures.h"
 
 // The four battles of the tutorial. Their sub-steps are the rows of tutorial/step_table.cpp.
 
@@ -39,7 +43,12 @@ bool InputManager::IsPastTutorial() {
 }
 
 void InputManager::AskForAvatar() {
-    dialogManager->Show("DialogTutorialSelectAvatar", {.OKAction = {this, &InputManager::TutorialFisrtStartBattle}});
+    const auto chosen = [this](Dialog& dialog) {
+        tutorialSelectedAvatarId = static_cast<DialogTutorialSelectAvatar&>(dialog).selectedAvatarIndex;
+        healthBarController1->AvatarImage->sprite = AvatarPicture(tutorialSelectedAvatarId);
+        TutorialFisrtStartBattle();
+    };
+    dialogManager->Show("DialogTutorialSelectAvatar", {.OKAction = {this, chosen}});
 }
 
 void InputManager::TutorialFisrtStartBattle() {
@@ -112,11 +121,7 @@ void InputManager::PauseForLesson() {
 
 // The dialog's OK button is the only way out of it.
 void InputManager::Explain(std::string_view dialogName, Callback<> understood) {
-    const auto confirm = [understood](Dialog& dialog) {
-        dialog.PreventExit = false;
-        understood();
-    };
-    if (Dialog* dialog = dialogManager->Show(dialogName, {.OKAction = {this, confirm}})) dialog->PreventExit = true;
+    ShowDialog<DialogTutorialRecoverAmmo>(dialogName, {.OKAction = {this, understood}}).Initial();
 }
 
 // Tells whether the turn has to wait for the player to read why a used card comes back.

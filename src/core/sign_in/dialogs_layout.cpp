@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "msg/common.h"
 #include "msg/sign_in.h"
+#include "tutorial/dialogs/dialogs.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/pictures.h"
@@ -32,14 +33,13 @@ Image& AddPortrait(const Button& button, const Sprite& avatar, float size) {
 
 // The faces that the server lets a new account start with.
 Object& AddAvatarChoices(Object& body, DialogSignUp& dialog) {
-    constexpr int kStarterAvatars[] = {1, 5, 9, 12};
     constexpr float kSize = 136;
     Image& panel = kit::Panel(body, "kit/night", {0, 0, 656, 204});
     panel.takesTaps = true;
     Object& choices = panel.object().Hidden();
     kit::Animate(choices, kit::Pop(choices, 0.8f));
     Object& row = kit::Row(choices, {0, 0, 620, kSize});
-    for (const int id : kStarterAvatars) {
+    for (const int id : DialogTutorialSelectAvatar::kAvatars) {
         Button& choice = kit::BareButton(row, fmt::format("btnAvatar{}", id), {0, 0, kSize, kSize});
         AddPortrait(choice, AvatarPicture(id), kSize);
         choice.onClick.Add(&dialog, [&dialog, id] { dialog.ChooseAvatar(id); });

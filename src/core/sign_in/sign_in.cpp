@@ -20,6 +20,7 @@
 #include "menu/bars/resource_bar.h"
 #include "net/url.h"
 #include "platform/services.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/door/door_overlay.h"
 #include "ui/text/message_manager.h"
@@ -99,6 +100,8 @@ void SignIn::Launch() {
     }
     if (ResourceBarController::instance) ResourceBarController::instance->object().Destroy();
     if (DoorCanvaseController::instance) DoorCanvaseController::instance->object().Destroy();
+    // A lesson that was cut off starts again from the step that the server has.
+    if (TutorialManager::StepNumber() <= step::Completion) TutorialManager::SetStep(step::Unknown, 0);
     txtTip->text = RandomTip();
     Invoke("StartContinue", kConnectDelay, &SignIn::StartContinue);
     if (!std::exchange(AnalyticsInitialized, true)) platform::Device().analytics.Start();

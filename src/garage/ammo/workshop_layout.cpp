@@ -13,6 +13,7 @@
 #include "msg/deck.h"
 #include "shop/reveals/chest_displayer.h"
 #include "shop/reveals/reveal_layout.h"
+#include "tutorial/overlay/overlay_layout.h"
 #include "tutorial/speaker_layout.h"
 #include "tutorial/tutorial_character.h"
 #include "ui/dialogs/dialog_layout.h"
@@ -130,6 +131,7 @@ void BuildAmmoShopScene(Object& scene) {
     AddAmmoReveal(scene);
     AddIconFlights(scene);
     shop.shopChestDisplayer = AddChestDisplayer(scene);
+    AddTutorialOverlay(scene);
 }
 
 void BuildDialogUpdateResources(Object& root) {

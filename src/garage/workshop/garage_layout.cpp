@@ -15,6 +15,7 @@
 #include "menu/bars/progress_bars.h"
 #include "msg/common.h"
 #include "msg/garage.h"
+#include "tutorial/overlay/overlay_layout.h"
 #include "tutorial/speaker_layout.h"
 #include "tutorial/tutorial_character.h"
 #include "ui/dialogs/dialog_layout.h"
@@ -207,6 +208,7 @@ void BuildGarageScene(Object& scene) {
     AddDialogManager(scene);
     AddIconFlights(scene);
     AddTankUpdater(scene);
+    AddTutorialOverlay(scene);
 }
 
 void BuildDialogTankInfo(Object& root) {

@@ -9,6 +9,7 @@
 #include "msg/common.h"
 #include "msg/menu.h"
 #include "tutorial/button_access.h"
+#include "tutorial/gift_popup.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/rewards/icon_flight.h"
@@ -77,9 +78,11 @@ void UIController::GetTutorialGift(int stepId, bool collect) {
     const TutorialGift gift = SharedInfo::GetTutorialGift(stepId);
     const Resource& wallet = SharedInfo::resources;
     if (gift.Gem >= 1) {
+        gemGift->Show(gift.Gem);
         Start(CollectResources(ResourceType::Gem, wallet.Gem.Get() + gift.Gem, kFlightSeconds));
     }
     if (gift.Metal >= 1) {
+        metalGift->Show(gift.Metal);
         Start(CollectResources(ResourceType::Metal, wallet.Metal() + gift.Metal, kFlightSeconds));
         if (collect)
             MetalCollector->Collect(StorageFill(SharedInfo::menuData.MetalCollector, gift.Metal), ResourceType::Metal);

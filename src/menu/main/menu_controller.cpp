@@ -19,6 +19,7 @@
 #include "menu/bars/counter_bar.h"
 #include "menu/bars/resource_bar.h"
 #include "menu/home/building_view.h"
+#include "menu/main/menu_rules.h"
 #include "menu/reminders.h"
 #include "msg/menu.h"
 #include "platform/services.h"
@@ -109,6 +110,9 @@ void UIController::ResumeTutorial() {
         TutorialManager::SetStep(step::Completion, 0);
     } else if (at == step::FirstChest) {
         TutorialManager::SetSubStepNumber(0);
+    } else if (IsScriptedBattle(at) && TutorialManager::SubStepNumber() > 0 &&
+               !TutorialManager::loseInLastTutorialBattle) {
+        ReportStep(at);  // the battle reported its win only once
     }
 }
 

@@ -20,6 +20,7 @@ class LevelUpController;
 class ShopChestDisplayer;
 class SkinDisplayer;
 class TankChanger;
+class TutorialGiftController;
 class UpdateTime;
 struct C_ArenaBundle;
 struct C_OccasionPack;
@@ -75,6 +76,7 @@ public:
     Ref<ShopChestDisplayer> chestDisplayer;
     Ref<CardDisplayer> cardDisplayer;
     Ref<SkinDisplayer> skinDisplayer;
+    Ref<TutorialGiftController> gemGift, metalGift;
 
     Ref<Label> txtDisplayName, txtTrophy, txtTutorial;
     Ref<Image> trophyProgressBar, imgCup, imgArena;

@@ -22,6 +22,8 @@
 #include "shop/reveals/card_displayer.h"
 #include "shop/reveals/chest_displayer.h"
 #include "shop/reveals/reveal_layout.h"
+#include "tutorial/gift_popup.h"
+#include "tutorial/overlay/overlay_layout.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/door/door_layout.h"
 #include "ui/door/door_overlay.h"
@@ -194,7 +196,10 @@ void AddOverlays(Object& scene, Object& screen, UIController& menu, SceneSwitche
     menu.cardDisplayer = AddCardDisplayer(scene);
     menu.skinDisplayer = AddSkinDisplayer(scene);
     AddAmmoReveal(scene);
+    menu.gemGift = AddGiftPopup(scene, ResourceType::Gem);
+    menu.metalGift = AddGiftPopup(scene, ResourceType::Metal);
     switcher.doorCanvas = AddDoorOverlay(scene);
+    AddTutorialOverlay(scene);
 }
 
 }  // namespace

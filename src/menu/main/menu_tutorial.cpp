@@ -5,6 +5,8 @@
 #include "menu/home/building_view.h"
 #include "menu/main/menu_controller.h"
 #include "shop/reveals/chest_displayer.h"
+#include "tutorial/dialogs/dialogs.h"
+#include "tutorial/gift_popup.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -18,7 +20,7 @@ constexpr float kCompletionChestDelay = 3;
 
 TutorialGift CompletionGift() {
     TutorialGift gift;
-    gift.Gem = 200;
+    gift.Gem = DialogTutorialCompleteGift::kGems;
     gift.Ammo = {{10, 4}, {5, 5}, {33, 2}, {3, 3}};
     return gift;
 }
@@ -50,6 +52,8 @@ void UIController::NextTutorialStepComplete(int newTutorialStep) {
     } else if (reported == step::MetalCollector && !completionShown_) {
         TutorialManager::SetStep(step::Completion, 0);
         ShowLastTutorialStep();
+    } else if (reported == TutorialManager::StepNumber()) {
+        CallDataFromServer();  // a won battle: the record brings its chest
     }
 }
 
@@ -130,8 +134,9 @@ Sequence UIController::DisableTutorial() {
 void UIController::ShowLastTutorialStep() {
     completionShown_ = true;
     ShowTrophiesOrTutorial(true);
-    ShowDialog("DialogTutorialCompleteGift", {.OKAction = {this, &UIController::GiveCompletionGift}}).PreventExit =
-        true;
+    ShowDialog<DialogTutorialCompleteGift>("DialogTutorialCompleteGift",
+                                           {.OKAction = {this, &UIController::GiveCompletionGift}})
+        .Initial();
     Celebrate();
     btnPass->interactable = false;
     PollPass();
@@ -139,6 +144,7 @@ void UIController::ShowLastTutorialStep() {
 
 void UIController::GiveCompletionGift() {
     const TutorialGift gift = CompletionGift();
+    gemGift->Show(gift.Gem);
     Book(gift);
     Start(ShowTutorialCompleteChest(gift));
 }

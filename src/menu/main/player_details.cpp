@@ -89,8 +89,7 @@ void UIController::getPlayerDetailsComplete(C_PlayerInfo record) {
 
 void UIController::FollowTutorialStep(int recordedStep) {
     const int at = TutorialManager::StepNumber();
-    const bool isBattle = at == step::MovementBattle || at == step::RageBattle || at == step::LastBattle;
-    if (isBattle && at == recordedStep && std::exchange(TutorialManager::loseInLastTutorialBattle, false)) {
+    if (IsScriptedBattle(at) && at == recordedStep && std::exchange(TutorialManager::loseInLastTutorialBattle, false)) {
         TutorialManager::SetStep(at, at == step::LastBattle ? 0 : 1);
     }
     // A record that is older than the report on its way must not throw the player back.

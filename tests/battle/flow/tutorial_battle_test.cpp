@@ -1,27 +1,14 @@
 #include "battle/field/controls/player_aim.h"
-#include "battle/flow/battle_layout.h"
 #include "core/sign_in/first_battle.h"
 #include "engine/scene/world.h"
 #include "tests/battle/flow/staged_battle.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace {
 
-// The battle's side of the tutorial, with plain dialogs for the tutorial's own and the test as its director.
+// The battle's side of the tutorial, with the test as its director.
 class TutorialBattle : public StagedBattleTest {
 protected:
-    TutorialBattle() {
-        DialogManager::Register("DialogTutorialRage", BuildDialog);
-        DialogManager::Register("DialogTutorialRecoverAmmo", BuildDialog);
-        DialogManager::Register("DialogTutorialSelectAvatar", BuildDialog);
-        DialogManager::Register("DialogTutorialAiming", BuildDialog);
-        Scenes::Register(SceneName::Battle, [](Object& scene) {
-            BuildBattleScene(scene);
-            if (!scene.GetInChildren<TutorialManager>()) scene.AddChild().Add<TutorialManager>();
-        });
-    }
-
     static void Advance() {
         TutorialManager::NextSubStep();
         TutorialManager::instance->Click();
@@ -35,7 +22,7 @@ protected:
         TutorialManager::SetStep(step::FirstBattle, 0);
         InitialBattleData();
         Open();
-        game.Tap("btnOK");
+        game.Tap("btnAvatar1");
         Advance();
         Advance();
         game.Until("DialogTutorialAiming");

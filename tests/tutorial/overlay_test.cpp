@@ -1,0 +1,81 @@
+#include "tutorial/overlay/overlay.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/pointer.h"
+#include "tools/harness/harness.h"
+#include "tutorial/overlay/overlay_layout.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/sound/voice_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+constexpr Vec2 kMiddle{680, 384};
+
+class Overlay : public testing::Test {
+protected:
+    Overlay() { game.Stage(AddTutorialOverlay); }
+
+    void UntilLineEnds() {
+        const AudioDialogManager& voice = *AudioDialogManager::instance;
+        ASSERT_TRUE(game.WaitFor([&] { return voice.playing; }));
+        ASSERT_TRUE(game.WaitFor([&] { return !voice.playing; }));
+    }
+
+    Harness game;
+};
+
+TEST_F(Overlay, ALineOverTheTransparentPanelIgnoresTapsAndAdvancesByItself) {
+    TutorialManager::SetStep(step::BuildGarage, 0);
+    game.Wait(1.5f);
+    EXPECT_TRUE(game.Reads(Text(5005)));
+    game.Tap(kMiddle);
+    EXPECT_EQ(TutorialManager::SubStepNumber(), 0);
+    UntilLineEnds();
+    game.Wait(0.6f);
+    EXPECT_EQ(TutorialManager::SubStepNumber(), 1);
+
+    // This one holds nobody, so it only takes the speaker away, who does not come back for a redraw.
+    UntilLineEnds();
+    game.Wait(1);
+    TutorialManager::SetSubStepNumber(1);
+    game.Wait(1);
+    EXPECT_EQ(TutorialManager::SubStepNumber(), 1);
+    EXPECT_FALSE(game.Sees("speaker"));
+    EXPECT_TRUE(game.Sees("finger"));
+}
+
+TEST_F(Overlay, TapsAfterALineHasEndedAdvanceOnce) {
+    TutorialManager::SetStep(step::SecondChest, 0);
+    UntilLineEnds();
+    game.Tap(kMiddle);
+    game.Tap(kMiddle);
+    game.Wait(2);
+    EXPECT_EQ(TutorialManager::SubStepNumber(), 1);
+}
+
+TEST_F(Overlay, ALineWithoutItsRecordingIsStillReadAndStillEnds) {
+    AudioDialogManager::instance->dialogs.clear();
+    TutorialManager::SetStep(step::Completion, 0);
+    game.Wait(2);
+    EXPECT_TRUE(game.Reads(Text(5025)));
+    game.Wait(5);
+    EXPECT_EQ(TutorialManager::SubStepNumber(), 1);
+}
+
+TEST_F(Overlay, OnlyTheHoleLetsTapsThroughWhereverItIsMoved) {
+    TutorialManager::SetStep(step::MetalCollector, 0);
+    game.Wait(1);
+    EXPECT_EQ(Pointer::ObjectAt({145, 250}), nullptr);
+    for (const Vec2 outside : {Vec2{300, 250}, {145, 405}, {145, 95}, {1355, 763}, {1355, 5}}) {
+        EXPECT_NE(Pointer::ObjectAt(outside), nullptr) << outside.x << ", " << outside.y;
+    }
+
+    TutorialManager::instance->object().Require<TutorialOverlay>().SetPointPosition(kMiddle);
+    game.Step();
+    EXPECT_EQ(Pointer::ObjectAt(kMiddle), nullptr);
+    EXPECT_NE(Pointer::ObjectAt({145, 250}), nullptr);
+}
+
+}  // namespace
