@@ -20,7 +20,6 @@
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
 
@@ -286,7 +285,6 @@ TEST_F(MenuTutorial, TheGarageIsBuiltWhereTheFingerPoints) {
 
 TEST_F(MenuTutorial, TheCollectorLeadsToOneCompletionGift) {
     StartAt(step::MetalCollector, 0);
-    DialogManager::Register("DialogTutorialCompleteGift", BuildDialog);
     game.Tap(Vec2{145, 250});
     game.Wait(4.5f);
     game.Tap(Vec2{170, 445});
@@ -297,7 +295,10 @@ TEST_F(MenuTutorial, TheCollectorLeadsToOneCompletionGift) {
     client().GetPlayerDetails();
     game.Wait(1);
     EXPECT_EQ(World::FindAll<Dialog>().size(), 1u);
-    DialogManager::instance->GetLastDialog()->OkButton_Click();
+    game.Until("Tutorial/speaker");
+    game.UntilGone("Tutorial/speaker");
+    game.Tap("btnOK");
+    EXPECT_TRUE(game.Sees("giftPopup"));
     EXPECT_EQ(SharedInfo::resources.Gem.Get(), 200);
     game.Wait(3.5f);
     EXPECT_TRUE(UIController::instance->chestDisplayer->object().IsActive());

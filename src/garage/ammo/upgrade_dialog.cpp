@@ -167,4 +167,5 @@ void DialogBuyAmmo::nextTutorialStepComplete() {
     CancelInvoke("NextTuturialStep75");
     TutorialManager::SetStep(step::LastBattle, 0);
     PreventExit = false;
+    Close();  // the finger now points at the start button behind it
 }

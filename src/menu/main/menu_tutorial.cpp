@@ -1,3 +1,4 @@
+#include "core/pages/scene_switcher.h"
 #include "core/protocol/client.h"
 #include "core/state/shared_info.h"
 #include "engine/render/image.h"
@@ -52,6 +53,11 @@ void UIController::NextTutorialStepComplete(int newTutorialStep) {
     } else if (reported == step::MetalCollector && !completionShown_) {
         TutorialManager::SetStep(step::Completion, 0);
         ShowLastTutorialStep();
+    } else if (reported == step::Completion) {
+        // So far the script has said what the player owns. From here on the server does.
+        CallDataFromServer();
+        PollTanks();
+        SceneSwitcher::instance->ReloadPlayerAmmoes();
     } else if (reported == TutorialManager::StepNumber()) {
         CallDataFromServer();  // a won battle: the record brings its chest
     }
