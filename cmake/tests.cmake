@@ -14,6 +14,7 @@ target_precompile_headers(test-main PRIVATE ${standard_headers} <gtest/gtest.h> 
 add_folders(test-support tests/support)
 target_link_libraries(test-support PUBLIC harness test-main)
 target_precompile_headers(test-support REUSE_FROM test-main)
+add_dependencies(test-support craterline-server)
 
 # One program a folder, its tests labelled with their area.
 function(add_tests name folder label)

@@ -3,7 +3,9 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/bot/tank_ai.h"
+#include "battle/shot/field_object.h"
 #include "battle/shot/projectile.h"
+#include "battle/weapons/summoning/void_portal.h"
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
@@ -99,6 +101,33 @@ TEST_F(BotBattle, TheRefereeEndsItAfterTheLastTurn) {
     const int requests = game.wire().CountSent("AIRequestNextTurn");
     game.Wait(5);
     EXPECT_EQ(game.wire().CountSent("AIRequestNextTurn"), requests);
+}
+
+TEST_F(BotBattle, WhatStaysOnTheFieldStrikesInLaterTurnsAndLeaves) {
+    constexpr int kDrone = 31, kMinigun = 32, kPortal = 67;
+    for (const int ammoId : {kDrone, kMinigun, kPortal}) {
+        SCOPED_TRACE(ammoId);
+        game.EditPlayer([&](server::Player& player) { player.ammo[ammoId] = {}; });
+        pilot.Join({.deck = {ammoId}, .adjust = [](BattleDatas& battle) {
+                        Armour(battle);
+                        battle.MapId = 41;
+                        battle.battleObjectGifts.clear();
+                        SharedInfo::cache.gameConfigs.NoFireThreshold = 99;
+                    }});
+        pilot.enemy().EnableAI = false;
+        pilot.PlayTurn();
+        pilot.Until(GameStatus::Move);
+        const auto onField = [] { return Count(InBattleInteractableObject::All()) + Count(VoidPortalObject::lists); };
+        EXPECT_EQ(onField(), 1);
+
+        const float health = pilot.enemy().health();
+        EXPECT_TRUE(game.WaitFor([&] { return onField() == 0; }, 150));
+        EXPECT_TRUE(pilot.Until(GameStatus::Move));
+        EXPECT_LT(pilot.enemy().health(), health);
+        pilot.battle().ExitBattle();
+        game.Until(SceneName::MainMenu);
+        game.Wait(3);
+    }
 }
 
 TEST_F(BotBattle, SurrenderAsksFirstAndCostsTrophies) {

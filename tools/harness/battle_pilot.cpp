@@ -9,7 +9,6 @@
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
-#include "engine/scene/scenes.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace {
@@ -19,25 +18,6 @@ constexpr Vec2 kOpenSky{680, 440};  // no control lies within a stroke of it
 constexpr float kLongestStroke = 200;
 constexpr float kShellRadius = 15;
 constexpr float kDragPerPower = 600.f / 110;
-
-// Takes the part of the deck screen, which keeps the server's answer for the battle.
-struct Matchmaker : Tracked {
-    void Joined(const std::string& gameId, const std::vector<C_PlayerState>& players, int backgroundId, int mapId,
-                const std::optional<std::vector<C_PlayerAmmo>>& botAmmo, const std::vector<BattleObjectGift>& gifts) {
-        BattleDatas& battle = SharedInfo::battleData;
-        battle.gameId = gameId;
-        battle.players = players;
-        battle.playersCount = Count(players);
-        battle.team = FindBy(players, &C_PlayerState::Id, SharedInfo::playerInfo.PlayerID)->Team;
-        battle.BackgroundId = backgroundId;
-        battle.MapId = mapId;
-        battle.AIAmmoList = botAmmo.value_or(std::vector<C_PlayerAmmo>{});
-        battle.battleObjectGifts = gifts;
-        hasMatch = true;
-    }
-
-    bool hasMatch = false;
-};
 
 void Require(bool done, const char* what) {
     if (!done) throw std::runtime_error(fmt::format("{}\n{}", what, Sight::Describe()));
@@ -62,17 +42,15 @@ void BattlePilot::Join(const BattlePlan& plan) {
     TutorialManager::SetStep(step::Finished, 0);
     PackDeck(plan.deck);
 
-    Matchmaker matchmaker;
-    client().joinBattleComplete.Bind(&matchmaker, &Matchmaker::Joined);
-    for (int second = 0; second < Harness::kPatience && !matchmaker.hasMatch; ++second) {
+    BattleDatas& battle = SharedInfo::battleData;
+    battle.AIAmmoList.clear();
+    const auto matched = [&battle, last = battle.gameId] { return battle.gameId != last; };
+    for (int second = 0; second < Harness::kPatience && !matched(); ++second) {
         client().JoinBattle(2, plan.deck);
-        game_.WaitFor([&] { return matchmaker.hasMatch; }, 1);
+        game_.WaitFor(matched, 1);
     }
-    Require(matchmaker.hasMatch, "the server found no battle");
-
-    if (plan.adjust) plan.adjust(SharedInfo::battleData);
-    Scenes::Load(SceneName::Battle);
-    game_.Step();
+    Require(matched(), "the server found no battle");
+    if (plan.adjust) plan.adjust(battle);  // the scene is not built before the next frame
     game_.Until(SceneName::Battle);
 }
 

@@ -22,7 +22,7 @@ public:
 
     // Makes that the deck of the next battle, whether the player owns its ammo or not.
     static void PackDeck(const std::vector<int>& deck);
-    // Asks the server for a battle and opens it, without the way through the menu. The game must be signed in.
+    // Asks the server for a battle and opens it, from the main menu, without the way through the deck screen.
     void Join(const BattlePlan& plan = {});
 
     InputManager& battle() const { return *InputManager::instance; }

@@ -1,4 +1,6 @@
+#include "core/scene_names.h"
 #include "core/state/shared_info.h"
+#include "server/players/player.h"
 #include "tools/harness/battle_pilot.h"
 #include "tools/tours/tour.h"
 
@@ -47,6 +49,25 @@ void PlayBattle(Tourist& game) {
     game.Shot("result", 3);
 }
 
+// The second turn of a battle in each arena, while aiming and under fire.
+void FightInEveryArena(Tourist& game) {
+    game.SignIn();
+    BattlePilot pilot(game);
+    for (const int trophies : {100, 400, 800, 1200, 1800, 2500, 3500}) {
+        game.EditPlayer([trophies](server::Player& player) { player.trophies = trophies; });
+        pilot.Join({.deck = {5, 7, 10, 31, 32, 67}});
+        const std::string arena = "arena" + std::to_string(SharedInfo::battleData.BackgroundId);
+        pilot.PlayTurn();
+        pilot.Until(GameStatus::Target);
+        game.Shot(arena + "-aim", 2.5f);
+        pilot.PlayTurn();
+        game.Shot(arena + "-fire", 2);
+        pilot.battle().ExitBattle();
+        game.Until(SceneName::MainMenu);
+    }
+}
+
+const Tour arenaBattles("battle-arenas", FightInEveryArena, Account::Veteran, Tour::Takes::OneLanguage);
 const Tour battle("battle", PlayBattle);
 
 }  // namespace

@@ -226,6 +226,7 @@ private:
     void getGameResultComplete(const C_GameResult& result, const std::vector<RecoveredAmmo>& cards);
     void NoteResult(const C_GameResult& result) const;
     Sequence VictoryOrDefeat(int medals, bool isWinner, C_GameResult result, bool isEquals);
+    void DisableTopCanvas();
     Sequence PresentMetalReward(int metal);
     Sequence WaitForTap();
 

@@ -11,6 +11,7 @@
 #include "core/state/shared_info.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "msg/battle_flow.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -110,9 +111,15 @@ Sequence InputManager::VictoryOrDefeat(int medals, bool isWinner, C_GameResult r
     } else {
         topCanvas->HideAll();
     }
-    Invoke("DisableTopCanvas", 1, [this] { topCanvas->object().SetActive(false); });
+    Invoke("DisableTopCanvas", 1, &InputManager::DisableTopCanvas);
     battleResultController->ShowResult(result);
     SetGameStatus(GameStatus::ShowResult);
+}
+
+// By now the result screen covers everything.
+void InputManager::DisableTopCanvas() {
+    topCanvas->object().SetActive(false);
+    field.camera->Require<Camera>().HideWorld();
 }
 
 // The wreck gives up a card: one tap brings it forward, the next takes it home.

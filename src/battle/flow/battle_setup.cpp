@@ -61,7 +61,7 @@ void InputManager::Launch() {
     try {
         BuildBattle();
     } catch (const std::exception& error) {
-        Log::Error("the battle could not be set up: {}", error.what());
+        Log::Error("Error in INPUTManager.CS, start method: {}", error.what());
         return AbandonSetUp();
     }
     if (TankTester::instance) TankTester::instance->Init();

@@ -6,6 +6,7 @@
 #include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hud/phase_banner.h"
 #include "battle/flow/hud/phase_clock.h"
+#include "battle/flow/hud/player_panel.h"
 #include "battle/shot/field_object.h"
 #include "battle/shot/projectile.h"
 #include "engine/animation/animator.h"
@@ -76,6 +77,7 @@ void InputManager::SetGameModeToMove() {
     if (TutorialManager::IsAt(step::MovementBattle, 5) || TutorialManager::IsAt(step::RageBattle, 5)) PauseForLesson();
     aiAmmoRecieved = rageRecieved = _SendAIRequestNextTurn = false;
     BankRage();
+    FuelBar->LerpTime = 1;  // it filled slowly during the entrance; from now on it keeps up with the tank
     if (_gameStatus == GameStatus::Move) return;
 
     showStarCalled = HealthDoneRecieved = false;

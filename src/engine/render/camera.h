@@ -23,13 +23,15 @@ public:
     void Disabled() override;
 
     Affine WorldToScreenMatrix() const;
+    // Spares the work of drawing a world that a canvas covers whole.
+    void HideWorld() { topLayer = std::numeric_limits<int>::min(); }
 
     float halfHeight = kCanvasCentre.y;
     Color background{0, 0, 0, 1};
     PictureFilter filter = PictureFilter::None;
     // With a `Texture::RenderTarget` here, the camera draws the world (no canvases) into it and not on the screen.
     TexturePtr target;
-    // A camera with a target leaves out the sorting layers above this one.
+    // Of the world it leaves out the sorting layers above this one.
     int topLayer = std::numeric_limits<int>::max();
 };
 

@@ -37,8 +37,8 @@ public:
 private:
     bool Shows(const DrawItem& item) const {
         if (item.alpha * item.renderer->color.a <= 0 || item.clip.IsEmpty()) return false;
-        const bool intoTexture = camera_ && camera_->target;
-        return !intoTexture || (!item.screenSpace && item.sorting.layer <= camera_->topLayer);
+        if (!camera_) return true;
+        return item.screenSpace ? !camera_->target : item.sorting.layer <= camera_->topLayer;
     }
 
     void Paint(const DrawItem& item, const Affine& view) {

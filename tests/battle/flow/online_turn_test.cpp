@@ -196,7 +196,7 @@ TEST_F(OnlineTurn, ABattleThatCannotBeBuiltLeadsBackToTheMenu) {
         Open();
         EXPECT_EQ(Scenes::Current(), SceneName::MainMenu);
         ASSERT_FALSE(errors.lines.empty());
-        EXPECT_THAT(errors.lines.back(), testing::HasSubstr("could not be set up"));
+        EXPECT_THAT(errors.lines.back(), testing::HasSubstr("start method"));
     }
     EXPECT_EQ(game.wire().CountSent("ReadyForBattle"), 0);
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float kEasePerFrame = 0.05f;
 constexpr float kSnapDistance = 2;
 constexpr float kStarSeconds = 0.3f;
 constexpr float kEffectCardWidth = 65;
@@ -70,7 +69,7 @@ void HealthBarController::SetHealth(int value) {
 
 void HealthBarController::FrameStep() {
     const auto goal = static_cast<float>(std::max(std::min(_health, maxHealth), 0));
-    displayedValue = Lerp(displayedValue, goal, kEasePerFrame);
+    displayedValue = Lerp(displayedValue, goal, LerpTime);
     if (std::abs(displayedValue - goal) < kSnapDistance) displayedValue = goal;
 
     const float fill = Ratio(displayedValue, static_cast<float>(maxHealth));

@@ -45,6 +45,7 @@ public:
     int maxHealth = 0;
     int notShootedTurnsCount = 0;
     bool ShowPercentage = true;
+    float LerpTime = 0.05f;  // the share of its gap that the bar closes in a frame
     Callback<int> ClickChat;
     Ref<SFXManager> sfxManager;  // without one the stars are silent
     std::vector<Ref<EffectiveCard>> effectObjects;

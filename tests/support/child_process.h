@@ -1,0 +1,115 @@
+#pragma once
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One end of a two-way line of text between two processes.
+class ProcessLine {
+public:
+    explicit ProcessLine(int socket) : socket_(socket) {}
+
+    // Whether a read would return at once.
+    bool HasNews() const {
+        pollfd watched{socket_, POLLIN, 0};
+        return poll(&watched, 1, 0) > 0;
+    }
+
+    // Nothing when the other end has gone.
+    std::optional<std::string> ReadLine() const {
+        std::string line;
+        for (char letter = 0; read(socket_, &letter, 1) == 1; line += letter) {
+            if (letter == '\n') return line;
+        }
+        return {};
+    }
+
+    void WriteLine(std::string line) const {
+        line += '\n';
+        send(socket_, line.data(), line.size(), MSG_NOSIGNAL);
+    }
+
+    int Socket() const { return socket_; }
+
+private:
+    int socket_;
+};
+
+// A process of the test's own, which never outlives it.
+class ChildProcess {
+public:
+    // Runs a function in a copy of this process. What it returns is the exit code.
+    explicit ChildProcess(const std::function<int(ProcessLine parent)>& body) {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("no sockets");
+        std::fflush(nullptr);
+        id_ = fork();
+        if (id_ < 0) throw std::runtime_error("cannot start a process");
+        if (id_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(ends[0]);
+            RunToExit(body, ProcessLine(ends[1]));
+        }
+        close(ends[1]);
+        line_ = ProcessLine(ends[0]);
+    }
+
+    // Runs a program, with the line as its standard input and output.
+    explicit ChildProcess(std::vector<std::string> command) : ChildProcess(Program(std::move(command))) {}
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    ~ChildProcess() {
+        if (id_ > 0) {
+            kill(id_, SIGKILL);
+            Succeeds();
+        }
+        close(line_.Socket());
+    }
+
+    const ProcessLine& line() const { return line_; }
+
+    // Waits for its end. Ask only once.
+    bool Succeeds() {
+        int status = -1;
+        waitpid(std::exchange(id_, 0), &status, 0);
+        return status == 0;
+    }
+
+private:
+    // Whatever happens, the copy must not go on with its parent's work.
+    [[noreturn]] static void RunToExit(const std::function<int(ProcessLine)>& body, ProcessLine parent) noexcept {
+        const int code = body(parent);
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+
+    static std::function<int(ProcessLine)> Program(std::vector<std::string> command) {
+        return [command = std::move(command)](ProcessLine parent) mutable {
+            std::vector<char*> arguments;
+            for (std::string& word : command) arguments.push_back(word.data());
+            arguments.push_back(nullptr);
+            dup2(parent.Socket(), STDIN_FILENO);
+            dup2(parent.Socket(), STDOUT_FILENO);
+            execv(arguments[0], arguments.data());
+            std::perror(arguments[0]);
+            return EXIT_FAILURE;
+        };
+    }
+
+    pid_t id_ = 0;
+    ProcessLine line_{-1};
+};

@@ -1,0 +1,80 @@
+#include "tests/support/two_games.h"
+
+#include <gtest/gtest.h>
+
+#include "core/state/game_settings.h"
+#include "core/state/player_pref_keys.h"
+#include "engine/core/files.h"
+#include "platform/services.h"
+#include "server/game_server.h"
+
+namespace {
+
+constexpr float kSwapPatience = 120;
+
+std::array<std::string, 2> StoreAccounts(const TwoGames::Accounts& makeAccounts, const std::filesystem::path& folder) {
+    server::GameServer server({.dataFolder = folder, .assetsFolder = AssetPath()});
+    return makeAccounts(server);
+}
+
+std::vector<std::string> ServerCommand(const std::filesystem::path& folder) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("craterline-server");
+    return {program, "--port", "0", "--data-dir", folder};
+}
+
+int ExitCode() {
+    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+
+OnlineGame::OnlineGame(const std::string& serverAddress, const std::string& playerId, bool isFirst, ProcessLine other)
+    : Harness({.game = {.server = serverAddress}, .seed = isFirst ? 1u : 2u}), isFirst(isFirst), other_(other) {
+    platform::SettingsStore& stored = platform::Device().settings;
+    stored.SetString(PlayerPrefKeys::PlayerId, playerId);
+    // So that the menu opens without news.
+    stored.SetInt(PlayerPrefKeys::LastVersionCode, GameSettings{}.MajorVersion);
+    stored.SetInt(PlayerPrefKeys::MaxArena, std::numeric_limits<int>::max());
+}
+
+std::string OnlineGame::Swap(const std::string& note) {
+    other_.WriteLine(note);
+    const auto answer = WaitFor([this] { return other_.HasNews(); }, kSwapPatience) ? other_.ReadLine() : std::nullopt;
+    if (!answer) throw std::runtime_error("the other game did not get this far");
+    return *answer;
+}
+
+void OnlineGame::Vanish() {
+    if (isFirst) throw std::logic_error("the first game's process is the test itself");
+    std::fflush(nullptr);
+    std::filesystem::remove_all(DataFolder());
+    std::_Exit(ExitCode());
+}
+
+TwoGames::TwoGames(const Accounts& makeAccounts)
+    : playerIds_(StoreAccounts(makeAccounts, serverData_.Path())), server_(ServerCommand(serverData_.Path())) {
+    const auto greeting = server_.line().ReadLine();  // "listening on HOST:PORT"
+    if (!greeting) throw std::runtime_error("craterline-server did not start");
+    address_ = greeting->substr(greeting->rfind(' ') + 1);
+}
+
+void TwoGames::Play(const Role& first, const Role& second) {
+    ChildProcess secondGame([&](ProcessLine firstGame) {
+        Run(second, false, firstGame);
+        return ExitCode();
+    });
+    Run(first, true, secondGame.line());
+    EXPECT_TRUE(secondGame.Succeeds()) << "the second game failed";
+}
+
+void TwoGames::Run(const Role& role, bool isFirst, ProcessLine other) const {
+    SCOPED_TRACE(isFirst ? "the first game" : "the second game");
+    try {
+        OnlineGame game(address_, playerIds_[isFirst ? 0 : 1], isFirst, other);
+        game.SignIn();
+        role(game);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    shutdown(other.Socket(), SHUT_WR);  // or the other game would go on waiting for a note
+}

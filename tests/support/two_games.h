@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "tests/support/child_process.h"
+#include "tools/harness/harness.h"
+
+// One of two games that play together, in real time and over a real socket.
+class OnlineGame final : public Harness {
+public:
+    OnlineGame(const std::string& serverAddress, const std::string& playerId, bool isFirst, ProcessLine other);
+
+    // Hands the other game a note of one line, and runs on until it has that game's note in return. With no note it
+    // only waits for the other to get as far. Throws when the other has ended.
+    std::string Swap(const std::string& note = {});
+    // Ends the second game's process on the spot, as a crash or an empty battery would.
+    [[noreturn]] void Vanish();
+
+    const bool isFirst;
+
+private:
+    ProcessLine other_;
+};
+
+// Two players with a game process each, and `craterline-server` between them on the loopback interface. The first game
+// runs in the test's own process. A failed expectation or a logged error in either game fails the test.
+class TwoGames {
+public:
+    using Role = std::function<void(OnlineGame&)>;
+    // Makes the two accounts, and anything else that the server is to start with. Gives the players' ids.
+    using Accounts = std::function<std::array<std::string, 2>(server::GameServer&)>;
+
+    explicit TwoGames(const Accounts& makeAccounts);
+
+    // Signs both in, and has each play its role from the main menu on.
+    void Play(const Role& first, const Role& second);
+    void Play(const Role& both) { Play(both, both); }
+
+private:
+    void Run(const Role& role, bool isFirst, ProcessLine other) const;
+
+    TempFolder serverData_;
+    std::array<std::string, 2> playerIds_;
+    ChildProcess server_;
+    std::string address_;
+};
