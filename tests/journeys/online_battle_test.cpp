@@ -40,10 +40,12 @@ void FindEachOther(OnlineGame& game, BattlePilot& pilot) {
 }
 
 std::string Standing(const BattlePilot& pilot) {
-    const auto [left, right] = std::minmax({&pilot.own(), &pilot.enemy()}, [](auto* a, auto* b) { return a->Team < b->Team; });
+    const auto [left, right] =
+        std::minmax({&pilot.own(), &pilot.enemy()}, [](auto* a, auto* b) { return a->Team < b->Team; });
     std::vector<float> heights;
     for (const Vec2 point : TerrainManager::vertices) heights.push_back(point.y);
-    return fmt::format("turn {}, health {} and {}, ground {}", pilot.battle().turnNumber, left->health(), right->health(), heights);
+    return fmt::format("turn {}, health {} and {}, ground {}", pilot.battle().turnNumber, left->health(),
+                       right->health(), heights);
 }
 
 void ChatAndDrive(OnlineGame& game, BattlePilot& pilot) {
@@ -75,9 +77,11 @@ TEST(OnlineBattle, TwoGamesAgreeAfterEveryTurnAndGetOppositeResults) {
         pilot.CollectSpoils();
         const bool won = pilot.battle().WINNER;
         EXPECT_EQ(game.Swap(won ? "won" : "lost"), won ? "lost" : "won");
-        EXPECT_EQ(game.Swap(fmt::format("{}", pilot.own().healthPercent)), fmt::format("{}", pilot.enemy().healthPercent));
+        EXPECT_EQ(game.Swap(fmt::format("{}", pilot.own().healthPercent)),
+                  fmt::format("{}", pilot.enemy().healthPercent));
         pilot.LeaveResult();
-        EXPECT_TRUE(game.WaitFor([&] { return won ? SharedInfo::menuData.Trophy > kTrophies : SharedInfo::menuData.Trophy < kTrophies; }));
+        EXPECT_TRUE(game.WaitFor(
+            [&] { return won ? SharedInfo::menuData.Trophy > kTrophies : SharedInfo::menuData.Trophy < kTrophies; }));
     });
 }
 

@@ -17,7 +17,8 @@ public:
 
 private:
     static std::vector<std::string> Command(const std::string& role, int port) {
-        std::vector<std::string> words{"/usr/bin/python3", std::filesystem::path(__FILE__).replace_filename("peer.py"), role};
+        std::vector<std::string> words{"/usr/bin/python3", std::filesystem::path(__FILE__).replace_filename("peer.py"),
+                                       role};
         if (port != 0) words.push_back(std::to_string(port));
         return words;
     }

@@ -8,6 +8,7 @@
 #include "battle/flow/result/result_layout.h"
 #include "battle/flow/result/result_screen.h"
 #include "core/state/shared_info.h"
+#include "menu/bars/resource_bar.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/kit/surfaces.h"
@@ -18,6 +19,7 @@ struct StagedHud {
 
     explicit StagedHud(Harness& game, const std::vector<int>& deck = {}, int handSize = 3) {
         game.Stage([this](Object& root) { Build(root); });
+        if (ResourceBarController::instance) ResourceBarController::instance->Hide();
         TutorialManager::SetStep(step::Finished, 0);
         SeatPlayers();
         Deal(deck, handSize);

@@ -27,7 +27,8 @@ TEST(BotDeck, FillsLightestFirstThenTradesUp) {
 }
 
 TEST(BotDeck, LeavesOutBannedAmmoAndArmsUpAgainstStrongPlayers) {
-    const std::vector<GameBullet> catalogue{{.bltID = 4}, {.bltID = 6}, {.bltID = 13}, {.bltID = 29}, {.bltID = 48}, {.bltID = 65}};
+    const std::vector<GameBullet> catalogue{{.bltID = 4},  {.bltID = 6},  {.bltID = 13},
+                                            {.bltID = 29}, {.bltID = 48}, {.bltID = 65}};
     const std::vector<C_PlayerAmmo> owned{{.AmmoId = 29}, {.AmmoId = 6}, {.AmmoId = 4}, {.AmmoId = 65}, {.AmmoId = 99}};
     EXPECT_EQ(Ids(BotAmmoPool(catalogue, owned, 2000)), (std::vector{4, 29}));
     EXPECT_EQ(Ids(BotAmmoPool(catalogue, owned, 2001)), (std::vector{4, 29, 48, 13}));
