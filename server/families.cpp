@@ -5,6 +5,7 @@
 #include "server/bundles/bundles.h"
 #include "server/catalogue/catalogue.h"
 #include "server/chests/chests.h"
+#include "server/clans/clans.h"
 #include "server/garage/garage.h"
 #include "server/home_base/home_base.h"
 #include "server/inbox/inbox.h"
@@ -21,6 +22,7 @@ void AddFamilies(Family& family) {
     AddBundles(family);
     AddCatalogue(family);
     AddChests(family);
+    AddClans(family);
     AddGarage(family);
     AddHomeBase(family);
     AddInbox(family);

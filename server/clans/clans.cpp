@@ -1,0 +1,196 @@
+#include "server/clans/clans.h"
+
+#include "server/clans/challenges.h"
+#include "server/clans/computers.h"
+#include "server/clans/membership.h"
+#include "server/core/family.h"
+#include "server/core/text.h"
+#include "server/players/economy.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kNameLength = 20;
+constexpr std::size_t kBannerLength = 120;
+constexpr std::size_t kProvinceLength = 3;
+constexpr std::size_t kChatLength = 100;
+constexpr std::size_t kBroadcastLength = 200;
+constexpr std::size_t kSearchResults = 50;
+constexpr int kHighestMinTrophies = 5000;
+
+enum class CreateResult { Created, AlreadyFounded, Refused };
+enum class UpdateResult { Saved, NoClan, NotAllowed };
+
+// None when the name is shorter than two characters.
+std::optional<Charter> ReadCharter(const Json& payload) {
+    const std::string name = TypedText(payload["Name"], kNameLength);
+    if (name == TypedText(payload["Name"], 1)) return std::nullopt;
+    return Charter{.name = name,
+                   .flag = std::max(payload["Flag"].Int(), 1),
+                   .banner = TypedText(payload["Banner"], kBannerLength),
+                   .province = TypedText(payload["Province"], kProvinceLength),
+                   .byApproval = payload["AcceptRequire"].Bool(),
+                   .minTrophies = std::clamp(payload["MinTrophyReq"].Int(), 0, kHighestMinTrophies)};
+}
+
+Json SummaryJson(const Clan& clan) {
+    return {{"Id", std::to_string(clan.id)},
+            {"Name", clan.name},
+            {"Flag", clan.flag},
+            {"Banner", clan.banner},
+            {"Province", clan.province},
+            {"AcceptRequire", clan.byApproval},
+            {"Closed", false},
+            {"MinTrophyReq", clan.minTrophies},
+            {"MemberCount", clan.memberCount},
+            {"Score", clan.score}};
+}
+
+Json MembersJson(const Request& request, int clan) {
+    return Json::Array(MembersOf(request.world, clan), [&](const Membership& member) {
+        const Player& player = request.world.players.Get(member.playerId);
+        return Json{{"Id", IdFor(request.player.id, player)},
+                    {"DisplayId", player.displayId},
+                    {"Name", player.name},
+                    {"Trophy", player.trophies},
+                    {"Avatar", player.avatar},
+                    {"Post", member.rank}};
+    });
+}
+
+bool Matches(const Clan& clan, const Json& filter) {
+    return LowerCased(clan.name).find(LowerCased(filter.TextOr("Name"))) != std::string::npos &&
+           clan.memberCount >= filter.IntOr("MemberCountFrom", 0) &&
+           clan.memberCount <= filter.IntOr("MemberCountTo", kClanSize) &&
+           clan.flag == filter.IntOr("Flag", clan.flag) && clan.province == filter.TextOr("Province", clan.province) &&
+           clan.byApproval == filter.BoolOr("AcceptRequire", clan.byApproval) &&
+           clan.minTrophies >= filter.IntOr("MinTrophyReq", 0);
+}
+
+void Search(const Request& request) {
+    Json found = Json::Array();
+    for (const Clan& clan : ClansByScore(request.world)) {
+        if (found.Size() < kSearchResults && Matches(clan, request.payload)) found.Push(SummaryJson(clan));
+    }
+    request.Reply("searchClanComplete", {{"Clans", found}});
+}
+
+CreateResult Found(World& world, Player& player, const std::optional<Charter>& charter) {
+    if (const auto own = MembershipOf(world, player)) {
+        return own->rank == Rank::Leader ? CreateResult::AlreadyFounded : CreateResult::Refused;
+    }
+    const Config& config = world.tables.config;
+    if (!charter || player.xp < config.clanMinXp || !SpendMetal(player, config.clanMetalPrice)) {
+        return CreateResult::Refused;
+    }
+    Enrol(world, player, FoundClan(world, *charter), Rank::Leader);
+    return CreateResult::Created;
+}
+
+void Create(const Request& request) {
+    const CreateResult result = Found(request.world, request.player, ReadCharter(request.payload));
+    const auto own = MembershipOf(request.world, request.player);
+    request.Reply(
+        "newClanComplete",
+        {{"status", result}, {"ClanId", own ? std::to_string(own->clan) : ""}, {"Metal", request.player.metal}});
+}
+
+UpdateResult Amend(const Request& request) {
+    const auto charter = ReadCharter(request.payload);
+    const auto own = MembershipOf(request.world, request.player);
+    if (!own) return UpdateResult::NoClan;
+    if (!charter || own->rank != Rank::Leader) return UpdateResult::NotAllowed;
+    StoreCharter(request.world, own->clan, *charter);
+    return UpdateResult::Saved;
+}
+
+void WriteFeed(const Request& request, int clan, Json& answer) {
+    Json messages = Json::Array();
+    Json joinRequests = Json::Array();
+    for (const FeedEntry& entry : FeedOf(request.world, clan)) {
+        Json& list = entry.kind == FeedEntry::Kind::JoinRequest ? joinRequests : messages;
+        list.Push(EntryJson(request.world, entry, request.player.id));
+    }
+    answer.Set("Messages", messages).Set("Requests", joinRequests);
+}
+
+// Only the answer about the player's own clan holds the feed.
+void Describe(const Request& request) {
+    World& world = request.world;
+    const bool own = !request.payload.Has("ClanId");
+    const auto clan = own ? ClanOf(world, request.player) : FindClan(world, request.payload["ClanId"].Text());
+    Json answer{{"Now", IsoText(world.Now())}, {"Clan", clan ? SummaryJson(*clan) : Json()}};
+    if (clan) answer.Set("Members", MembersJson(request, clan->id));
+    if (clan && own) WriteFeed(request, clan->id, answer);
+    request.Reply(own ? "getClanComplete" : "getOtherClanComplete", answer);
+}
+
+void ListMembers(const Request& request) {
+    const auto clan = FindClan(request.world, request.payload["Id"].Text());
+    request.Reply("getClanMembersComplete",
+                  {{"Members", clan ? MembersJson(request, clan->id) : Json::Array()},
+                   {"Already", clan && HasAskedToJoin(request.world, request.player, clan->id)}});
+}
+
+// One who has just been removed may not know it yet, so an outsider's line is dropped without a complaint.
+void Chat(const Request& request) {
+    const std::string text = TypedText(request.payload["Message"], kChatLength);
+    const auto own = MembershipOf(request.world, request.player);
+    if (!own || text.empty()) return;
+    Publish(request.world, {.clan = own->clan, .sender = own->playerId, .text = text});
+    request.Reply("clanMessageComplete", {{"Id", request.payload["Id"].Text()}});
+}
+
+void Broadcast(const Request& request) {
+    World& world = request.world;
+    const InboxEntry letter{.kind = InboxEntry::Kind::ClanMessage,
+                            .text = TypedText(request.payload["Message"], kBroadcastLength),
+                            .senderId = request.player.displayId,
+                            .senderName = request.player.name};
+    const auto own = MembershipOf(world, request.player);
+    if (!own || own->rank < Rank::CoLeader || letter.text.empty()) throw Refusal("no right to broadcast, or no text");
+    for (const Membership& member : MembersOf(world, own->clan)) {
+        SendToInbox(world, world.players.Get(member.playerId), letter);
+    }
+}
+
+void WriteRecord(World& world, const RecordWritten& event) {
+    const auto clan = ClanOf(world, event.player);
+    if (!clan) return;
+    event.record.Set("ClanId", std::to_string(clan->id)).Set("ClanName", clan->name).Set("ClanFlag", clan->flag);
+}
+
+void WriteProfile(World& world, const ProfileWritten& event) {
+    const auto clan = ClanOf(world, event.player);
+    if (clan) event.profile.Set("ClanName", clan->name).Set("ClanFlag", clan->flag);
+}
+
+}  // namespace
+
+void AddClans(Family& family) {
+    family.Schema(
+        "CREATE TABLE IF NOT EXISTS clans (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, flag INTEGER, banner TEXT, "
+        "province TEXT, by_approval INTEGER, min_trophies INTEGER);"
+        "CREATE TABLE IF NOT EXISTS clan_members (player TEXT PRIMARY KEY, clan INTEGER, rank INTEGER);"
+        "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan);"
+        "CREATE TABLE IF NOT EXISTS clan_feed (number INTEGER PRIMARY KEY AUTOINCREMENT, clan INTEGER, kind INTEGER, "
+        "sender TEXT, text TEXT, target TEXT, old_rank INTEGER, new_rank INTEGER, date INTEGER);"
+        "CREATE INDEX IF NOT EXISTS clan_feed_by_clan ON clan_feed (clan);"
+        "CREATE INDEX IF NOT EXISTS clan_feed_by_kind ON clan_feed (kind, sender)");
+    family.On("SearchClan", Search);
+    family.On("CreateClan", Create);
+    family.On("UpdateClan", [](const Request& request) {
+        request.Reply("updateClanComplete", {{"Result", Amend(request)}});
+    });
+    family.On("GetClan", Describe);
+    family.On("GetClanMembers", ListMembers);
+    family.On("ClanMessage", Chat);
+    family.On("ClanPushMessage", Broadcast);
+    family.When<RecordWritten>(WriteRecord);
+    family.When<ProfileWritten>(WriteProfile);
+    AddMembership(family);
+    AddChallenges(family);
+    AddComputerPlayers(family);
+}
+
+}  // namespace server

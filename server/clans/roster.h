@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The stored clans and who belongs to them.
+namespace server {
+
+class World;
+struct Player;
+
+constexpr int kClanSize = 20;
+
+enum class Rank { Member, Elder, CoLeader, Leader };
+
+// What a leader chooses.
+struct Charter {
+    std::string name;
+    int flag = 1;
+    std::string banner;
+    std::string province;
+    bool byApproval = false;
+    int minTrophies = 0;
+};
+
+struct Clan : Charter {
+    int id = 0;
+    int memberCount = 0;
+    int score = 0;  // the members' trophies together
+};
+
+struct Membership {
+    std::string playerId;
+    int clan = 0;
+    Rank rank = Rank::Member;
+};
+
+std::vector<Clan> ClansByScore(World& world);
+std::optional<Clan> FindClan(World& world, const std::string& id);
+std::optional<Clan> ClanOf(World& world, const Player& player);
+std::optional<Membership> MembershipOf(World& world, const Player& player);
+std::vector<Membership> MembersOf(World& world, int clan);
+
+// Returns the id of the new clan, which has no members yet.
+int FoundClan(World& world, const Charter& charter);
+void StoreCharter(World& world, int clan, const Charter& charter);
+// Also changes the rank of one who is a member already.
+void StoreMember(World& world, const Membership& member);
+// The last member takes the clan along.
+void DropMember(World& world, const Membership& member);
+
+}  // namespace server
