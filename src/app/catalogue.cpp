@@ -40,12 +40,6 @@ const Entry kScenes[] = {
     {"AmmoShopScene", BuildAmmoShopScene},
     {"battleScene", BuildBattleScene},
     {"mainMenuScene", BuildMainMenuScene},
-    {"SplashScene", BuildSplashScene},
-    {"SignUp", BuildSignInScene},
-    {"ChangeIPScene", BuildChangeIPScene},
-    {"AboutScene", BuildAboutScene},
-    {"battleScene", BuildBattleScene},
-    {"mainMenuScene", BuildMainMenuScene},
     {"Garage", BuildGarageScene},
 
     // Behind the developer's switch

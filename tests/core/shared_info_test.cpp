@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "core/util/safe_real.h"
 #include "engine/core/restart.h"
 
 namespace {
@@ -26,6 +27,14 @@ TEST(SafeInt, BehavesAsItsPlainValue) {
 TEST(SafeInt, NeverHoldsThePlainValue) {
     const auto words = std::bit_cast<std::array<int, 2>>(SafeInt(123456));
     EXPECT_THAT(words, testing::Each(testing::Ne(123456)));
+}
+
+TEST(SafeReal, BehavesAsItsPlainValueWithoutHoldingIt) {
+    EXPECT_EQ((SafeFloat(1.5f) * 3 - 0.5f) / 8, 0.5f);
+    EXPECT_LT(SafeFloat(-2.25f), SafeFloat(0));
+    EXPECT_NEAR((++SafeDouble(0.1)).Get(), 1.1, 1e-12);
+    const auto words = std::bit_cast<std::array<double, 2>>(SafeDouble(12.5));
+    EXPECT_THAT(words, testing::Each(testing::Ne(12.5)));
 }
 
 TEST(Cache, TheFirstBattleNeedsNoServerTables) {

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/sign_in/games_account_manager.h"
-#include "core/sign_in/sign_up.h"
 #include "core/state/shared_info.h"
-#include "engine/scene/scenes.h"
 #include "msg/sign_in.h"
 #include "server/game_server.h"
 #include "server/ready_accounts.h"
 #include "tests/support/stored.h"
-#include "tools/harness/harness.h"
+#include "tools/harness/recruit.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -28,15 +25,9 @@ std::string CreateOwnerOfAddress(Harness& game) {
     return id;
 }
 
-// These journeys end where the battle begins, so a bare scene takes its place.
-void LaunchWithoutBattle(Harness& game) {
-    game.Launch();
-    Scenes::Register("battleScene", [](Object& scene) { AddDialogManager(scene); });
-}
-
 TEST(NewPlayer, GoesStraightToTheFirstBattleWithoutAnyTable) {
     Harness game({.account = Account::New});
-    LaunchWithoutBattle(game);
+    game.Launch();
     game.Until("battleScene", 8);
     EXPECT_TRUE(TutorialManager::IsAt(step::FirstBattle, 0));
     ASSERT_EQ(SharedInfo::battleData.players.size(), 2u);
@@ -52,10 +43,8 @@ TEST(NewPlayer, GoesStraightToTheFirstBattleWithoutAnyTable) {
 
 TEST(NewPlayer, SignsUpWithAValidNameEvenWhenTheFirstAnswerIsLost) {
     Harness game({.account = Account::New, .accountEmail = kTypedAddress});
-    LaunchWithoutBattle(game);
-    game.Until("battleScene");
-    int signUps = 0;
-    AskToSignUp(5, Callback<>::Unowned([&] { ++signUps; }));
+    game.Launch();
+    Recruit(game).PlayUntil([&] { return game.Sees("DialogSignUp"); });
 
     game.Tap("btnOK");
     EXPECT_TRUE(game.Reads(Text(msg::NameIsEmpty)));
@@ -68,18 +57,24 @@ TEST(NewPlayer, SignsUpWithAValidNameEvenWhenTheFirstAnswerIsLost) {
     game.Tap("btnAddAvatar");
     game.Tap("btnAvatar9");
 
+    game.PointerDown(game.Reach("btnOK"));
     game.StopServer();
-    game.Tap("btnOK");
+    game.PointerUp();
     game.Wait(1);
     game.wire().lose = [](const WireMessage& message) { return message.name == "signUpComplete"; };
     game.StartServer();
     game.WaitFor([&] { return game.wire().CountSent("SignUp") > 0; });
     game.Wait(4);
     EXPECT_EQ(game.wire().CountSent("SignUp"), 1);
+    EXPECT_EQ(game.PlayerId(), "");
+    const int subStep = TutorialManager::SubStepNumber();
     game.wire().lose = {};
-    game.Wait(12);
+    game.Wait(2);
+    game.wire().Push("signUpComplete", {{"Id", "LATE"}, {"Gmail", ""}});
+    game.Step();
+    EXPECT_TRUE(TutorialManager::IsAt(step::FirstBattle, subStep + 1));
+    game.Wait(10);
     EXPECT_EQ(game.wire().CountSent("SignUp"), 2);
-    EXPECT_EQ(signUps, 1);
     EXPECT_EQ(game.Player().avatar, 9);
     EXPECT_EQ(game.Player().email, kAddress);
 }
@@ -101,7 +96,7 @@ TEST(NewDevice, RestoresTheAccountOfItsAddress) {
 TEST(NewDevice, MayDeclineThatAccountAndStartAfresh) {
     Harness game({.account = Account::New, .accountEmail = kTypedAddress});
     CreateOwnerOfAddress(game);
-    LaunchWithoutBattle(game);
+    game.Launch();
     game.Until("DialogRestoreAccount");
     game.Tap("btnDecline");
     game.Until("battleScene");

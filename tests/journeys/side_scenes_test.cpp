@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/about/about_layout.h"
 #include "core/connection/ping_meter.h"
 #include "core/developer/developer_layout.h"
 #include "core/developer/error_log.h"
+#include "core/pages/scene_switcher.h"
 #include "core/start/splash.h"
 #include "core/state/shared_info.h"
 #include "engine/core/files.h"
@@ -16,10 +16,6 @@
 #include "ui/kit/kit.h"
 
 namespace {
-
-void ShowOnTop(const Template& layout) {
-    Instantiate([&](Object& root) { layout(kit::Screen(root, "OnTop", layer::Video)); });
-}
 
 TEST(Credits, EndByThemselvesOrAtATouch) {
     Harness game;
@@ -40,15 +36,14 @@ TEST(Credits, EndByThemselvesOrAtATouch) {
 TEST(CoffeeShopPage, WaitsForTheAvatarsAndLeadsBack) {
     Harness game;
     game.SignIn();
-    bool back = false;
     game.wire().lose = [](const WireMessage& message) { return message.name == "RequestPlayerAvatar"; };
-    ShowOnTop([&](Object& page) { BuildCoffeeShopPage(page, Callback<>::Unowned([&] { back = true; })); });
+    SceneSwitcher::instance->ShowCoffeeShop();
     game.Wait(1);
-    EXPECT_TRUE(game.Sees("OnTop/loadingGear"));
+    EXPECT_TRUE(game.Sees("CoffeeShopPage/loadingGear"));
     game.wire().Push("requestPlayerAvatarComplete", {{"PlayerAvatar", Json::Array()}});
-    game.UntilGone("OnTop/loadingGear", 1);
-    game.Tap("OnTop/btnBack");
-    EXPECT_TRUE(back);
+    game.UntilGone("CoffeeShopPage/loadingGear", 1);
+    game.Tap("CoffeeShopPage/btnBack");
+    EXPECT_TRUE(game.Sees("btnBattle"));
 }
 
 TEST(DeveloperScene, OpensOnceForTheMarkerAndSetsPlayerAndServer) {
@@ -94,8 +89,8 @@ TEST(PingMeter, CountsUntilTheAnswer) {
     Harness game;
     game.SignIn();
     Ref<Label> shown;
-    ShowOnTop([&](Object& screen) {
-        Button& button = kit::Button(screen, "btnPing", Tone::Primary, "0");
+    Instantiate([&](Object& root) {
+        Button& button = kit::Button(kit::Screen(root, "Meter", layer::Video), "btnPing", Tone::Primary, "0");
         shown = button.object().Add<CheckConnectionSpeed>().textBox = kit::CaptionOf(button);
     });
     game.wire().holdAnswers = true;

@@ -187,7 +187,11 @@ TEST_F(StoredPlayer, ADamagedBundleIsFetchedAgainAndStrayFilesGo) {
     ASSERT_TRUE(intact);
     WriteFile(BundleFile("avatars"), "rubbish");
     WriteFile(BundleFile("stray"), "left over");
-    SignInAgain();
+    game.Quit();
+    game.Launch();
+    const std::string complete = fmt::format("{0}KB \\{0}KB", intact->size() / 1024);
+    EXPECT_TRUE(game.WaitFor([&] { return game.Reads(complete); }));
+    game.Until("mainMenuScene");
     EXPECT_TRUE(ReadFile(BundleFile("avatars")) == intact);
     EXPECT_FALSE(fs::exists(BundleFile("stray")));
 }

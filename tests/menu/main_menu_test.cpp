@@ -228,6 +228,22 @@ TEST(Reminders, ReachTheDeviceOnPauseAndQuitButNeverAtNight) {
     EXPECT_EQ(scheduled("test"), 1);
 }
 
+TEST(MenuPages, AJoinRequestRepeatsUntilAnsweredAndTellsItsOutcome) {
+    Harness game;
+    EnterMenu(game);
+    game.wire().lose = [](const WireMessage& message) { return message.name == "JoinClan"; };
+    for (const auto& [status, toast] : {std::pair{1, msg::JoinRequestSent}, {2, msg::CannotJoinClan}}) {
+        game.wire().sent.clear();
+        SceneSwitcher::instance->RequestJoinClan("C");
+        game.Wait(1.5f);
+        game.wire().Push("joinClanComplete", {{"Result", status}, {"ClanId", "C"}});
+        game.Wait(1);
+        EXPECT_EQ(game.wire().CountSent("JoinClan"), 2);
+        EXPECT_TRUE(game.Reads(Text(toast))) << status;
+        EXPECT_FALSE(SharedInfo::playerClan.HasClan());
+    }
+}
+
 TEST(MenuPages, PushedClanMessagesQueueOnce) {
     Harness game;
     EnterMenu(game);

@@ -1,10 +1,9 @@
-#include "core/about/about_layout.h"
+#include "core/pages/scene_switcher.h"
 #include "core/sign_in/sign_in_dialogs.h"
 #include "core/sign_in/sign_up.h"
 #include "core/state/shared_info.h"
 #include "engine/core/files.h"
 #include "engine/core/time.h"
-#include "engine/scene/scenes.h"
 #include "server/game_server.h"
 #include "tools/tours/tour.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -77,10 +76,11 @@ const Tour doors("doors", [](Tourist& game) {
 
 const Tour about("about", [](Tourist& game) {
     game.SignIn();
-    Scenes::Load("AboutScene");
-    game.Shot("credits", 1.5f);
-    Instantiate([](Object& root) { BuildCoffeeShopPage(kit::Screen(root, "Page", layer::Dialog), {}); });
+    game.Wait(2);
+    SceneSwitcher::instance->ShowCoffeeShop();
     game.Shot("coffee-shop");
+    for (const char* button : {"btnBack", "btnMenu", "btnSettings", "DialogSettings/btnAbout"}) game.Tap(button);
+    game.Shot("credits", 1.5f);
 });
 
 const Tour developer("developer", [](Tourist& game) {

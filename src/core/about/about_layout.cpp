@@ -56,7 +56,7 @@ void BuildAboutScene(Object& scene) {
     kit::Animate(hint, kit::Pulse(hint));
 }
 
-void BuildCoffeeShopPage(Object& page, Callback<> showMainMenu) {
+void BuildCoffeeShopPage(Object& page) {
     auto& shop = page.Add<CoffeeShop>();
     kit::Backdrop(page);
     kit::Ribbon(page, Tone::Gold, {0, 230, 480, 84}, msg::CoffeeShopTitle);
@@ -66,5 +66,4 @@ void BuildCoffeeShopPage(Object& page, Callback<> showMainMenu) {
     shop.loadingGear = kit::Spinner(page, {0, -260, 72, 72});
     shop.loadingGear->name = "loadingGear";
     shop.btnBack = kit::RoundButton(page, "btnBack", Tone::Danger, "kit/left", {70, 70, 84, 84, Anchor::BottomLeft});
-    shop.showMainMenu = std::move(showMainMenu);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/callback.h"
 #include "engine/scene/component.h"
 
 class Button;
@@ -10,10 +9,9 @@ class CoffeeShop final : public Component {
 public:
     Ref<Object> loadingGear;
     Ref<Button> btnBack;
-    Callback<> showMainMenu;
 
 private:
     void Launch() override;
-    void BtnBack_Click() { showMainMenu(); }
+    void BtnBack_Click();
     void On_requestPlayerAvatarComplete();
 };

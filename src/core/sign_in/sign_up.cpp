@@ -1,14 +1,12 @@
 #include "core/sign_in/sign_up.h"
 
-#include <algorithm>
-
 #include "core/protocol/client.h"
 #include "core/sign_in/bound_address.h"
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
-#include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "msg/sign_in.h"
@@ -20,10 +18,6 @@
 namespace {
 
 constexpr int kShortestName = 3;
-
-auto CountCharacters(std::string_view utf8) {
-    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xc0) != 0x80; });
-}
 
 // Sees the request through: the dialog is gone by then, and the tutorial cannot go on without the answer.
 class SignUpRequest final : public Component {
@@ -78,7 +72,7 @@ void DialogSignUp::ChooseAvatar(int id) {
 }
 
 void DialogSignUp::btnOK_Click() {
-    const auto length = CountCharacters(Trim(inputFieldName->Text()));
+    const int length = Utf16Length(TrimWhiteSpace(inputFieldName->Text()));
     if (length == 0) return Toast(msg::NameIsEmpty);
     if (length < kShortestName) return Toast(msg::NameTooShort);
     displayName = inputFieldName->Text();

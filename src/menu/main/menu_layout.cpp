@@ -186,7 +186,7 @@ void AddOtherPages(Object& screen, SceneSwitcher& switcher) {
     switcher.battlePassPage = kit::Page(screen, "BattlePassPage").Hidden();
 
     switcher.coffeeShopPage = kit::Page(screen, "CoffeeShopPage").Hidden();
-    BuildCoffeeShopPage(*switcher.coffeeShopPage, {&switcher, &SceneSwitcher::ShowMainMenu});
+    BuildCoffeeShopPage(*switcher.coffeeShopPage);
 }
 
 // What lies over every page.

@@ -1,3 +1,4 @@
+#include "engine/text/unicode.h"
 #include "net/json.h"
 #include "social/clan/clan_messages.h"
 #include "social/clan/clan_records.h"
@@ -13,18 +14,6 @@ Json ToJson(const ClanSettings& settings) {
             {"Province", settings.province},
             {"AcceptRequire", settings.acceptRequire},
             {"MinTrophyReq", settings.minTrophyReq}};
-}
-
-// Never cuts a character in two: one that takes two units and does not fit is left out whole.
-std::string_view FirstUtf16Units(std::string_view text, int units) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const bool continuesCharacter = (byte & 0xC0) == 0x80;
-        if (continuesCharacter) continue;
-        units -= byte >= 0xF0 ? 2 : 1;
-        if (units < 0) return text.substr(0, at);
-    }
-    return text;
 }
 
 }  // namespace
@@ -62,7 +51,7 @@ bool ClanMessages::GetClanMembers(std::string_view clanId) {
 }
 
 bool ClanMessages::ClanMessage(std::string_view message, std::string_view msgId) {
-    return EmitIfConnected("ClanMessage", {{"Message", FirstUtf16Units(message, kMaxChatLength)}, {"Id", msgId}});
+    return EmitIfConnected("ClanMessage", {{"Message", TruncateUtf16(message, kMaxChatLength)}, {"Id", msgId}});
 }
 
 bool ClanMessages::LeftMember() {
