@@ -15,6 +15,7 @@
 #include "garage/workshop/garage_layout.h"
 #include "menu/home/dialogs_layout.h"
 #include "menu/main/menu_layout.h"
+#include "progression/quests/quest_layout.h"
 #include "shop/chests/chest_dialogs_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
 #include "tutorial/dialogs/dialogs_layout.h"
@@ -117,6 +118,7 @@ const Entry kDialogs[] = {
     // Clans and profiles
 
     // Pass, quests, referral, levels and arenas
+    {"DialogQuest", BuildDialogQuest},
 };
 
 }  // namespace

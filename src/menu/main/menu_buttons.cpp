@@ -9,6 +9,7 @@
 #include "menu/main/menu_controller.h"
 #include "msg/common.h"
 #include "platform/services.h"
+#include "progression/quests/dialog_quest.h"
 #include "shop/chests/chest_slots.h"
 #include "tutorial/button_access.h"
 #include "tutorial/tutorial_manager.h"
@@ -111,7 +112,10 @@ void UIController::BtnPas_Click() {
 void UIController::btnQuests_Click() {
     NoteClick("Quest");
     if (!Allowed()) return;
-    DialogManager::instance->Show("DialogQuest");
+    auto& dialog = ShowDialog<DialogQuest>("DialogQuest");
+    dialog.completedAchivementsCount = static_cast<int>(std::ranges::count(_achivemetns, false, &C_AchivementRewardClaimed::Claimed));
+    dialog.cardDisplayer = cardDisplayer;
+    dialog.chestDisplayer = chestDisplayer;
 }
 
 void UIController::btnClan_Click() {

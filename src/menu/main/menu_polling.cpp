@@ -10,6 +10,7 @@
 #include "msg/common.h"
 #include "msg/menu.h"
 #include "platform/services.h"
+#include "progression/quests/claimed_rewards.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
@@ -55,12 +56,12 @@ void UIController::ListenToServer() {
         client().GetPlayerQuest();
     });
     socket.openMainQuestComplete.Bind(this, [](int gem, int metal, int) {
-        SharedInfo::resources.Gem = gem;
-        SharedInfo::resources.SetMetal(metal);
+        TakeServerTotal(ResourceType::Gem, gem);
+        TakeServerTotal(ResourceType::Metal, metal);
     });
-    socket.openQuestComplete.Bind(this, [this](int gem, int, int metal) {
-        Start(CollectResources(ResourceType::Gem, gem, kQuestRewardDelay));
-        Start(CollectResources(ResourceType::Metal, metal, kQuestRewardDelay));
+    socket.openQuestComplete.Bind(this, [](int gem, int, int metal) {
+        TakeServerTotal(ResourceType::Gem, gem, kQuestRewardDelay);
+        TakeServerTotal(ResourceType::Metal, metal, kQuestRewardDelay);
     });
 
     InvokeRepeating("CallDataFromServer", 0.01f, kDetailsRefreshSeconds, &UIController::CallDataFromServer);

@@ -12,6 +12,7 @@
 #include "menu/main/menu_controller.h"
 #include "menu/main/menu_rules.h"
 #include "platform/services.h"
+#include "progression/quests/claimed_rewards.h"
 #include "shop/chests/chest_slots.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -55,6 +56,7 @@ void UIController::getPlayerDetailsComplete(C_PlayerInfo record) {
     SharedInfo::playerClan.id = record.ClanId;
     SharedInfo::playerClan.flag = record.ClanFlag;
     Resource::SetMetalPerGem(record.MetalPerGem);
+    NoteServerTotals();
     SharedInfo::resources.Coin = record.coin;
     btnPass->object().SetActive(record.TutorialStep >= step::Completion);
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+// "DialogQuest".
+void BuildDialogQuest(Object& root);
