@@ -96,6 +96,7 @@ TEST_F(Quests, ABattleCompletesAQuestWhichPaysOnceAndRenews) {
     pilot.PlayToResult();
     pilot.LeaveResult();
     game.Wait(6);
+    if (IsDialogOpen()) game.Back();  // a win may bring the request for a rating
     Open();
     const server::Player before = game.Player();
     const int badge = Badge();
@@ -238,8 +239,9 @@ TEST_F(Quests, AchievementsStackAndMeasureByTheirKind) {
     }
 
     SharedInfo::menuData.MetalCollector.Level = 7;
-    dialog.achivementsPanel->Initial({{"Install", Duration(400 * 24h).count()}},
-                                     {{"W_10", true}, {"W_100", true}, {"W_500", true}, {"U_50", true}, {"U_500", false}});
+    dialog.achivementsPanel->Initial(
+        {{"Install", Duration(400 * 24h).count()}},
+        {{"W_10", true}, {"W_100", true}, {"W_500", true}, {"U_50", true}, {"U_500", false}});
     EXPECT_EQ(Achievement(dialog, "Used").object().anchoredPosition.y, -95);
     EXPECT_EQ(Achievement(dialog, "Used").subQuestIndex, 1);
     EXPECT_EQ(Achievement(dialog, "Wins").object().anchoredPosition.y, -265);

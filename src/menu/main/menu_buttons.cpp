@@ -113,7 +113,8 @@ void UIController::btnQuests_Click() {
     NoteClick("Quest");
     if (!Allowed()) return;
     auto& dialog = ShowDialog<DialogQuest>("DialogQuest");
-    dialog.completedAchivementsCount = static_cast<int>(std::ranges::count(_achivemetns, false, &C_AchivementRewardClaimed::Claimed));
+    dialog.completedAchivementsCount =
+        static_cast<int>(std::ranges::count(_achivemetns, false, &C_AchivementRewardClaimed::Claimed));
     dialog.cardDisplayer = cardDisplayer;
     dialog.chestDisplayer = chestDisplayer;
 }

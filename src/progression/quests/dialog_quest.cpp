@@ -186,11 +186,13 @@ void DialogQuest::btnOpenChest_Click() {
 void DialogQuest::BtnDailyGifts_Click(int dailyGiftStep) {
     if (!client().OpenDailyGift()) return;
     const std::optional<OwedReward> reward = btnDailyGifts.at(dailyGiftStep - 1)->CollectResources();
-    client().openDailyGiftComplete.Bind(cardDisplayer.get(), [displayer = cardDisplayer, reward](const C_DailyGift& gift) {
-        RevealAmmoGift(*displayer, gift);
-        // Totals that came ahead of this answer were counted before the gift, and the answer itself has none.
-        if (reward && reward->IsOvertaken()) client().GetPlayerDetails();
-    });
+    client().openDailyGiftComplete.Bind(cardDisplayer.get(),
+                                        [displayer = cardDisplayer, reward](const C_DailyGift& gift) {
+                                            RevealAmmoGift(*displayer, gift);
+                                            // Totals that came ahead of this answer were counted before the gift, and
+                                            // the answer itself has none.
+                                            if (reward && reward->IsOvertaken()) client().GetPlayerDetails();
+                                        });
 
     UIController& menu = *UIController::instance;
     ++menu.dailyGiftStep;

@@ -27,15 +27,18 @@ constexpr float kListX = 176;
 constexpr kit::Place kAlcove{-368, 0, 336, 552};
 
 void AddTabs(DialogQuest& dialog, Object& root) {
-    dialog.tabDailyQuests = kit::Tab(root, "tabDailyQuests", msg::DailyQuests, Mirrored({160, -41, 304, 58, Anchor::Top}));
-    dialog.tabAchivements = kit::Tab(root, "tabAchivements", msg::Achievements, Mirrored({-160, -41, 304, 58, Anchor::Top}));
+    dialog.tabDailyQuests =
+        kit::Tab(root, "tabDailyQuests", msg::DailyQuests, Mirrored({160, -41, 304, 58, Anchor::Top}));
+    dialog.tabAchivements =
+        kit::Tab(root, "tabAchivements", msg::Achievements, Mirrored({-160, -41, 304, 58, Anchor::Top}));
     dialog.tabDailyQuests->value = true;
     const auto badge = kit::Badge(dialog.tabAchivements->object(), Tone::Danger, Mirrored({-140, 20, 38, 38}));
     dialog.AchivementNotification = badge.root.Hidden();
     dialog.AchivementNotificationText = badge.text;
 }
 
-void AnimateCoinChest(DialogQuest& dialog, Object& alcove, Object& contents, Object& meter, Object& chest, Object& rays) {
+void AnimateCoinChest(DialogQuest& dialog, Object& alcove, Object& contents, Object& meter, Object& chest,
+                      Object& rays) {
     Object& button = dialog.btnOpenChest->object();
     Object& spinner = kit::Spinner(alcove, {0, 20, 72, 72});
     const auto look = [&](bool full) {
@@ -51,7 +54,10 @@ void AnimateCoinChest(DialogQuest& dialog, Object& alcove, Object& contents, Obj
     animator.keepStateWhenInactive = true;
     animator.State("Waiting")
         .State(DialogQuest::kShowBar, look(false))
-        .State(DialogQuest::kShowButton, look(true).With(kit::Pop(button)).With(kit::Shake(chest)).Event(0, dialog, &DialogQuest::_PlayChestReady_SFX))
+        .State(DialogQuest::kShowButton, look(true)
+                                             .With(kit::Pop(button))
+                                             .With(kit::Shake(chest))
+                                             .Event(0, dialog, &DialogQuest::_PlayChestReady_SFX))
         .Transition(kAnyState, DialogQuest::kShowBar, {when::Is("Initialed"), when::Not("Full")})
         .Transition(kAnyState, DialogQuest::kShowButton, {when::Is("Initialed"), when::Is("Full")});
     dialog.chestBarDisplayerAnimator = animator;
@@ -65,7 +71,8 @@ Object& AddCoinChest(DialogQuest& dialog, Object& page) {
     Object& chest = kit::Box(contents, "chest", {0, 12});
     kit::Animate(chest, kit::Bob(chest, {0, 7}, 2.2f));
     for (int type = 1; type <= static_cast<int>(ChestType::MissionPack); ++type) {
-        dialog.chestIcons.emplace_back(kit::Picture(chest, ChestPicture(ChestType(type)), {0, 0, 210, 200}).object().Hidden());
+        dialog.chestIcons.emplace_back(
+            kit::Picture(chest, ChestPicture(ChestType(type)), {0, 0, 210, 200}).object().Hidden());
     }
     dialog.txtChestName = kit::Ribbon(contents, Tone::Danger, {0, 216, 320, 62});
 

@@ -71,7 +71,8 @@ Button& AddClaimButton(Object& card, kit::Place place) {
 
 Object& AddDoneMark(Object& parent, kit::Place place, MessageId text) {
     Object& mark = kit::Box(parent, "done", place).Hidden();
-    Object& tick = kit::Picture(mark, kit::Surface("round", Tone::Confirm), Mirrored({place.width / 2 - 20, 0, 40, 40})).object();
+    Object& tick =
+        kit::Picture(mark, kit::Surface("round", Tone::Confirm), Mirrored({place.width / 2 - 20, 0, 40, 40})).object();
     kit::Picture(tick, "kit/check", {0, 1, 26, 26});
     kit::Note(mark, Mirrored({-24, 0, place.width - 48, 36}), text, 22, Align::Start).color = palette::Green;
     return mark;
@@ -106,9 +107,18 @@ void AnimateQuestRow(QuestButton& row, Object& card, Object& highlight, Object& 
     auto& animator = AddLastingAnimator(row.object());
     animator.State("Empty", Shown(card, false))
         .State("InProgress", Shown(card, true).With(Shown(bar, true)))
-        .State("Completed", Shown(card, true).With(Shown(bar, false)).With(Shown(claim, true)).With(Shown(highlight, true)).With(kit::Pop(claim)))
+        .State("Completed", Shown(card, true)
+                                .With(Shown(bar, false))
+                                .With(Shown(claim, true))
+                                .With(Shown(highlight, true))
+                                .With(kit::Pop(claim)))
         .State("Claimed", Shown(card, true).With(Shown(bar, false)).With(Shown(done, true)))
-        .State("Claiming", Shown(claim, false).With(Shown(highlight, false)).With(Shown(done, true)).With(kit::Pop(done)).With(kit::Punch(card, 0.03f)).Event(0, row, &QuestButton::_Claim_SFX))
+        .State("Claiming", Shown(claim, false)
+                               .With(Shown(highlight, false))
+                               .With(Shown(done, true))
+                               .With(kit::Pop(done))
+                               .With(kit::Punch(card, 0.03f))
+                               .Event(0, row, &QuestButton::_Claim_SFX))
         .Transition("Empty", "InProgress", {when::Is("InProgress")})
         .Transition("Empty", "Claimed", {when::Is("Claimed")})
         .Transition("Completed", "Claiming", {when::Is("Claimed")})
@@ -121,7 +131,8 @@ void AnimateQuestRow(QuestButton& row, Object& card, Object& highlight, Object& 
 void AddGiftPictures(Object& holder, AnimatorLayer& layer) {
     Image& picture = kit::Picture(holder, "icons/gift", {0, 0, 104, 88});
     for (int kind = 0; kind < Count(kGiftPictures); ++kind) {
-        layer.Triggered(DailyGiftButton::kIconTriggers[kind], Clip().Picture(picture, {{0, Sprite(kGiftPictures[kind])}}));
+        layer.Triggered(DailyGiftButton::kIconTriggers[kind],
+                        Clip().Picture(picture, {{0, Sprite(kGiftPictures[kind])}}));
     }
 }
 
@@ -147,7 +158,8 @@ void AddAchievementReward(AchivementButton& row, Object& card) {
 
 AchivementButton& AddAchievementRow(Object& list, const Achievement& achievement) {
     constexpr Vec2 kSize{kQuestRowWidth, 158};
-    Object& root = kit::Box(list, std::string("achievement") + achievement.type, {0, 0, kSize.x, kSize.y, Anchor::Top}).Hidden();
+    Object& root =
+        kit::Box(list, std::string("achievement") + achievement.type, {0, 0, kSize.x, kSize.y, Anchor::Top}).Hidden();
     auto& row = root.Add<AchivementButton>();
     row.achivementType = achievement.type;
     row.messagedIdes.assign(kTiers, achievement.goal);
@@ -176,7 +188,8 @@ AchivementButton& AddAchievementRow(Object& list, const Achievement& achievement
 
 QuestButton& AddQuestRow(Object& parent, int number, Vec2 position) {
     constexpr Vec2 kSize{kQuestRowWidth, 140};
-    Object& root = kit::Box(parent, "dQuest" + std::to_string(number), {position.x, position.y, kSize.x, kSize.y}).Hidden();
+    Object& root =
+        kit::Box(parent, "dQuest" + std::to_string(number), {position.x, position.y, kSize.x, kSize.y}).Hidden();
     auto& row = root.Add<QuestButton>();
     Object& card = kit::Panel(root, "kit/row", {0, 0, kSize.x, kSize.y}).object().Hidden();
     Object& highlight = AddHighlight(card, kSize);
@@ -197,7 +210,8 @@ QuestButton& AddQuestRow(Object& parent, int number, Vec2 position) {
 
 DailyGiftButton& AddDailyGift(Object& parent, int step, Vec2 position) {
     constexpr Vec2 kSize{196, 156};
-    Button& button = kit::BareButton(parent, "btnDailyGift" + std::to_string(step), {position.x, position.y, kSize.x, kSize.y});
+    Button& button =
+        kit::BareButton(parent, "btnDailyGift" + std::to_string(step), {position.x, position.y, kSize.x, kSize.y});
     auto& gift = button.object().Hidden().Add<DailyGiftButton>();
     gift.Id = step;
     gift.btn = button;
@@ -235,6 +249,7 @@ DailyGiftButton& AddDailyGift(Object& parent, int step, Vec2 position) {
 AchivementsPanel& AddAchievementList(Object& parent, kit::Place place) {
     Object& list = *kit::ScrollArea(parent, place).content;
     auto& panel = list.Add<AchivementsPanel>();
-    for (const Achievement& achievement : kAchievements) panel.allButtons.emplace_back(AddAchievementRow(list, achievement));
+    for (const Achievement& achievement : kAchievements)
+        panel.allButtons.emplace_back(AddAchievementRow(list, achievement));
     return panel;
 }
