@@ -9,7 +9,9 @@
 #include "server/garage/garage.h"
 #include "server/home_base/home_base.h"
 #include "server/inbox/inbox.h"
+#include "server/leaderboards/leaderboards.h"
 #include "server/pass/pass.h"
+#include "server/profiles/profiles.h"
 #include "server/quests/quests.h"
 #include "server/referral/referral.h"
 #include "server/tutorial/tutorial.h"
@@ -26,7 +28,9 @@ void AddFamilies(Family& family) {
     AddGarage(family);
     AddHomeBase(family);
     AddInbox(family);
+    AddLeaderboards(family);
     AddPass(family);
+    AddProfiles(family);
     AddQuests(family);
     AddReferral(family);
     AddTutorial(family);

@@ -7,6 +7,7 @@
 #include "server/core/events.h"
 #include "server/core/world.h"
 #include "server/players/economy.h"
+#include "server/profiles/profiles.h"
 
 namespace server {
 namespace {
@@ -16,9 +17,7 @@ constexpr int kLastStartPosition = 2;
 
 Json ProfileJson(World& world, const Player& player, int team, int startPosition) {
     const TankLevel& tank = world.tables.tanks.at(player.selectedTank).Level(player.Tank().level);
-    Json profile{{"DisplayName", player.name},
-                 {"DisplayId", player.displayId},
-                 {"Avatar", player.avatar},
+    Json profile{{"Avatar", player.avatar},
                  {"P_Type", player.computer ? 1 : 0},
                  {"Team", team},
                  {"StartPosition", startPosition},
@@ -31,16 +30,9 @@ Json ProfileJson(World& world, const Player& player, int team, int startPosition
                  {"PTFuel", tank.fuelPerTurn},
                  {"Degree", tank.climb},
                  {"Speed", tank.speed},
-                 {"AmmoShopLevel", ArenaOf(world, player)},
-                 {"Arena", ArenaOf(world, player)},
-                 {"ExpLevel", LevelOf(world, player)},
-                 {"Trophy", player.trophies},
-                 {"MaxTrophy", player.bestTrophies},
-                 {"WinsCount", player.wins},
-                 {"WinnerSerise", player.streak},
-                 {"WinnerSeriseMax", player.bestStreak},
-                 {"ClanName", ""}};
-    if (!player.id.empty()) world.Announce(ProfileWritten{player, profile});
+                 {"AmmoShopLevel", ArenaOf(world, player)}};
+    const Json standing = PublicProfile(world, player);
+    for (const auto& [key, value] : standing.Members()) profile.Set(key, value);
     return profile;
 }
 

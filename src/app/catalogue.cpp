@@ -16,8 +16,10 @@
 #include "menu/home/dialogs_layout.h"
 #include "menu/main/menu_layout.h"
 #include "progression/quests/quest_layout.h"
+#include "progression/referral/referral_layout.h"
 #include "shop/chests/chest_dialogs_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
+#include "social/profile/profile_layout.h"
 #include "tutorial/dialogs/dialogs_layout.h"
 #include "ui/developer/tools_layout.h"
 #include "ui/dialogs/dialog_layout.h"
@@ -116,9 +118,12 @@ const Entry kDialogs[] = {
     {"DialogTutorialCompleteGift", BuildDialogTutorialCompleteGift},
 
     // Clans and profiles
+    {"DialogProfile", BuildDialogProfile},
+    {"DialogProfileOtherPlayers", BuildDialogOtherProfile},
 
     // Pass, quests, referral, levels and arenas
     {"DialogQuest", BuildDialogQuest},
+    {"DialogInvitionCode", BuildDialogInviteCode},
 };
 
 }  // namespace

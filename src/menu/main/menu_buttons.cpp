@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "progression/quests/dialog_quest.h"
 #include "shop/chests/chest_slots.h"
+#include "social/profile/dialog_profile.h"
 #include "tutorial/button_access.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -131,9 +132,11 @@ void UIController::btnMenu_Click() {
     ShowDialog("DialogBoxSubMenu", {.defaultPosition = btnMenu->object().Position(), .hideDarkPanel = true});
 }
 
-void UIController::OpenProfile([[maybe_unused]] bool showReferralFriends) {
+void UIController::OpenProfile(bool showReferralFriends) {
     if (!Allowed()) return;
-    DialogManager::instance->Show("DialogProfile");
+    auto& profile = ShowDialog<DialogProfile>("DialogProfile");
+    profile.cardDisplayer = cardDisplayer;
+    profile.Initial(chestDisplayer, gemGift, metalGift, showReferralFriends);
 }
 
 void UIController::btnTrain_Click() {

@@ -5,7 +5,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/math.h"
 #include "menu/building.h"
-#include "progression/referral/referral_records.h"
+#include "progression/referral/referral_rules.h"
 #include "tutorial/steps.h"
 
 namespace {
@@ -30,12 +30,6 @@ constexpr ScriptedStanding kScript[] = {
     {step::MetalCollector, 580, 3},
     {step::Completion, 620, 3},
 };
-
-int LastGiftReached(const std::vector<ReferralFriendGift>& gifts, int xpLevel) {
-    int last = Count(gifts) - 1;
-    while (last >= 0 && gifts[last].XPLevel > xpLevel) --last;
-    return last;
-}
 
 }  // namespace
 

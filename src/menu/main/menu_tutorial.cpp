@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "menu/home/building_view.h"
 #include "menu/main/menu_controller.h"
+#include "progression/referral/dialog_invite_code.h"
 #include "shop/reveals/chest_displayer.h"
 #include "tutorial/dialogs/dialogs.h"
 #include "tutorial/gift_popup.h"
@@ -118,7 +119,7 @@ void UIController::TutorialManager_Click() {
     if (TutorialManager::IsAt(step::Completion, kFarewellSubStep)) {
         ReportStep(step::Completion);
         TutorialManager::SetStepNumber(step::Finished);
-        DialogManager::instance->Show("DialogInvitionCode");
+        ShowDialog<DialogInvitionCode>("DialogInvitionCode").Initial(gemGift, metalGift);
     }
     if (TutorialManager::StepNumber() == step::Finished) {
         TutorialManager::SetSubStepNumber(0);

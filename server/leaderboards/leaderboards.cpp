@@ -1,0 +1,144 @@
+#include "server/leaderboards/leaderboards.h"
+
+#include <algorithm>
+#include <array>
+
+#include "server/core/family.h"
+#include "server/pass/season.h"
+#include "server/players/economy.h"
+#include "server/profiles/profiles.h"
+
+namespace server {
+namespace {
+
+constexpr int kListed = 100;
+constexpr std::array kMedals{"GoldMedal", "SilverMedal", "BronzeMedal"};
+constexpr int kPodium = kMedals.size();
+
+// Spares every tick a look into the database.
+struct SeasonWatch {
+    Time nextCheck;
+};
+
+const Json& Table(const World& world) {
+    return world.tables.files.at("leaderboard");
+}
+
+// Of two players with the same trophies, the display id decides.
+std::vector<Player*> BestPlayers(World& world, int most) {
+    std::vector<Player*> best;
+    for (const Row& row : world.db.Rows(
+             "SELECT id FROM players WHERE trophies > 0 ORDER BY trophies DESC, display_id LIMIT ?", {most})) {
+        best.push_back(&world.players.Get(row.Text("id")));
+    }
+    return best;
+}
+
+int RankOf(World& world, const Player& player) {
+    const auto row = world.db.One("SELECT count(*) AS ahead FROM players WHERE (-trophies, display_id) < (?, ?)",
+                                  {-player.trophies, player.displayId});
+    return row->Int("ahead") + 1;
+}
+
+// The client reads the details by their order.
+Json LeaderJson(World& world, const Player& player) {
+    const Json profile = PublicProfile(world, player);
+    return {{"score", player.trophies},
+            {"member_data", Json{{"DisplayName", player.name},
+                                 {"DisplayId", player.displayId},
+                                 {"ClanName", profile["ClanName"]},
+                                 {"ClanFlag", profile.IntOr("ClanFlag", 0)}}}};
+}
+
+Json PreviousWinners(World& world) {
+    const auto rows = world.db.Rows(
+        "SELECT * FROM season_winners WHERE season = (SELECT max(season) FROM season_winners) ORDER BY place");
+    return Json::Array(rows, [&](const Row& row) {
+        const Player& winner = world.players.Get(row.Text("player"));
+        return Json{{"DisplayName", winner.name},
+                    {"DisplayId", winner.displayId},
+                    {"ClanName", PublicProfile(world, winner)["ClanName"]},
+                    {"Trophy", row.Int("trophies")}};
+    });
+}
+
+void ListPlayers(const Request& request) {
+    World& world = request.world;
+    Json gifts{{"MinTrophy", Table(world)["minTrophy"]}};
+    for (const Json& gift : Table(world)["gifts"].Items()) gifts.Set(gift["name"].Text(), gift["gems"]);
+    const auto leader = [&](const Player* player) { return LeaderJson(world, *player); };
+    request.Reply("getLeaderBoardComplete",
+                  {{"Leaders", Json::Array(BestPlayers(world, kListed), leader)},
+                   {"Rank", RankOf(world, request.player)},
+                   {"Gifts", gifts},
+                   {"PreviousWinner", PreviousWinners(world)},
+                   {"NextReset", (Season::Current(world).Next().Start() - world.Now()).count()}});
+}
+
+void CrownWinners(World& world, int season) {
+    int place = 0;
+    for (const Player* winner : BestPlayers(world, kPodium)) {
+        world.db.Run("INSERT INTO season_winners VALUES (?, ?, ?, ?)", {season, place++, winner->id, winner->trophies});
+    }
+}
+
+void SendGifts(World& world) {
+    const auto& gifts = Table(world)["gifts"].Items();
+    int rank = 0;
+    for (Player* player : BestPlayers(world, gifts.back()["lastRank"].Int())) {
+        if (++rank > kListed && player->trophies < Table(world)["minTrophy"].Int()) return;
+        if (player->computer) continue;
+        const auto gift = std::ranges::find_if(gifts, [&](const Json& row) { return rank <= row["lastRank"].Int(); });
+        SendToInbox(world, *player, {.kind = InboxEntry::Kind::GemGift, .number = (*gift)["gems"].Int()});
+    }
+}
+
+// Computer players keep theirs, since they never play to win them back.
+void ResetTrophies(World& world) {
+    const int most = Table(world)["minTrophy"].Int() - 1;
+    for (const Row& row : world.db.Rows("SELECT id FROM players WHERE trophies > ?", {most})) {
+        Player& player = world.players.Get(row.Text("id"));
+        if (!player.computer) player.trophies = most;
+    }
+}
+
+// Seasons that passed while the server was off count as one. At the very first start, the computer players that are
+// there already become last season's winners.
+void FollowSeason(World& world) {
+    Time& nextCheck = world.Memory<SeasonWatch>().nextCheck;
+    if (world.Now() < nextCheck) return;
+    const Season season = Season::Current(world);
+    const int last = world.db.One("SELECT max(id) AS id FROM leaderboard_seasons")->Int("id");
+    if (last < season.id) {
+        world.players.StoreChanged();
+        world.db.Run("INSERT INTO leaderboard_seasons VALUES (?)", {season.id});
+        CrownWinners(world, season.Previous().id);
+        if (last > 0) {
+            SendGifts(world);
+            ResetTrophies(world);
+        }
+    }
+    nextCheck = season.Next().Start();
+}
+
+void WriteMedals(World& world, const ProfileWritten& event) {
+    for (int place = 0; place < kPodium; ++place) {
+        const auto row = world.db.One("SELECT count(*) AS won FROM season_winners WHERE player = ? AND place = ?",
+                                      {event.player.id, place});
+        event.profile.Set(kMedals[place], row->Int("won"));
+    }
+}
+
+}  // namespace
+
+void AddLeaderboards(Family& family) {
+    family.Schema(
+        "CREATE TABLE IF NOT EXISTS leaderboard_seasons (id INTEGER PRIMARY KEY);"
+        "CREATE TABLE IF NOT EXISTS season_winners (season INTEGER, place INTEGER, player TEXT, trophies INTEGER)");
+    family.On("GetLeaderBoard", ListPlayers);
+    family.AtStart(FollowSeason);
+    family.EveryTick(FollowSeason);
+    family.When<ProfileWritten>(WriteMedals);
+}
+
+}  // namespace server

@@ -1,0 +1,19 @@
+#include "progression/referral/dialog_invite_code.h"
+
+#include "engine/ui/button.h"
+#include "progression/referral/invite_code_form.h"
+
+void DialogInvitionCode::Initial(Ref<TutorialGiftController> gemGift, Ref<TutorialGiftController> metalGift) {
+    PreventExit = true;
+    form->gemGift = std::move(gemGift);
+    form->metalGift = std::move(metalGift);
+    form->accepted.Bind(this, [this](bool paid) {
+        if (paid) Invoke("Leave", InviteCodeForm::kCreditDelay, &DialogInvitionCode::Leave);
+    });
+    btnCancel->onClick.Add(this, &DialogInvitionCode::Leave);
+}
+
+void DialogInvitionCode::Leave() {
+    PreventExit = false;
+    Close();
+}

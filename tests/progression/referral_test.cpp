@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "core/scene_names.h"
+#include "core/state/player_pref_keys.h"
+#include "core/state/shared_info.h"
+#include "engine/ui/input_field.h"
+#include "msg/referral.h"
+#include "platform/services.h"
+#include "progression/referral/dialog_invite_code.h"
+#include "progression/referral/referral_rules.h"
+#include "server/core/world.h"
+#include "server/game_server.h"
+#include "server/ready_accounts.h"
+#include "social/profile/dialog_profile.h"
+#include "tools/harness/harness.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+void ExpectTheServersWallet(Harness& game) {
+    const server::Player player = game.Player();
+    EXPECT_EQ(SharedInfo::resources.Metal(), player.metal);
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), player.gems);
+}
+
+void OpenFriends(Harness& game) {
+    game.SignIn();
+    game.Wait(3);
+    game.Tap("btnReferralFriends");
+}
+
+void SendCode(Harness& game, const std::string& code, const char* button) {
+    game.Tap("inputCode");
+    Sight::FindVisible("inputCode").at(0)->Require<InputField>().SetText("");
+    game.Type(code);
+    game.Tap(button);
+}
+
+void RaiseToLevel(Harness& game, const std::string& id, int level) {
+    game.server().Transact([&](server::World& world) { world.players.Get(id).xp = world.tables.Level(level).firstXp; });
+}
+
+void AddFriend(Harness& game, int level, int claimedLevel) {
+    const std::string id = server::CreateBeginner(game.server());
+    RaiseToLevel(game, id, level);
+    game.server().Transact([&](server::World& world) {
+        world.db.Run("INSERT INTO referrals VALUES (?, ?, ?)", {id, game.PlayerId(), claimedLevel});
+    });
+}
+
+void TapThroughChest(Harness& game) {
+    for (int tap = 0; tap < 40 && !Sight::TapPoint(*Sight::FindVisible("tabFriends").at(0)); ++tap) {
+        game.Tap(Vec2{20, 20});
+        game.Wait(0.8f);
+    }
+}
+
+TEST(Referral, ACodeLeadsTheInviterThroughEveryGiftToTheTank) {
+    Harness game({.account = Account::Beginner});
+    const std::string guest = game.PlayerId();
+    const std::string inviter = server::CreateBeginner(game.server(), "Inviter");
+    const std::string code = game.server().PlayerState(inviter).displayId;
+    const int guestGems = game.Player().gems;
+
+    OpenFriends(game);
+    SendCode(game, "  ", "btnSendCode");
+    EXPECT_EQ(game.wire().CountSent("SetReferId"), 0);
+    SendCode(game, "NOBODY", "btnSendCode");
+    EXPECT_TRUE(game.WaitFor([&] { return game.Reads(Text(msg::InviteCodeInvalid)); }));
+    game.wire().holdAnswers = true;
+    SendCode(game, code, "btnSendCode");
+    game.Wait(1.1f);
+    game.Tap("btnSendCode");
+    game.wire().holdAnswers = false;
+    game.UntilGone("codeEntry");
+    game.Wait(1.5f);
+    EXPECT_EQ(game.wire().CountSent("SetReferId"), 3);
+    EXPECT_EQ(game.Player().gems, guestGems + 50);
+    ExpectTheServersWallet(game);
+
+    RaiseToLevel(game, guest, 8);
+    platform::Device().settings.SetString(PlayerPrefKeys::PlayerId, inviter);
+    game.Quit();
+    for (int i = 0; i < 4; ++i) AddFriend(game, 8, 8);
+    const int gems = game.Player().gems;
+    OpenFriends(game);
+    for (int gift = 0; gift < 7; ++gift) {
+        SCOPED_TRACE(gift);
+        EXPECT_FALSE(game.Sees("btnClaimTank"));
+        game.wire().holdAnswers = true;
+        game.Tap("btnGift");
+        game.Tap("btnGift");
+        game.wire().holdAnswers = false;
+        game.Wait(1.5f);
+        TapThroughChest(game);
+        ExpectTheServersWallet(game);
+    }
+    EXPECT_EQ(game.Player().gems, gems + 15 + 40 + 80);
+    for (const auto& [id, ammo] : game.Player().ammo) {
+        ASSERT_TRUE(SharedInfo::playerInfo.FindAmmo(id));
+        EXPECT_EQ(SharedInfo::playerInfo.FindAmmo(id)->ResourceCount, ammo.cards);
+    }
+    game.Tap("btnGift");
+    EXPECT_EQ(game.wire().CountSent("OpenRefferalFriendGift"), 14);
+
+    game.Tap("btnClaimTank");
+    game.Until(SceneName::Garage);
+    EXPECT_TRUE(game.WaitFor([] { return SharedInfo::playerInfo.FindTank(10) != nullptr; }));
+}
+
+TEST(Referral, AGiftAnsweredAfterTheDialogClosedIsStillBooked) {
+    Harness game;
+    AddFriend(game, 2, 0);
+    OpenFriends(game);
+    const Ref<Object> badge = UIController::instance->ReferralFriendNotification.root;
+    ASSERT_TRUE(badge->IsActive());
+    game.wire().holdAnswers = true;
+    game.Tap("btnGift");
+    game.Back();
+    game.Wait(1);
+    game.wire().holdAnswers = false;
+    game.Wait(1.5f);
+    ExpectTheServersWallet(game);
+    EXPECT_FALSE(badge->IsActive());
+}
+
+TEST(Referral, TheInvitationCarriesTheCodeAndAPicture) {
+    Harness game;
+    OpenFriends(game);
+    game.Tap("btnShareInvite");
+    game.Wait(0.2f);
+    const platform::SharedItem& item = platform::Device().share.Sent().at(0);
+    EXPECT_THAT(item.text, testing::HasSubstr(game.Player().displayId));
+    EXPECT_EQ(item.file.filename(), "shared img.png");
+    EXPECT_GT(std::filesystem::file_size(item.file), 0u);
+}
+
+TEST(Referral, TheCodeDialogIgnoresTheBackKeyAndClosesWithTheReward) {
+    Harness game({.account = Account::Beginner});
+    const std::string code = game.server().PlayerState(server::CreateBeginner(game.server())).displayId;
+    game.SignIn();
+    game.Wait(3);
+    const UIController& menu = *UIController::instance;
+    ShowDialog<DialogInvitionCode>("DialogInvitionCode").Initial(menu.gemGift, menu.metalGift);
+    SharedInfo::cache.referralFriendsData.reset();
+    game.Wait(0.5f);
+    game.Back();
+    SendCode(game, code, "btnOK");
+    game.UntilGone("DialogInvitionCode", 2);
+    EXPECT_TRUE(SharedInfo::cache.referralFriendsData.value().invitionCodeEntered);
+    ExpectTheServersWallet(game);
+}
+
+TEST(Referral, TheBarRunsEvenlyFromGiftToGift) {
+    BuildingLevels levels;
+    levels.Exp.clear();
+    for (int level = 1; level <= 4; ++level) {
+        C_Level& row = levels.Exp.emplace_back();
+        row.Level = level;
+        row.LMinValue = 100 * (level - 1);
+    }
+    const std::vector<ReferralFriendGift> gifts{{.XPLevel = 2}, {.XPLevel = 4}, {.XPLevel = 6}};
+    const auto fill = [&](int xp, int level) { return GiftProgress(gifts, levels, {.xp = xp, .xpLevel = level}); };
+    EXPECT_EQ(fill(50, 1), 0) << "below the first gift";
+    EXPECT_EQ(fill(150, 2), 0.25f);
+    EXPECT_EQ(fill(350, 4), 0.5f) << "the table has no next level";
+    EXPECT_EQ(fill(900, 6), 1);
+    EXPECT_EQ(GiftProgress({}, levels, {.xp = 150, .xpLevel = 2}), 0);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "tests/server/fixture.h"
+
+namespace server {
+namespace {
+
+using ProfilesTest = ServerTest;
+
+Json Board(FakeClient& client) {
+    return client.Ask("GetLeaderBoard", {}, "getLeaderBoardComplete");
+}
+
+TEST_F(ProfilesTest, AnAvatarIsPaidOnceAndOnlyOwnedOnesAreWorn) {
+    FakeClient& client = Beginner();
+    client.Edit([](Player& player) { player.gems = 30; });
+    for (int repeat = 0; repeat < 2; ++repeat) client.Ask("BuyAvatar", {{"AvatarId", 2}}, "BuyAvatarComplete");
+    client.Send("ChangePlayerAvatar", {{"AvatarId", 2}});
+    for (const int refused : {3, 100, 4000}) {
+        client.Send("BuyAvatar", {{"AvatarId", refused}, {"Gem", 0}});
+        client.Send("ChangePlayerAvatar", {{"AvatarId", refused}});
+    }
+    EXPECT_EQ(TakeWarnings().size(), 6u);
+    EXPECT_EQ(client.State().gems, 10);
+    EXPECT_EQ(client.State().avatar, 2);
+    EXPECT_EQ(client.Ask("RequestPlayerAvatar", {}, "requestPlayerAvatarComplete")["PlayerAvatar"].Size(), 5u);
+}
+
+TEST_F(ProfilesTest, OthersNeverLearnAPlayerId) {
+    FakeClient& shown = Veteran();
+    FakeClient& looker = Beginner();
+    for (const char* key : {"Id", "DisplayId"}) {
+        const Json answer = looker.Ask("ClanProfile", {{key, shown.State().displayId}}, "clanProfileComplete");
+        EXPECT_EQ(answer["battleProfile"]["DisplayName"].Text(), "Veteran");
+        EXPECT_THAT(answer.Dump(), testing::Not(testing::HasSubstr(shown.id)));
+    }
+    EXPECT_THAT(Board(looker).Dump(), testing::Not(testing::HasSubstr(shown.id)));
+}
+
+TEST_F(ProfilesTest, ASeasonEndsOnceWithGiftsMedalsAndTheReset) {
+    RestartOnDisk();
+    const std::string championId = Beginner("Champion").id;
+    const std::string secondId = Beginner("Second").id;
+    server->EditPlayer(championId, [](Player& player) { player.trophies = 4200, player.inbox = {}; });
+    server->EditPlayer(secondId, [](Player& player) { player.trophies = 700, player.inbox = {}; });
+    const Json before = Board(Connect(secondId));
+    EXPECT_EQ(before["Rank"].Int(), 2);
+
+    Advance(Duration(before["NextReset"].Int64() - 1));
+    EXPECT_EQ(server->PlayerState(championId).trophies, 4200);
+    Advance(1ms);
+    Restart();
+    Advance(1s);
+
+    FakeClient& champion = Connect(championId);
+    EXPECT_EQ(champion.State().trophies, 3000);
+    EXPECT_THAT(champion.State().inbox, testing::ElementsAre(testing::Field(&InboxEntry::number, 500)));
+    EXPECT_EQ(server->PlayerState(secondId).trophies, 700);
+    EXPECT_THAT(server->PlayerState(secondId).inbox, testing::ElementsAre(testing::Field(&InboxEntry::number, 300)));
+    EXPECT_EQ(Board(champion)["PreviousWinner"].Items().at(0)["Trophy"].Int(), 4200);
+    const Json profile = champion.Ask("RequestProfile", {}, "requestProfileComplete")["profile"];
+    EXPECT_EQ(profile["GoldMedal"].Int(), 1);
+    EXPECT_EQ(profile["SilverMedal"].Int(), 0);
+}
+
+}  // namespace
+}  // namespace server
