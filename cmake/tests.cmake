@@ -41,3 +41,13 @@ foreach(area field shot weapons flow)
   add_tests(${area} battle/${area} ${area} test-support)
 endforeach()
 add_tests(journeys journeys journey test-support)
+
+# The programs themselves, as a shell runs them.
+function(add_program_test name)
+  add_test(NAME Programs.${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(Programs.${name} PROPERTIES LABELS journey TIMEOUT 900)
+endfunction()
+
+add_program_test(RealWindow xvfb-run -a -s "-screen 0 1600x900x24" bash tests/programs/real_window.sh ${PROJECT_BINARY_DIR})
+add_program_test(Refusals bash tests/programs/refusals.sh ${PROJECT_BINARY_DIR})
+add_program_test(SameFrames bash tests/programs/same_frames.sh ${PROJECT_BINARY_DIR})

@@ -1,0 +1,18 @@
+# The real game opens a window, a mouse click lands, and it quits cleanly. Runs under xvfb-run.
+source "$(dirname "$0")/common.sh"
+
+"$build/craterline-drive" --account beginner --data-dir "$scratch" </dev/null
+"$build/craterline" --data-dir "$scratch" --language English 2>"$scratch/errors" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Craterline)
+
+# The menu reports a tap on its shop; until the menu is there, the clicks fall on the loading screen.
+until grep -qs "MenuScene:Click" "$scratch"/analytics*; do
+    kill -0 $game || fail "the game ended by itself: $(cat "$scratch/errors")"
+    ((SECONDS < 200)) || fail "no click landed"
+    xdotool mousemove --window "$window" 90 688 click --repeat 2 --delay 400 1
+done
+
+kill -TERM $game
+wait $game || fail "the game did not quit cleanly: $(cat "$scratch/errors")"
+! grep '^error' "$scratch/errors"
