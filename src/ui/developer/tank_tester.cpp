@@ -11,10 +11,11 @@
 namespace {
 
 constexpr Vec2 kTestPlace{580, 257};
+constexpr int kTeam = 1;
 
 void Equip(TankController& tank) {
-    tank.ID = "1";
-    tank.Team = 1;
+    tank.ID = std::to_string(kTeam);
+    tank.Team = kTeam;
     tank.MaxHealth = 1000;
     tank.SetHealth(tank.MaxHealth);
     tank.MaxOil = 100;
