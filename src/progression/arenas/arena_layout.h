@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+// "DialogArena".
+void BuildDialogArena(Object& root);
