@@ -27,6 +27,9 @@
 #include "ui/inbox/inbox_layout.h"
 #include "ui/notices/notices_layout.h"
 #include "ui/settings/settings_layout.h"
+#include "progression/arenas/arena_layout.h"
+#include "progression/levels/levels_layout.h"
+#include "progression/pass/pass_layout.h"
 
 namespace {
 
@@ -124,6 +127,9 @@ const Entry kDialogs[] = {
     // Pass, quests, referral, levels and arenas
     {"DialogQuest", BuildDialogQuest},
     {"DialogInvitionCode", BuildDialogInviteCode},
+    {"DialogBoxBattlePassDescription", BuildDialogPassDescription},
+    {"DialogXPLevels", BuildDialogXPLevels},
+    {"DialogArena", BuildDialogArena},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/sound/sfx_manager.h"
 #include "ui/sound/voice_manager.h"
 #include "ui/text/text.h"
+#include "progression/pass/pass_screen.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void SceneSwitcher::ShowCoffeeShop() {
 
 void SceneSwitcher::ShowBattlePass() {
     ShowPage(SCENE_BATTLEPASS, *battlePassPage);
+    battlePassPage->Require<BattlePassController>().ShowCurrentPassPage();
 }
 
 void SceneSwitcher::ShowLastScene() {

@@ -6,6 +6,8 @@
 #include "menu/bars/resource_bar.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/icon_flight.h"
+#include "progression/levels/level_up.h"
+#include "progression/levels/levels_layout.h"
 
 namespace {
 
@@ -84,6 +86,8 @@ void BuildResourceBar(Object& root) {
     bar.btnGemShop = gems.button;
     positions._metalRectTransform = metal.icon;
     positions._gemRectTransform = gems.icon;
+
+    bar.showLevelUp.Bind(&AddLevelUpPopup(root), &XPLevelupController::Show);
 
     const Vec2 away{0, kResourceBarHeight + 20};
     bar.anim = root.Add<Animator>();

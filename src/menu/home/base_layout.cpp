@@ -39,6 +39,10 @@ Object& Put(Object& parent, const Sprite& sprite, Vec2 at = {}) {
     return parent.AddChild().At(at).Add<Image>(sprite).object();
 }
 
+int StageAt(const Growth& growth, int level) {
+    return static_cast<int>(std::ranges::upper_bound(growth.stages, level) - growth.stages.begin());
+}
+
 Sprite StagePicture(const Growth& growth, int stage) {
     return stage == 0 ? Sprite("menu/site") : Sprite(fmt::format("menu/{}_{}", growth.name, stage));
 }
@@ -253,10 +257,17 @@ void AddHomeBase(Object& page, UIController& menu) {
 void AddBuildingPicture(Object& parent, const Building& building) {
     const bool isMill = building.Name() == Building::kIronMill;
     const Growth& growth = isMill ? kMill : kCollector;
-    const auto stage =
-        static_cast<int>(std::ranges::upper_bound(growth.stages, building.Level) - growth.stages.begin());
+    const int stage = StageAt(growth, building.Level);
     Put(parent, StagePicture(growth, stage));
     if (stage == 0) return;
     Object& wheel = isMill ? Put(parent, "menu/gear", kMillGear) : Put(parent, "menu/winding_wheel", kWindingWheel);
     kit::Animate(wheel, kit::Spin(wheel, 5));
+}
+
+Sprite CollectorPicture(int level) {
+    return StagePicture(kCollector, StageAt(kCollector, level));
+}
+
+Sprite MillPicture(int level) {
+    return StagePicture(kMill, StageAt(kMill, level));
 }

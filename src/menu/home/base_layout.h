@@ -3,6 +3,7 @@
 #include "ui/kit/place.h"
 
 class Building;
+class Sprite;
 class UIController;
 
 // A place on a page, from the bottom left corner of the screen. The home base is never mirrored: the tutorial points
@@ -16,3 +17,6 @@ void AddHomeBase(Object& page, UIController& menu);
 
 // The metal collector or the iron mill at its level, standing on the parent's origin.
 void AddBuildingPicture(Object& parent, const Building& building);
+// The same as still pictures.
+Sprite CollectorPicture(int level);
+Sprite MillPicture(int level);

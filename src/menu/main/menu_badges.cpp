@@ -20,6 +20,7 @@
 #include "ui/rewards/icon_flight.h"
 #include "ui/sound/sfx_manager.h"
 #include "ui/sound/voice_manager.h"
+#include "progression/pass/pass_menu_button.h"
 
 namespace {
 
@@ -141,4 +142,5 @@ Sequence UIController::AnimateBattlePassStars(int stars) {
     TovTweener::instance->Collect(imgCup->object(), btnPass->object(), ResourceType::PassStar,
                                   {.count = stars, .eachDelay = kIconGap});
     co_await Seconds(0.5f);
+    btnPass->object().Require<BattlePassMenuButton>().Animate();
 }

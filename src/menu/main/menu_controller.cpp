@@ -30,6 +30,7 @@
 #include "ui/pictures.h"
 #include "ui/sound/voice_manager.h"
 #include "ui/text/text.h"
+#include "progression/pass/pass_menu_button.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void UIController::Setup() {
 }
 
 void UIController::Launch() {
+    if (SharedInfo::cache.CacheBattlePass.lastStars != -1) btnPass->object().Require<BattlePassMenuButton>().Refresh();
     objOccPack->SetActive(false);
     StopAllDialogs();
     if (VideoAdManager::instance && !VideoAdManager::instance->Initialed()) VideoAdManager::instance->Initial();

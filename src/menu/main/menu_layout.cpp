@@ -31,6 +31,8 @@
 #include "ui/rewards/icon_flight.h"
 #include "ui/sound/sound_layout.h"
 #include "ui/widgets/clock.h"
+#include "progression/pass/pass_layout.h"
+#include "progression/pass/pass_screen.h"
 
 namespace {
 
@@ -130,8 +132,7 @@ void AddBattleButton(Object& bottom, UIController& menu) {
 }
 
 void AddPassButton(Object& top, UIController& menu) {
-    menu.btnPass =
-        kit::SignedButton(top, "btnPass", Tone::Special, "icons/pass", msg::MenuPass, OnScreen(272, 650, 244, 76));
+    menu.btnPass = AddPassMenuButton(top, OnScreen(272, 650, 244, 76));
     menu.btnPass->object().Hidden();
 }
 
@@ -220,4 +221,8 @@ void BuildMainMenuScene(Object& scene) {
     AddControls(*switcher.mainMenuPage, menu);
     AddOtherPages(screen, switcher);
     AddOverlays(scene, screen, menu, switcher);
+
+    auto& pass = BuildPassPage(*switcher.battlePassPage);
+    pass.cardDisplayer = menu.cardDisplayer;
+    pass.shopChestDisplayer = menu.chestDisplayer;
 }

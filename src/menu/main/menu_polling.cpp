@@ -15,6 +15,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/clock.h"
+#include "progression/pass/pass_menu_button.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ void UIController::getPlayerPassComplete(const PlayerPass& pass) {
         Start(AnimateBattlePassStars(pass.currentPassStars - known.lastStars));
     } else {
         btnPass->interactable = true;
+        btnPass->object().Require<BattlePassMenuButton>().Refresh();
     }
 }
 

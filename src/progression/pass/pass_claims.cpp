@@ -34,7 +34,7 @@ void BattlePassController::ClaimBattlePassComplete(const PassClaimResult& answer
 
     const SeasonPage& page = answer.passId == current.pass.id ? current : previous;
     BattlePassButton* tile = page.Tile(answer.passStep, answer.isPremium);
-    if (!tile || tile->GetPassId() != answer.passId || !Confirms(ToLower(answer.state))) return;
+    if (!tile || tile->GetPassId() != answer.passId || !Confirms(Lower(answer.state))) return;
 
     if (!tile->IsClaimed()) {
         tile->Claim();

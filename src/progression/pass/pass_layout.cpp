@@ -38,8 +38,8 @@ void AddSeason(Object& page, const char* name, SeasonPage& season, MessageId cou
     AddPoster(season, countdown);
     Object& board = kit::Panel(*season.root, "progression/tracks", kStrip).object();
     season.scroll = AddRoad(board, {0, 0, kStrip.width - 20, kStrip.height - 20}, 130, 0);
-    Object& premium = kit::Ribbon(board, Tone::Gold, {0, 294, 340, 62}, msg::PassPremiumTrack).object();
-    kit::Picture(*premium.parent(), "icons/crown", {-138, 16, 52, 52}).object().Rotated(14);
+    Object& premium = kit::Ribbon(board, Tone::Gold, {0, 294, 370, 62}, msg::PassPremiumTrack).object();
+    kit::Picture(*premium.parent(), "icons/crown", {-172, 20, 56, 56}).object().Rotated(14);
     kit::Ribbon(board, Tone::Primary, {0, -286, 300, 54}, msg::PassFreeTrack);
 }
 

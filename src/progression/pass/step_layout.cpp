@@ -19,7 +19,7 @@ constexpr kit::Place kPrize{0, 0, 140, 116};
 constexpr kit::Place kStepMark{0, 0, 68, 68};
 
 // Three cards in a fan, which could be any of their kind.
-Object& AddCardFan(Object& prize, Tone tone, const Sprite& face) {
+Object& AddCardFan(Object& prize, Tone tone, const Sprite& face, float faceSize = 52) {
     Object& fan = kit::Box(prize, "cards");
     for (const float side : {-1.f, 1.f, 0.f}) {
         Image& card = kit::Tile(fan, tone, {side * 26, -std::abs(side) * 4, 70, 94});
@@ -27,7 +27,7 @@ Object& AddCardFan(Object& prize, Tone tone, const Sprite& face) {
         card.object().Rotated(-side * 16);
         kit::Panel(card.object(), "kit/night", {0, 3, 56, 72}).detailScale = 0.4f;
     }
-    kit::Picture(fan, face, {0, 3, 52, 52});
+    kit::Picture(fan, face, {0, 3, faceSize, faceSize});
     return fan;
 }
 
@@ -47,7 +47,7 @@ void AddPrizes(Object& prize, BattlePassButton& tile) {
         {"IsRandomAmmo1", AddCardFan(prize, AmmoTone(AmmoType::Ligh), "kit/question")},
         {"IsRandomAmmo2", AddCardFan(prize, AmmoTone(AmmoType::Medium), "kit/question")},
         {"IsRandomAmmo3", AddCardFan(prize, AmmoTone(AmmoType::Heavy), "kit/question")},
-        {"IsRandomTank", AddCardFan(prize, Tone::Confirm, TankPicture(1))},
+        {"IsRandomTank", AddCardFan(prize, Tone::Confirm, TankPicture(1), 112)},
     };
     AnimatorLayer& kinds = tile.animator->AddLayer().State("Unknown");
     for (const auto& [kind, picture] : prizes) {

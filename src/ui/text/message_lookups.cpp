@@ -10,6 +10,7 @@
 #include "msg/speeches.h"
 #include "social/clan/clan_records.h"
 #include "ui/text/message_manager.h"
+#include "msg/pass.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ std::string MessaageManager::GetAmmoResourceName(int number) {
 }
 
 std::string MessaageManager::GetChestName(int index) {
+    constexpr int kFirstPassChest = 6, kLastPassChest = 9;
+    if (index >= kFirstPassChest && index <= kLastPassChest) {
+        return GetMessage(msg::FirstPassChestName + index - kFirstPassChest);
+    }
     return GetMessage(index == kMissionChestIndex ? msg::MissionChestName : MessageId(msg::FirstChestName + index));
 }
 

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "core/state/shared_info.h"
+#include "engine/render/image.h"
+#include "engine/ui/snap_pager.h"
+#include "msg/common.h"
+#include "progression/arenas/arena_page.h"
+#include "progression/arenas/dialog_arena.h"
+#include "progression/levels/level_road.h"
+#include "server/players/player.h"
+#include "tools/harness/battle_pilot.h"
+#include "engine/core/lists.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+using testing::Contains;
+
+template <class Kind>
+Kind& OpenDialog() {
+    return DialogManager::instance->GetLastDialog()->object().Require<Kind>();
+}
+
+TEST(Levels, OnlyALevelGainedInPlayIsCelebrated) {
+    Harness game{{.account = Account::Beginner}};
+    game.EditPlayer([](server::Player& player) { player.xp = 40; });
+    game.SignIn();
+    game.Wait(2);
+    EXPECT_FALSE(game.Sees("LevelUp"));
+
+    SharedInfo::resources.XP = 100;
+    game.Until("LevelUp");
+    game.Tap(Vec2{680, 20});  // too early
+    game.Wait(2.5f);
+    EXPECT_THAT(Sight::Texts("LevelUp"), testing::IsSupersetOf({std::string("3"), Text(msg::IronMill)}));
+    game.Tap("LevelUp/btnBackground");
+    game.UntilGone("LevelUp");
+}
+
+TEST(Levels, TheRoadOpensWithThePlayerInTheMiddle) {
+    Harness game;
+    game.SignIn();
+    game.Tap("btnXP");
+    game.Wait(1);
+    auto& road = OpenDialog<DialogXPLevels>();
+    const C_Level last = SharedInfo::cache.biuldingLevels.Exp.back();
+    for (const int xp : {SharedInfo::resources.XP.Get(), 0, 55, last.LMinValue}) {
+        road.SetValue(xp);
+        EXPECT_NEAR(road.xpPointerRectTransform->Position().x, 680, 1) << xp;
+    }
+    road.SetValue(last.LMaxValue + 1000);
+    EXPECT_NEAR(road.xpPointerRectTransform->Position().x, 880, 1);
+}
+
+TEST(Arenas, AnArenaWonInBattleIsUnlockedOnceWithPagingBlocked) {
+    Harness game{{.account = Account::Beginner}};
+    game.EditPlayer([](server::Player& player) {
+ player.trophies = player.bestTrophies = 295;
+ player.wins = 20;  // past the requests for a rating
+ });
+    game.SignIn();
+    BattlePilot pilot(game);
+    pilot.Join(
+        {.adjust = [](BattleDatas& battle) { FindBy(battle.players, &C_PlayerState::IsAI, false)->Health *= 5; }});
+    pilot.PlayToResult();
+    pilot.LeaveResult();
+    game.Until("DialogArena");
+
+    const auto& carousel = OpenDialog<DialogArena>();
+    game.Tap("btnRight");
+    game.Drag({900, 400}, {300, 400});
+    EXPECT_EQ(carousel.arenaScroll->CurrentPage(), 2);
+    EXPECT_TRUE(carousel.arenaControllers[2]->maps[0]->Icon->grey);
+    EXPECT_TRUE(game.WaitFor([&] { return !carousel.isAnimating; }));
+    EXPECT_FALSE(carousel.arenaControllers[2]->ArenaPicture->grey);
+    EXPECT_THAT(Sight::Texts("arena2"), Contains("+300"));
+    game.Drag({900, 400}, {300, 400});
+    EXPECT_EQ(carousel.arenaScroll->CurrentPage(), 3);
+    EXPECT_TRUE(carousel.arenaControllers[3]->ArenaPicture->grey);
+    game.Tap("arena3/btnChestsInfo");
+    game.Until("DialogArenaChestInfo");
+    game.Back();
+    game.UntilGone("DialogArenaChestInfo");
+    game.Back();
+
+    game.Tap("btnArena");
+    game.Wait(0.2f);
+    EXPECT_FALSE(OpenDialog<DialogArena>().isAnimating);
+}
+
+TEST(Arenas, AmmoLiesInCentredRows) {
+    const Vec2 cell{100, 80};
+    EXPECT_EQ(ArenaController::AmmoPosition(4, 5, cell), (Vec2{200, -40}));
+    EXPECT_EQ(ArenaController::AmmoPosition(3, 6, cell), (Vec2{-100, -120}));
+    EXPECT_EQ(ArenaController::AmmoPosition(3, 7, cell), (Vec2{150, -40}));
+    EXPECT_EQ(ArenaController::AmmoPosition(6, 7, cell), (Vec2{100, -120}));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "tools/harness/pass.h"
+
+#include "core/state/shared_info.h"
+#include "server/players/player.h"
+#include "tools/tours/tour.h"
+
+namespace {
+
+void WalkPass(Tourist& game) {
+    SkipToNextSeason(game);
+    WinPassStars(game, 150);
+    SkipToNextSeason(game);
+    WinPassStars(game, 37);
+    game.SignIn();
+    game.Shot("menu-button", 2);
+    game.Tap("btnPass");
+    game.Wait(1);
+    game.Tap("free1/btnReward");
+    game.Shot("claiming", 0.4f);
+    game.Tap("btnPassDescription");
+    game.Shot("description", 2);
+    game.Back();
+    game.Tap("step3/btnBuy");
+    game.Wait(1);
+    for (int swipe = 0; swipe < 2; ++swipe) game.Drag({1300, 160}, {400, 160}, 1);
+    game.Shot("locked-steps", 2);
+    game.Tap("btnPrevPass");
+    game.Shot("last-season");
+}
+
+void WalkLevels(Tourist& game) {
+    game.SignIn();
+    game.Wait(2);
+    SharedInfo::profileData.XP = 120;
+    SharedInfo::resources.XP = 120;
+    game.Shot("level-up", 2.1f);
+    game.Tap("LevelUp/btnBackground");
+    game.Tap("btnXP");
+    game.Shot("road");
+}
+
+void WalkArenas(Tourist& game) {
+    game.EditPlayer([](server::Player& player) { player.trophies = player.bestTrophies = 1600; });
+    game.Launch();
+    game.Until("DialogArena");
+    game.Shot("new-arena-locked", 1);
+    game.Shot("new-arena", 0.8f);
+    game.Shot("reached", 2);
+    game.Tap("btnRight");
+    game.Shot("ahead", 1);
+    for (int page = 0; page < 6; ++page) game.Tap("btnLeft");
+    game.Shot("training-camp", 1);
+}
+
+const Tour pass("pass", WalkPass, Account::Beginner);
+const Tour levels("levels", WalkLevels, Account::Beginner);
+const Tour arenas("arena-carousel", WalkArenas, Account::Beginner);
+
+}  // namespace
