@@ -52,7 +52,7 @@ void AddIsland(Object& side, ArenaController& page) {
     Object& news = kit::Badge(side, Tone::Danger, {-150, 130, 200, 48}, msg::ArenaNew).root.Rotated(12);
 
     const auto lit = [&](float from) {
-        return Clip().Field(picture, &Image::grey, {{0, true}, {from, false}}).Active(halo, {{0, false}, {from, true}});
+        return Clip(from).Field(picture, &Image::grey, {{0, true}, {from, false}}).Active(halo, {{0, false}, {from, true}});
     };
     constexpr float kBreak = 1;
     const Clip unlock = Clip(2)
