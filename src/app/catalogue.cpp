@@ -15,6 +15,9 @@
 #include "garage/workshop/garage_layout.h"
 #include "menu/home/dialogs_layout.h"
 #include "menu/main/menu_layout.h"
+#include "progression/arenas/arena_layout.h"
+#include "progression/levels/levels_layout.h"
+#include "progression/pass/pass_layout.h"
 #include "progression/quests/quest_layout.h"
 #include "progression/referral/referral_layout.h"
 #include "shop/chests/chest_dialogs_layout.h"
@@ -27,9 +30,6 @@
 #include "ui/inbox/inbox_layout.h"
 #include "ui/notices/notices_layout.h"
 #include "ui/settings/settings_layout.h"
-#include "progression/arenas/arena_layout.h"
-#include "progression/levels/levels_layout.h"
-#include "progression/pass/pass_layout.h"
 
 namespace {
 

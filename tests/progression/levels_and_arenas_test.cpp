@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/state/shared_info.h"
+#include "engine/core/lists.h"
 #include "engine/render/image.h"
 #include "engine/ui/snap_pager.h"
 #include "msg/common.h"
@@ -9,7 +10,6 @@
 #include "progression/levels/level_road.h"
 #include "server/players/player.h"
 #include "tools/harness/battle_pilot.h"
-#include "engine/core/lists.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
 
@@ -56,9 +56,9 @@ TEST(Levels, TheRoadOpensWithThePlayerInTheMiddle) {
 TEST(Arenas, AnArenaWonInBattleIsUnlockedOnceWithPagingBlocked) {
     Harness game{{.account = Account::Beginner}};
     game.EditPlayer([](server::Player& player) {
- player.trophies = player.bestTrophies = 295;
- player.wins = 20;  // past the requests for a rating
- });
+        player.trophies = player.bestTrophies = 295;
+        player.wins = 20;  // past the requests for a rating
+    });
     game.SignIn();
     BattlePilot pilot(game);
     pilot.Join(

@@ -146,7 +146,8 @@ TEST(PassRules, TheButtonCountsDownOnlyForAPlayerWhoHasCaughtUp) {
     const DateTime tomorrow = now + 24h, nextSeason = now + 240h;
     const auto season = [](std::vector<DateTime> unlocks) {
         BattlePass pass;
-        for (const DateTime at : unlocks) pass.FreeRewareds.push_back({.id = Count(pass.FreeRewareds) + 1, .unlockTime = at});
+        for (const DateTime at : unlocks)
+            pass.FreeRewareds.push_back({.id = Count(pass.FreeRewareds) + 1, .unlockTime = at});
         return pass;
     };
     EXPECT_EQ(PassEndedUntil(season({now, now, tomorrow}), 29, nextSeason), std::nullopt);

@@ -6,12 +6,12 @@
 #include "engine/core/time.h"
 #include "garage/deck/deck_screen.h"
 #include "msg/common.h"
+#include "progression/pass/pass_screen.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/door/door_overlay.h"
 #include "ui/sound/sfx_manager.h"
 #include "ui/sound/voice_manager.h"
 #include "ui/text/text.h"
-#include "progression/pass/pass_screen.h"
 
 namespace {
 

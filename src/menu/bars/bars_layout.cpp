@@ -4,10 +4,10 @@
 #include "menu/bars/counter_bar.h"
 #include "menu/bars/progress_bars.h"
 #include "menu/bars/resource_bar.h"
-#include "ui/kit/kit.h"
-#include "ui/rewards/icon_flight.h"
 #include "progression/levels/level_up.h"
 #include "progression/levels/levels_layout.h"
+#include "ui/kit/kit.h"
+#include "ui/rewards/icon_flight.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "menu/main/menu_controller.h"
 #include "menu/main/menu_rules.h"
 #include "platform/services.h"
+#include "progression/pass/pass_menu_button.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/inbox/last_seen.h"
 #include "ui/kit/theme.h"
@@ -20,7 +21,6 @@
 #include "ui/rewards/icon_flight.h"
 #include "ui/sound/sfx_manager.h"
 #include "ui/sound/voice_manager.h"
-#include "progression/pass/pass_menu_button.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "menu/reminders.h"
 #include "msg/menu.h"
 #include "platform/services.h"
+#include "progression/pass/pass_menu_button.h"
 #include "shop/reveals/chest_displayer.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/ads/video_ad_manager.h"
@@ -30,7 +31,6 @@
 #include "ui/pictures.h"
 #include "ui/sound/voice_manager.h"
 #include "ui/text/text.h"
-#include "progression/pass/pass_menu_button.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "menu/reminders.h"
 #include "msg/common.h"
 #include "msg/menu.h"
+#include "progression/pass/pass_layout.h"
+#include "progression/pass/pass_screen.h"
 #include "shop/chests/chest_slots.h"
 #include "shop/chests/chest_slots_layout.h"
 #include "shop/reveals/card_displayer.h"
@@ -31,8 +33,6 @@
 #include "ui/rewards/icon_flight.h"
 #include "ui/sound/sound_layout.h"
 #include "ui/widgets/clock.h"
-#include "progression/pass/pass_layout.h"
-#include "progression/pass/pass_screen.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "msg/common.h"
 #include "msg/menu.h"
 #include "platform/services.h"
+#include "progression/pass/pass_menu_button.h"
 #include "progression/quests/claimed_rewards.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/clock.h"
-#include "progression/pass/pass_menu_button.h"
 
 namespace {
 

@@ -52,7 +52,9 @@ void AddIsland(Object& side, ArenaController& page) {
     Object& news = kit::Badge(side, Tone::Danger, {-150, 130, 200, 48}, msg::ArenaNew).root.Rotated(12);
 
     const auto lit = [&](float from) {
-        return Clip(from).Field(picture, &Image::grey, {{0, true}, {from, false}}).Active(halo, {{0, false}, {from, true}});
+        return Clip(from)
+            .Field(picture, &Image::grey, {{0, true}, {from, false}})
+            .Active(halo, {{0, false}, {from, true}});
     };
     constexpr float kBreak = 1;
     const Clip unlock = Clip(2)
@@ -101,9 +103,11 @@ void AddScenery(Object& root, ArenaController& page) {
     const int arena = page.ArenaId;
     Object& side = kit::Box(root, "scenery", kit::Mirrored({280, 0}));
     AddIsland(side, page);
-    const std::string name = page.isTutorialArena ? Text(msg::ArenaTrainingCamp) : MessaageManager::GetArenaName(arena - 1);
+    const std::string name =
+        page.isTutorialArena ? Text(msg::ArenaTrainingCamp) : MessaageManager::GetArenaName(arena - 1);
     kit::Ribbon(side, Tone::Gold, {0, 208, 440, 78}, name);
-    if (!page.isTutorialArena) kit::Badge(side, Tone::Primary, {0, 258, 150, 36}, MessaageManager::GetArenaNumber(arena));
+    if (!page.isTutorialArena)
+        kit::Badge(side, Tone::Primary, {0, 258, 150, 36}, MessaageManager::GetArenaNumber(arena));
 
     Object& row = kit::Row(side, {0, -210, 510, 104}, 12);
     const auto picture = [&] { return fmt::format("progression/map_{}_{}", arena, page.maps.size()); };
@@ -128,7 +132,9 @@ void AddOffer(Object& root, ArenaController& page) {
     kit::Title(well, {0, 118, 480, 40}, msg::ArenaAmmo, 26).color = palette::Yellow;
     page.ammoPanel = kit::Box(well, "ammo", {0, -22, 520, 0});
     const float size = page.isTutorialArena ? 68 : 96;
-    page.arenaAmmoButtonPrefab = [size](Object& button) { AddArenaAmmo(button.Anchored(Anchor::Top).Sized(size, size)); };
+    page.arenaAmmoButtonPrefab = [size](Object& button) {
+        AddArenaAmmo(button.Anchored(Anchor::Top).Sized(size, size));
+    };
 
     // Nothing is won in the training camp.
     if (!page.isTutorialArena) return;

@@ -78,7 +78,8 @@ void BuildPanel(Object& root) {
 void AddPointer(Object& parent, DialogXPLevels& dialog) {
     Object& pointer = kit::Box(parent, "pointer");
     dialog.xpPointerRectTransform = pointer;
-    Object& tank = kit::Picture(pointer, TankPicture(SharedInfo::profileData.SelectedTankId), {0, 116, 186, 130}).object();
+    Object& tank =
+        kit::Picture(pointer, TankPicture(SharedInfo::profileData.SelectedTankId), {0, 116, 186, 130}).object();
     kit::Animate(tank, kit::Bob(tank, {0, 2}, 0.3f));
     Object& tag = kit::Bubble(pointer, {0, -48, 136, 52}, {0, 60});
     dialog.txtXP = kit::Amount(tag, "icons/xp", {0, 1, 116, 36}).text;
@@ -124,17 +125,18 @@ XPLevelupController& AddLevelUpPopup(Object& parent) {
 
     // The star swells with the old number, and bursts into the new one.
     constexpr float kBurst = 0.8f, kCards = 1.2f, kSettled = 1.8f;
-    Clip show = kit::FadeIn(root)
-                    .Scale(star, {{0, 0}, {0.3f, 0.8f, Ease::OutBack}, {0.7f, 0.7f}, {kBurst, 1.35f}, {1.2f, 1, Ease::OutBack}})
-                    .With(kit::Shake(star), 0.35f)
-                    .Active(popup.txtOldLevel->object(), {{0, true}, {kBurst, false}})
-                    .Active(popup.txtNewLevel->object(), {{0, false}, {kBurst, true}})
-                    .Active(confetti, {{0, false}, {kBurst, true}})
-                    .With(kit::Pop(rays, 0, 0.4f), kBurst)
-                    .With(kit::Pop(ribbon, 0, 0.35f), kBurst)
-                    .With(kit::FadeIn(hint), kSettled)
-                    .Event(kCards, popup, &XPLevelupController::_ShowCards)
-                    .Event(kSettled, popup, &XPLevelupController::_CloseEnable);
+    Clip show =
+        kit::FadeIn(root)
+            .Scale(star, {{0, 0}, {0.3f, 0.8f, Ease::OutBack}, {0.7f, 0.7f}, {kBurst, 1.35f}, {1.2f, 1, Ease::OutBack}})
+            .With(kit::Shake(star), 0.35f)
+            .Active(popup.txtOldLevel->object(), {{0, true}, {kBurst, false}})
+            .Active(popup.txtNewLevel->object(), {{0, false}, {kBurst, true}})
+            .Active(confetti, {{0, false}, {kBurst, true}})
+            .With(kit::Pop(rays, 0, 0.4f), kBurst)
+            .With(kit::Pop(ribbon, 0, 0.35f), kBurst)
+            .With(kit::FadeIn(hint), kSettled)
+            .Event(kCards, popup, &XPLevelupController::_ShowCards)
+            .Event(kSettled, popup, &XPLevelupController::_CloseEnable);
     popup.animator = root.Add<Animator>();
     popup.animator->State("Waiting")
         .Triggered("Show", show)

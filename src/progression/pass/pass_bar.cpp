@@ -7,7 +7,8 @@
 #include "engine/ui/button.h"
 #include "progression/pass/pass_rules.h"
 
-void BattlePassBar::Initial(const PassStep& step, float width, bool lastStep, int passStars, Callback<int> clickAction) {
+void BattlePassBar::Initial(const PassStep& step, float width, bool lastStep, int passStars,
+                            Callback<int> clickAction) {
     step_ = step;
     isLastStep = lastStep;
     _click = std::move(clickAction);

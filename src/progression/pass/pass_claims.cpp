@@ -53,7 +53,8 @@ void BattlePassController::Reveal(const Reward& reward, Object& tile) {
         case ShopStuffType::Tank: cardDisplayer->Show(reward.id, reward.value, reward.type); break;
         default: break;
     }
-    if (const auto& chest = reward.chestDetail) shopChestDisplayer->Show(static_cast<int>(chest->ChestId), *chest, true);
+    if (const auto& chest = reward.chestDetail)
+        shopChestDisplayer->Show(static_cast<int>(chest->ChestId), *chest, true);
     if (reward.type == ShopStuffType::Ammo || reward.chestDetail) SceneSwitcher::instance->ReloadPlayerAmmoes();
 }
 
@@ -86,7 +87,8 @@ Sequence BattlePassController::FillBarAnimation(int startStar, int buyedStepId) 
     PlayUiSound("IconReady");
     BattlePassBar* leadingUp = current.Bar(buyedStepId - 1);
     for (int frame = 1; frame <= kFillFrames; ++frame) {
-        const float stars = Lerp<float>(StarsTowardNextPassStep(startStar), kStarsPerPassStep, Ratio(frame, kFillFrames));
+        const float stars =
+            Lerp<float>(StarsTowardNextPassStep(startStar), kStarsPerPassStep, Ratio(frame, kFillFrames));
         if (leadingUp) leadingUp->ChangeValue(ToInt(stars));
         co_await Seconds(kFillSeconds / kFillFrames);
     }

@@ -69,7 +69,8 @@ void AddControls(Object& page, BattlePassController& pass) {
     pass.objPrevPassNotification = badge.root;
     pass.txtPrevPassNotification = badge.text;
 
-    const auto active = kit::Badge(*pass.current.root, Tone::Gold, {kPosterX + 10, -328, 290, 46}, msg::PassPremiumActive);
+    const auto active =
+        kit::Badge(*pass.current.root, Tone::Gold, {kPosterX + 10, -328, 290, 46}, msg::PassPremiumActive);
     active.text.object().At(12, 0).Sized(224, 44);
     kit::Picture(active.root, "icons/crown", {6, 4, 60, 60, Anchor::Left});
     pass.objCurrentPassActivated = active.root;

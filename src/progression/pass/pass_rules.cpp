@@ -22,8 +22,9 @@ bool IsUnlocked(const PassReward& reward) {
 int CountReachedRewards(const std::optional<BattlePass>& season, int stars) {
     if (!season || season->id == -1) return 0;
     const auto count = [stars](const std::vector<PassReward>& track) {
-        return static_cast<int>(std::ranges::count_if(
-            track, [stars](const PassReward& reward) { return !reward.claimed && reward.id <= ReachedPassStep(stars); }));
+        return static_cast<int>(std::ranges::count_if(track, [stars](const PassReward& reward) {
+            return !reward.claimed && reward.id <= ReachedPassStep(stars);
+        }));
     };
     return count(season->FreeRewareds) + (season->PremiumActivated ? count(season->PremiumRewards) : 0);
 }

@@ -102,8 +102,9 @@ void BattlePassController::ShowPage(const SeasonPage& page) {
 }
 
 void BattlePassController::ShowDescription() {
-    ShowDialog("DialogBoxBattlePassDescription",
-               {.defaultPosition = btnPassDescription->object().Position() + kDescriptionOffset, .hideDarkPanel = true});
+    ShowDialog(
+        "DialogBoxBattlePassDescription",
+        {.defaultPosition = btnPassDescription->object().Position() + kDescriptionOffset, .hideDarkPanel = true});
 }
 
 void BattlePassController::ShowHeader(SeasonPage& page, const std::optional<BattlePassMetaData>& metaData) {

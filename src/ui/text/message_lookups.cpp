@@ -7,10 +7,10 @@
 #include "msg/common.h"
 #include "msg/locations.h"
 #include "msg/news.h"
+#include "msg/pass.h"
 #include "msg/speeches.h"
 #include "social/clan/clan_records.h"
 #include "ui/text/message_manager.h"
-#include "msg/pass.h"
 
 namespace {
 
