@@ -22,6 +22,7 @@
 #include "progression/referral/referral_layout.h"
 #include "shop/chests/chest_dialogs_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
+#include "social/clan/clan_layout.h"
 #include "social/profile/profile_layout.h"
 #include "tutorial/dialogs/dialogs_layout.h"
 #include "ui/developer/tools_layout.h"
@@ -123,6 +124,15 @@ const Entry kDialogs[] = {
     // Clans and profiles
     {"DialogProfile", BuildDialogProfile},
     {"DialogProfileOtherPlayers", BuildDialogOtherProfile},
+    {"DialogClanSearchSettings", BuildDialogClanSearchSettings},
+    {"DialogClanLocation", BuildDialogClanLocation},
+    {"DialogSelectClanFlag", BuildDialogSelectClanFlag},
+    {"DialogClanSettings", BuildDialogClanSettings},
+    {"DialogClanDetails", BuildDialogClanDetails},
+    {"DialogBoxClanMemberManage", BuildDialogClanMemberManage},
+    {"DialogBoxMemberInfo", BuildDialogMemberInfo},
+    {"DialogSendClanMessage", BuildDialogSendClanMessage},
+    {"DialogNotValidAmmo", BuildDialogNotValidAmmo},
 
     // Pass, quests, referral, levels and arenas
     {"DialogQuest", BuildDialogQuest},

@@ -7,6 +7,7 @@
 #include "garage/deck/deck_screen.h"
 #include "msg/common.h"
 #include "progression/pass/pass_screen.h"
+#include "social/clan/page/clan_screen.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/door/door_overlay.h"
 #include "ui/sound/sfx_manager.h"
@@ -58,6 +59,7 @@ void SceneSwitcher::ShowMainMenu() {
 
 void SceneSwitcher::ShowClan() {
     ShowPage(SCENE_CLAN, *clanPage);
+    clanPage->Require<Clan>().Enable();
 }
 
 void SceneSwitcher::ShowSelectWeapon() {
@@ -132,7 +134,9 @@ void SceneSwitcher::GetClanMessageComplete(const ClanMessage& message) {
     }
 }
 
-void SceneSwitcher::ShowOwnClan() {}
+void SceneSwitcher::ShowOwnClan() {
+    clanPage->Require<Clan>().ShowClan(true);
+}
 
 void SceneSwitcher::LoadPlayerAmmoes() {
     InvokeRepeating("RequestPlayerAmmo", 0, 1, [] { client().RequestPlayerAmmo(); });

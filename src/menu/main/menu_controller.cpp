@@ -1,6 +1,7 @@
 #include "menu/main/menu_controller.h"
 
 #include "core/connection/connection_overlay.h"
+#include "core/pages/scene_switcher.h"
 #include "core/sign_in/restart.h"
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
@@ -147,8 +148,9 @@ void UIController::FrameStep() {
         if (Input::WentDown(key) && !InputField::AnyFocused()) skinDisplayer->Show(tankId, skin);
     }
 
-    // The key that closes the last dialog must not also ask to quit.
-    const bool covered = std::exchange(dialogWasOpen_, IsDialogOpen()) || IsDialogOpen();
+    // The key that closes the last dialog, or leaves another page, must not also ask to quit.
+    const bool away = IsDialogOpen() || !SceneSwitcher::instance->mainMenuPage->IsActive();
+    const bool covered = std::exchange(dialogWasOpen_, away) || away;
     if (!Input::WentDown(Key::Escape) || !inputEnabled || covered || skinDisplayer->HasDialog()) return;
     ShowDialog("DialogYesNo", {Text(msg::QuitTitle), Text(msg::QuitQuestion), {this, World::RequestQuit}});
 }

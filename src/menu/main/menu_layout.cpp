@@ -24,6 +24,7 @@
 #include "shop/reveals/card_displayer.h"
 #include "shop/reveals/chest_displayer.h"
 #include "shop/reveals/reveal_layout.h"
+#include "social/clan/clan_layout.h"
 #include "tutorial/gift_popup.h"
 #include "tutorial/overlay/overlay_layout.h"
 #include "ui/dialogs/dialog_layout.h"
@@ -180,6 +181,7 @@ void AddControls(Object& page, UIController& menu) {
 // The pages that are not shown at first.
 void AddOtherPages(Object& screen, SceneSwitcher& switcher) {
     switcher.clanPage = kit::Page(screen, "ClanPage").Hidden();
+    BuildClanPage(*switcher.clanPage);
 
     switcher.deckPage = kit::Page(screen, "DeckPage").Hidden();
     switcher.selectBullet = BuildDeckPage(*switcher.deckPage);

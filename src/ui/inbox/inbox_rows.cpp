@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "msg/dialogs.h"
+#include "social/clan/details/member_info.h"
 #include "ui/notices/dialog_whats_new.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
@@ -46,4 +47,7 @@ void InboxUpdateDialog::Fill(const C_Inbox& data) {
 void InboxClanMessage::Fill(const C_Inbox& data) {
     txtTitle->text = data.SenderName;
     txtComments->text = data.Message;
+    btn->onClick.Add(this, [this, senderId = data.SenderId] {
+        DialogBoxMemberInfo::Open(object().Position() + Vec2{0, -15}, "", senderId);
+    });
 }

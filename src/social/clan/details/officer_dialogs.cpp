@@ -1,0 +1,58 @@
+#include "social/clan/details/officer_dialogs.h"
+
+#include "core/protocol/client.h"
+#include "core/state/shared_info.h"
+#include "engine/core/strings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "msg/clans.h"
+#include "msg/common.h"
+#include "social/clan/chat/clan_chat.h"
+#include "social/clan/page/clan_form.h"
+#include "social/clan/page/clan_screen.h"
+#include "ui/text/text.h"
+
+namespace {
+
+enum UpdateResult { kSaved, kNoClan, kNotAllowed };
+
+}  // namespace
+
+void DialogClanSettings::Initial(const ClanData& clanData) {
+    form->Fill(clanData);
+    btnCreate->onClick.Add(this, &DialogClanSettings::Save);
+}
+
+void DialogClanSettings::Save() {
+    const auto settings = form->CheckedSettings();
+    if (!settings) return;
+    sent_ = *settings;
+    client().updateClanComplete.Bind(this, &DialogClanSettings::UpdateClanComplete);
+    InvokeRepeating("UpdateClan", 0, 1, [this] { client().UpdateClan(sent_); });
+}
+
+void DialogClanSettings::UpdateClanComplete(int result) {
+    if (!IsInvoking("UpdateClan")) return;
+    CancelInvoke("UpdateClan");
+    if (result == kSaved) {
+        SharedInfo::playerClan.name = sent_.name;
+        SharedInfo::playerClan.flag = sent_.flag;
+        if (ClanChat::instance) ClanChat::instance->Reinitial();
+        OkButton_Click();
+    } else if (result == kNoClan) {
+        ForgetOwnClan();
+    } else if (result == kNotAllowed) {
+        Toast(msg::RankDoesNotAllow);
+    }
+}
+
+void DialogSendClanMessage::Launch() {
+    btnSend->onClick.Add(this, &DialogSendClanMessage::BtnSend_Click);
+}
+
+void DialogSendClanMessage::BtnSend_Click() {
+    const std::string message = Trim(inputFieldMessage->Text());
+    if (message.empty()) return Toast(msg::WriteSomethingFirst);
+    if (!client().ClanPushMessage(message)) return Toast(msg::NoConnection);
+    Close();
+}

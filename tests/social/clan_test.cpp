@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "core/pages/scene_switcher.h"
+#include "core/state/shared_info.h"
+#include "engine/core/lists.h"
+#include "engine/text/label.h"
+#include "msg/clans.h"
+#include "msg/common.h"
+#include "social/clan/clan_rules.h"
+#include "tools/harness/second_player.h"
+#include "ui/text/text.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(ClanRules, RightsFollowTheRanks) {
+    using enum ClanPost;
+    const std::tuple<ClanPost, ClanPost, MemberRights> cases[] = {{CoLeader, Leader, {true, true, true}},
+                                                                  {Elder, CoLeader, {false, true, true}},
+                                                                  {Member, CoLeader, {true, false, true}},
+                                                                  {Member, Elder, {false, false, true}},
+                                                                  {Elder, Elder, {}},
+                                                                  {Leader, CoLeader, {}}};
+    for (const auto& [member, viewer, rights] : cases) EXPECT_EQ(RightsOver(member, viewer), rights);
+}
+
+TEST(ClanRules, TypedValuesAreKeptInBounds) {
+    EXPECT_EQ(SteppedTrophyMinimum(250, -1), 0);
+    EXPECT_EQ(SteppedTrophyMinimum(4750, 1), 5000);
+    EXPECT_FALSE(IsLongEnoughForClanName("  ش "));
+    EXPECT_TRUE(IsLongEnoughForClanName("ab"));
+    EXPECT_EQ(LocationOf({.Province = "north"}), 8);
+    EXPECT_EQ(RemoveEmojies("a😀ش\uFFFD☺"), "a^^ش^☺");
+}
+
+class ClanHall : public testing::Test {
+protected:
+    ClanHall() {
+        game.SignIn();
+        game.Tap("btnClan");
+    }
+
+    void Fill(const char* field, std::string_view text) {
+        game.Tap(field);
+        game.Type(text);
+    }
+    void TapAll(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) game.Tap(button);
+    }
+    bool SoonReads(const std::string& text) {
+        return game.WaitFor([&] { return game.Reads(text); }, 5);
+    }
+    std::string RivalsClan(bool byApproval) {
+        const Json charter{{"Name", "Owls"},  {"Flag", 2},         {"Banner", ""},
+                           {"Province", "0"}, {"MinTrophyReq", 0}, {"AcceptRequire", byApproval}};
+        return other.Send("CreateClan", charter)["ClanId"].Text();
+    }
+    void Apply(const std::string& name) {
+        Fill("inputSearch", name + "\n");
+        game.Wait(0.5f);
+        TapAll({"clanRow", "btnRequest"});
+        game.Wait(0.5f);
+    }
+    void JoinOwls() {
+        RivalsClan(false);
+        Apply("owls");
+        game.Until("ClanChat");
+    }
+    // The first friendly battle sends the player to the deck screen.
+    void ChooseDeck() { TapAll({"btnFriendlyBattle", "DialogNotValidAmmo/btnOK", "DeckPage/btnClose"}); }
+    Json OthersMembers() { return other.Send("GetClan")["Members"]; }
+
+    Harness game;
+    SecondPlayer other{game, "Mina"};
+};
+
+TEST_F(ClanHall, AFounderAcceptsChatsPromotesBroadcastsAndRemoves) {
+    game.wire().faults.duplicate = 1;
+    const int left = game.Player().metal - SharedInfo::cache.gameConfigs.CreateClanMetalRequire;
+    TapAll({"tabCreate", "btnCreate"});
+    EXPECT_TRUE(SoonReads(Text(msg::ClanNameTooShort)));
+    Fill("inputClanName", " جغدها ");
+    TapAll(
+        {"type/btnRight", "trophies/btnRight", "btnFlag", "flag#6", "btnSelectLocation", "btnLocation#2", "btnCreate"});
+    game.Until("ClanChat");
+    EXPECT_EQ(SharedInfo::resources.Metal(), left);
+
+    const Json clan = other.Send("SearchClan", {{"Name", "جغدها"}, {"Flag", 7}, {"Province", "2"}})["Clans"][0];
+    EXPECT_EQ(clan["MinTrophyReq"].Int(), 500);
+    game.Wait(0.5f);
+    other.Send("JoinClan", {{"ClanId", clan["Id"]}});
+    game.Tap("btnAccept");
+    game.UntilGone("requestRow");
+    other.Say("Hello there");
+    Fill("inputMessage", "سلام مینا\n");
+    EXPECT_TRUE(SoonReads("Hello there"));
+    game.Wait(0.5f);
+    EXPECT_EQ(other.received.back().payload["Message"]["Message"].Text(), "سلام مینا");
+
+    TapAll({"btnClanDetails", "memberRow#1", "btnPromote"});
+    game.Wait(0.5f);
+    EXPECT_THAT(Sight::Texts("memberRow#1"), Contains(Text(msg::ClanElder)));
+    EXPECT_EQ(OthersMembers()[1]["Post"].Int(), 1);
+    game.Tap("btnBroadcast");
+    Fill("inputBroadcast", "  Train tonight ");
+    TapAll({"DialogSendClanMessage/btnSend", "btnLeave", "btnYes"});
+    EXPECT_TRUE(SoonReads(Text(msg::LeaderMustHandOver)));
+    EXPECT_EQ(other.State().inbox.back().text, "Train tonight");
+
+    TapAll({"memberRow#1", "btnKick"});
+    game.UntilGone("memberRow#1");
+    EXPECT_TRUE(other.Send("GetClan")["Clan"].IsNull());
+    game.Tap("DialogClanDetails/btnSettings");
+    Fill("DialogClanSettings/inputClanName", "!");
+    game.Tap("btnSave");
+    game.UntilGone("DialogClanDetails");
+    EXPECT_EQ(SharedInfo::playerClan.name.size(), std::string("جغدها!").size());
+    TapAll({"btnClanDetails", "btnLeave", "btnYes"});
+    game.Until("tabCreate");
+}
+
+TEST_F(ClanHall, AnApplicantIsAcceptedWhileAwayAndLaterRemoved) {
+    const std::string id = RivalsClan(true);
+    Apply("owl");
+    EXPECT_TRUE(SoonReads(Text(msg::JoinRequestSent)));
+    game.Back();
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Sees("DialogYesNo"));
+    other.Send("RequestProcess", {{"ReqId", game.Player().displayId}, {"DoWhat", 0}});
+    game.Wait(1);
+    EXPECT_EQ(SharedInfo::playerClan.id, id);
+
+    TapAll({"btnClan", "btnClanDetails", "memberRow#0"});
+    game.Until("btnProfile");
+    for (const char* button : {"btnKick", "btnPromote", "btnBroadcast"}) EXPECT_FALSE(game.Sees(button)) << button;
+    other.Send("RevokeMember", {{"MemberId", game.Player().displayId}});
+    game.Until("tabCreate");
+    EXPECT_FALSE(SharedInfo::playerClan.HasClan());
+}
+
+TEST_F(ClanHall, AMatesProfileOpensFromTheMemberListAndFromTheChat) {
+    JoinOwls();
+    game.Wait(0.5f);
+    other.Say("Hi");
+    const auto showsMina = [&] {
+        game.Wait(1);
+        return Holds(Sight::Texts("DialogProfileOtherPlayers"), "Mina");
+    };
+    TapAll({"textRow", "btnShowProfile"});
+    EXPECT_TRUE(showsMina());
+    game.Back();
+    TapAll({"btnClanDetails", "memberRow#0", "DialogBoxClanMemberManage/btnProfile"});
+    EXPECT_TRUE(showsMina());
+}
+
+TEST_F(ClanHall, NewsOfAnEarlierClanDoesNotEndANewMembership) {
+    JoinOwls();
+    TapAll({"tabSearch", "clanRow", "btnLeave", "btnYes"});
+    game.Until("tabCreate");
+    TapAll({"clanRow", "btnRequest"});
+    game.Wait(2);
+    EXPECT_TRUE(game.Sees("ClanChat"));
+}
+
+TEST_F(ClanHall, HostileLinesStayInsideTheirRowAndGroupForFiveMinutes) {
+    JoinOwls();
+    game.Wait(0.5f);
+    for (const std::string& line : {std::string(300, 'W'), std::string("<color=#ff0000>\"a\", {0}\n\n\nب\u202E😀")}) {
+        other.Say(line);
+        game.Wait(0.2f);
+        game.SkipTime(std::chrono::seconds(295));
+    }
+    game.Wait(1);
+    const auto rows = Sight::FindVisible("textRow");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_THAT(Sight::Texts("textRow"), Contains(HasSubstr("<color=#ff0000>\"a\", {0}")));
+    for (const Label* label : rows[0]->GetAllInChildren<Label>()) {
+        const Rect text = label->object().WorldMatrix().Bounds(label->TextRect());
+        EXPECT_FALSE(label->IsCut());
+        EXPECT_TRUE(rows[0]->WorldRect().Contains(text.min) && rows[0]->WorldRect().Contains(text.max)) << label->text;
+    }
+    game.SkipTime(std::chrono::seconds(10));
+    other.Say("later");
+    game.Until("textRow#1");
+}
+
+TEST_F(ClanHall, ALineTypedOfflineIsKept) {
+    JoinOwls();
+    game.wire().Attach(nullptr);
+    game.Wait(0.5f);
+    Fill("inputMessage", "anyone?\n");
+    EXPECT_TRUE(SoonReads(Text(msg::NoConnection)));
+    EXPECT_TRUE(game.Reads("anyone?"));
+}
+
+TEST_F(ClanHall, AChallengeIsWithdrawnBehindTheDoorsAndAMatesIsFought) {
+    JoinOwls();
+    ChooseDeck();
+    game.Tap("btnFriendlyBattle");
+    game.Wait(3);
+    game.Tap("btnCancelFriendlyBattle");
+    game.Wait(2);
+    EXPECT_FALSE(SceneSwitcher::instance->DoorIsClosed());
+
+    const auto challenge = [&] { return other.Send("ClanBattle", {{"Deck", other.Deck()}}); };
+    challenge();
+    game.Reach("btnAcceptBattle");
+    game.wire().holdAnswers = true;
+    other.Send("LeftClanBattle", Json::Object());
+    game.Tap("btnAcceptBattle");
+    EXPECT_TRUE(SceneSwitcher::instance->DoorIsClosed());
+    game.wire().holdAnswers = false;
+    game.Wait(3);
+    EXPECT_FALSE(SceneSwitcher::instance->DoorIsClosed());
+
+    challenge();
+    game.Tap("btnAcceptBattle");
+    game.Until("battleScene");
+    EXPECT_THAT(other.received, Contains(testing::Field(&WireMessage::name, "joinBattleComplete")));
+}
+
+TEST_F(ClanHall, AloneTheComputersLetThePlayerInAndFight) {
+    TapAll({"btnFilters", "type/btnRight", "btnOK"});  // from any type down to approval only
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Reads("Iron Rain"));
+    TapAll({"clanRow", "btnRequest"});
+    game.Until("ClanChat");
+    game.Wait(0.5f);
+    ChooseDeck();
+    game.Tap("btnFriendlyBattle");
+    game.Until("battleScene");
+    EXPECT_TRUE(SharedInfo::battleData.players.at(1).IsAI);
+}
+
+}  // namespace
