@@ -140,7 +140,7 @@ TEST_F(ClanHall, AnApplicantIsAcceptedWhileAwayAndLaterRemoved) {
     EXPECT_FALSE(SharedInfo::playerClan.HasClan());
 }
 
-TEST_F(ClanHall, AMatesProfileOpensFromTheMemberListAndFromTheChat) {
+TEST_F(ClanHall, AMatesProfileOpensFromTheChatTheMemberListAndTheInbox) {
     JoinOwls();
     game.Wait(0.5f);
     other.Say("Hi");
@@ -152,6 +152,12 @@ TEST_F(ClanHall, AMatesProfileOpensFromTheMemberListAndFromTheChat) {
     EXPECT_TRUE(showsMina());
     game.Back();
     TapAll({"btnClanDetails", "memberRow#0", "DialogBoxClanMemberManage/btnProfile"});
+    EXPECT_TRUE(showsMina());
+
+    other.Send("ClanPushMessage", {{"Message", "Train tonight"}});
+    game.Quit();
+    game.SignIn();
+    TapAll({"btnMenu", "btnMessages", "tabClan", "message", "btnShowProfile"});
     EXPECT_TRUE(showsMina());
 }
 
