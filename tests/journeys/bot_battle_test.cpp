@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/field/tank/tank_controller.h"
+#include "battle/field/terrain/ground.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/bot/tank_ai.h"
 #include "battle/shot/field_object.h"
@@ -9,6 +10,8 @@
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
 #include "engine/scene/world.h"
 #include "server/players/player.h"
 #include "tools/harness/battle_pilot.h"
@@ -71,6 +74,10 @@ TEST_F(BotBattle, HoldingFireTooLongLoses) {
     pilot.CollectSpoils();
     EXPECT_FALSE(pilot.battle().WINNER || pilot.battle().DRAW);
     EXPECT_TRUE(pilot.own().exploded);
+    game.Wait(1.5f);
+    const auto draws = BuildDrawList()->batches.size();
+    pilot.battle().field.terrain->object().SetActive(false);
+    EXPECT_EQ(BuildDrawList()->batches.size(), draws) << "the field is not drawn under the result";
     pilot.LeaveResult();
     EXPECT_LE(game.Player().trophies, before.trophies);
 }

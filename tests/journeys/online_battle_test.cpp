@@ -16,15 +16,15 @@ namespace {
 
 constexpr int kTrophies = 100;
 
-// Ammo far above the tanks' level keeps a battle to a few turns, and the first player's armour decides it.
+// An uneven pair, so that the battle takes only a few turns and is never a draw.
 std::array<std::string, 2> Rivals(server::GameServer& server) {
     const std::array ids{server::CreateVeteran(server, "Rostam"), server::CreateVeteran(server, "Sohrab")};
-    for (const std::string& id : ids) {
-        server.EditPlayer(id, [&](server::Player& player) {
-            player.trophies = kTrophies;
-            player.tanks.at(player.selectedTank).level = id == ids[0] ? 12 : 1;
-        });
-    }
+    for (const std::string& id : ids)
+        server.EditPlayer(id, [](server::Player& player) { player.trophies = kTrophies; });
+    server.EditPlayer(ids[1], [](server::Player& underdog) {
+        underdog.tanks.at(underdog.selectedTank).level = 1;
+        for (auto& [id, ammo] : underdog.ammo) ammo.level = 1;
+    });
     return ids;
 }
 

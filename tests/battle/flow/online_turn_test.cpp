@@ -1,8 +1,10 @@
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/hud/chat_widgets.h"
+#include "battle/flow/hud/player_panel.h"
 #include "battle/shot/projectile.h"
 #include "engine/core/lists.h"
+#include "engine/text/label.h"
 #include "tests/battle/flow/staged_battle.h"
 #include "tests/support/expected_errors.h"
 
@@ -151,6 +153,13 @@ TEST_F(OnlineTurn, ShowsThatItWaitsAndKeepsAsking) {
     EXPECT_TRUE(game.Sees("objOpponentAnswer"));
     EXPECT_THAT(Sight::Texts("timer"), testing::ElementsAre("--"));
     EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 4);
+}
+
+TEST_F(OnlineTurn, TheFuelBarKeepsUpWithTheTank) {
+    ReachMove();
+    pilot.Drive(1, 1);
+    EXPECT_LT(pilot.own().Oil(), pilot.own().MaxOil - 10);
+    EXPECT_EQ(pilot.battle().FuelBar->HealthText->text, std::to_string(ToInt(pilot.own().Oil())));
 }
 
 TEST_F(OnlineTurn, ChatGoesOutAndComesIn) {

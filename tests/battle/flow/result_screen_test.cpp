@@ -80,4 +80,22 @@ TEST(OutcomePanels, TheWinnerLeavesOnlyOnceTheChestIsThere) {
     EXPECT_EQ(panel.txtTrophy->text, "+30");
 }
 
+TEST(OutcomePanels, TheLoserSeesItsMedalsInTurnAndLeavesAtTheSecondTap) {
+    Harness game;
+    game.Stage();
+    Object& root = World::Scene().AddChild("loser");
+    auto& panel = root.Add<DefeatController>();
+    panel.txtTotalTrophy = panel.txtMetal = panel.txtTrophy = root.Add<Label>();
+    panel.medalObjects = {root.AddChild().Hidden(), root.AddChild().Hidden()};
+    int left = 0;
+    panel.action.Bind(&panel, [&left] { ++left; });
+
+    panel.Show(3, {});
+    game.Wait(0.7f);
+    EXPECT_TRUE(panel.medalObjects[0]->IsActive() && !panel.medalObjects[1]->IsActive());
+    panel.Click();
+    panel.Click();
+    EXPECT_EQ(left, 1);
+}
+
 }  // namespace
