@@ -24,12 +24,21 @@ Kind& OpenDialog() {
 
 TEST(Levels, OnlyALevelGainedInPlayIsCelebrated) {
     Harness game{{.account = Account::Beginner}};
-    game.EditPlayer([](server::Player& player) { player.xp = 40; });
+    game.EditPlayer([](server::Player& player) {
+        player.xp = 80;  // the last of level 2
+        player.metal = 5000;
+        for (auto& [id, ammo] : player.ammo) ammo.cards = 100;
+    });
     game.SignIn();
     game.Wait(2);
     EXPECT_FALSE(game.Sees("LevelUp"));
 
-    SharedInfo::resources.XP = 100;
+    for (const char* control : {"btnBattle", "slot1", "btnUpdate", "btnUpgrade"}) {
+        game.Tap(control);
+        game.Wait(1);
+    }
+    game.Wait(3);
+    game.Tap("AmmoReveal");
     game.Until("LevelUp");
     game.Tap(Vec2{680, 20});  // too early
     game.Wait(2.5f);

@@ -31,7 +31,6 @@ void WalkPass(Tourist& game) {
 void WalkLevels(Tourist& game) {
     game.SignIn();
     game.Wait(2);
-    SharedInfo::profileData.XP = 120;
     SharedInfo::resources.XP = 120;
     game.Shot("level-up", 2.1f);
     game.Tap("LevelUp/btnBackground");

@@ -36,7 +36,7 @@ void XPLevelBar::Initial(int level, int xp) {
 }
 
 void XPLevelPanel::Initial(int xpLevel) {
-    cards.Deal(object(), xpLevel, Levels().XPLevelOf(SharedInfo::profileData.XP) >= xpLevel, false);
+    cards.Deal(object(), xpLevel, Levels().XPLevelOf(SharedInfo::resources.XP.Get()) >= xpLevel, false);
 }
 
 void DialogXPLevels::Launch() {
