@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "server/clans/roster.h"
 #include "server/core/family.h"
 #include "server/pass/season.h"
 #include "server/players/economy.h"
@@ -75,6 +76,23 @@ void ListPlayers(const Request& request) {
                    {"NextReset", (Season::Current(world).Next().Start() - world.Now()).count()}});
 }
 
+Json ClanLeaderJson(const Clan& clan) {
+    return {{"score", clan.score},
+            {"member_data", Json{{"Id", std::to_string(clan.id)},
+                                 {"Name", clan.name},
+                                 {"Province", clan.province},
+                                 {"MemberCount", clan.memberCount},
+                                 {"Flag", clan.flag}}}};
+}
+
+void ListClans(const Request& request) {
+    std::vector<Clan> clans = ClansByScore(request.world);
+    const auto member = MembershipOf(request.world, request.player);
+    const auto rank = member ? std::ranges::find(clans, member->clan, &Clan::id) - clans.begin() + 1 : 0;
+    if (clans.size() > kListed) clans.resize(kListed);
+    request.Reply("getClanLeaderBoardComplete", {{"Leaders", Json::Array(clans, ClanLeaderJson)}, {"Rank", rank}});
+}
+
 void CrownWinners(World& world, int season) {
     int place = 0;
     for (const Player* winner : BestPlayers(world, kPodium)) {
@@ -136,6 +154,7 @@ void AddLeaderboards(Family& family) {
         "CREATE TABLE IF NOT EXISTS leaderboard_seasons (id INTEGER PRIMARY KEY);"
         "CREATE TABLE IF NOT EXISTS season_winners (season INTEGER, place INTEGER, player TEXT, trophies INTEGER)");
     family.On("GetLeaderBoard", ListPlayers);
+    family.On("GetClanLeaderBoard", ListClans);
     family.AtStart(FollowSeason);
     family.EveryTick(FollowSeason);
     family.When<ProfileWritten>(WriteMedals);

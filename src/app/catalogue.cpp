@@ -23,6 +23,7 @@
 #include "shop/chests/chest_dialogs_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
 #include "social/clan/clan_layout.h"
+#include "social/leaderboard/leaderboard_layout.h"
 #include "social/profile/profile_layout.h"
 #include "tutorial/dialogs/dialogs_layout.h"
 #include "ui/developer/tools_layout.h"
@@ -122,6 +123,7 @@ const Entry kDialogs[] = {
     {"DialogTutorialCompleteGift", BuildDialogTutorialCompleteGift},
 
     // Clans and profiles
+    {"DialogLeaderboard", BuildDialogLeaderboard},
     {"DialogProfile", BuildDialogProfile},
     {"DialogProfileOtherPlayers", BuildDialogOtherProfile},
     {"DialogClanSearchSettings", BuildDialogClanSearchSettings},

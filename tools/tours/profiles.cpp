@@ -45,6 +45,25 @@ const Tour profile("profile", [](Tourist& game) {
     game.Shot("invite-code");
 });
 
+const Tour leaderboards("leaderboards", [](Tourist& game) {
+    game.server().EditPlayer(server::CreateVeteran(game.server(), "<b>WWWWWWWW, \"سلام\": WWW"),
+                             [](server::Player& player) { player.trophies = 12345; });
+    game.SignIn();
+    game.Wait(3);
+    game.Tap("btnLeaderboard");
+    game.Shot("players", 1);
+    game.Tap("btnResetGifts");
+    game.Shot("gift-rule");
+    game.Back();
+    game.Tap("leader#1");
+    game.Shot("member-box");
+    game.Tap("btnShowProfile");
+    game.Shot("champion");
+    game.Back();
+    game.Tap("tabClans");
+    game.Shot("clans");
+});
+
 const Tour referral(
     "referral",
     [](Tourist& game) {

@@ -47,7 +47,7 @@ void BuildFriendRow(Object& root) {
     Object& face = kit::FaceOf(*row.button);
     kit::Panel(face, "kit/row", {0, 0, kRowWidth, 176});
     row.imgClanFlag = kit::Picture(face, ClanFlagPicture(0), Mirrored({340, 58, 38, 44}));
-    row.txtName = kit::Title(face, Mirrored({172, 60, 280, 40}), {}, 24, kit::Align::Start);
+    row.txtName = kit::Note(face, Mirrored({172, 60, 280, 40}), {}, 24, kit::Align::Start);
     row.clanName = kit::Note(face, Mirrored({-90, 60, 220, 34}), {}, 19, kit::Align::Start);
     row.claimSign = kit::Badge(face, Tone::Confirm, Mirrored({-290, 60, 140, 38}), msg::Claim).root;
     kit::Animate(*row.claimSign, kit::Pulse(*row.claimSign));

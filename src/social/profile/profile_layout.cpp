@@ -41,8 +41,8 @@ void AddIdentity(Object& parent, ProfileSheet& sheet) {
 Label& AddFigure(Object& grid, const Sprite& icon, MessageId name) {
     Object& cell = kit::Panel(grid, "kit/row", {0, 0, 242, 76}).object();
     kit::Picture(cell, icon, Mirrored({84, 2, 52, 52}));
-    kit::Note(cell, Mirrored({-30, 19, 162, 28}), name, 18, kit::Align::Start);
-    return kit::Title(cell, Mirrored({-30, -11, 162, 38}), {}, 26, kit::Align::Start);
+    kit::Note(cell, Mirrored({-30, 19, 162, 28}), name, 18, kit::Align::Start).color = palette::Tan;
+    return kit::Note(cell, Mirrored({-30, -11, 162, 38}), {}, 28, kit::Align::Start);
 }
 
 void AddFigures(Object& parent, ProfileSheet& sheet) {
@@ -114,7 +114,8 @@ void BuildDialogProfile(Object& root) {
 }
 
 void BuildDialogOtherProfile(Object& root) {
-    const auto window = kit::Window(root, {1200, 426}, {.title = msg::OtherProfileTitle, .footer = false});
+    const auto window =
+        kit::Window(root, {1200, 426}, {.title = msg::OtherProfileTitle, .tone = Tone::Special, .footer = false});
     auto& dialog = AddDialog<DialogProfileOtherPlayers>(root, window);
     AddSheet(window.body, 0, dialog);
     dialog.loading = kit::Spinner(dialog.txtName->object(), {0, -14, 56, 56});

@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+// "DialogLeaderboard".
+void BuildDialogLeaderboard(Object& root);
