@@ -14,6 +14,7 @@
 #include "server/profiles/profiles.h"
 #include "server/quests/quests.h"
 #include "server/referral/referral.h"
+#include "server/shop/shop.h"
 #include "server/tutorial/tutorial.h"
 
 namespace server {
@@ -33,6 +34,7 @@ void AddFamilies(Family& family) {
     AddProfiles(family);
     AddQuests(family);
     AddReferral(family);
+    AddShop(family);
     AddTutorial(family);
 }
 

@@ -22,6 +22,8 @@
 #include "progression/referral/referral_layout.h"
 #include "shop/chests/chest_dialogs_layout.h"
 #include "shop/orders/dialog_accept_buy.h"
+#include "shop/orders/offer_dialogs_layout.h"
+#include "shop/page/shop_layout.h"
 #include "social/clan/clan_layout.h"
 #include "social/leaderboard/leaderboard_layout.h"
 #include "social/profile/profile_layout.h"
@@ -46,6 +48,13 @@ const Entry kScenes[] = {
     {"ChangeIPScene", BuildChangeIPScene},
     {"AboutScene", BuildAboutScene},
     {"AmmoShopScene", BuildAmmoShopScene},
+    {"battleScene", BuildBattleScene},
+    {"mainMenuScene", BuildMainMenuScene},
+    {"ShopScene", BuildShopScene},
+    {"SplashScene", BuildSplashScene},
+    {"SignUp", BuildSignInScene},
+    {"ChangeIPScene", BuildChangeIPScene},
+    {"AboutScene", BuildAboutScene},
     {"battleScene", BuildBattleScene},
     {"mainMenuScene", BuildMainMenuScene},
     {"Garage", BuildGarageScene},
@@ -114,6 +123,13 @@ const Entry kDialogs[] = {
 
     // Shop
     {"DialogAcceptBuy", BuildDialogAcceptBuy},
+    {"DialogShopStuff", BuildDialogShopStuff},
+    {"DialogShopStuffChest", BuildDialogShopStuffChest},
+    {"DialogShopChestPreview", BuildDialogShopChestPreview},
+    {"DialogBuyHalfPriceChest", BuildDialogBuyHalfPriceChest},
+    {"DialogHalfPriceAmmo", BuildDialogHalfPriceAmmo},
+    {"DialogVideoAmmo", BuildDialogVideoAmmo},
+    {"DialogBoxShopVideoPack", BuildDialogBoxShopVideoPack},
 
     // Tutorial
     {"DialogTutorialSelectAvatar", BuildDialogTutorialSelectAvatar},

@@ -11,3 +11,13 @@ inline std::span<const std::string_view> EnumNames(Market) {
                                                   "Kel_Bazaar", "Kel_Myket", "Kel_Google"};
     return kNames;
 }
+
+// This build's store, and the game's pages in it.
+struct StoreManager {
+    static constexpr Market market = Market::Kel_Bazaar;
+
+    static void ShowMarket_RankPage();
+    static void ShowMarket_Rate() { ShowMarket_RankPage(); }
+    // False when the page could not be opened.
+    static bool ShowMarket_AppPage();
+};

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "msg/sign_in.h"
 #include "platform/services.h"
+#include "shop/market.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
@@ -17,7 +18,7 @@ namespace {
 // The Persian build is handed out by a store, the others by direct download.
 void OpenNewVersion() {
     auto& links = platform::Device().links;
-    const bool inStore = MessaageManager::DefaultLanguage == Languages::Persian && links.OpenAppPage();
+    const bool inStore = MessaageManager::DefaultLanguage == Languages::Persian && StoreManager::ShowMarket_AppPage();
     if (!inStore) links.Open(SharedInfo::settings.PackageAddress);
 }
 

@@ -17,6 +17,8 @@
 #include "garage/ammo/workshop_card.h"
 #include "msg/deck.h"
 #include "platform/services.h"
+#include "shop/orders/dialog_shop_chests.h"
+#include "shop/orders/prices.h"
 #include "shop/reveals/chest_displayer.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_manager.h"
@@ -37,7 +39,6 @@ constexpr float kHeadingRise = 160;
 constexpr float kCullMargin = 200;
 
 constexpr int kOldManLines = 5;
-constexpr int kShopChestOffset = 2;  // shop chest 1 is the third kind of chest
 
 }  // namespace
 
@@ -193,7 +194,9 @@ void AmmoShopController::getShopComplete(const C_ShopDetail& shop) {
 
 void AmmoShopController::ChestButton_Click(const ChestTile& tile) {
     if (!tile.chest || tile.chest->Id == 0) return;
-    ShowDialog("DialogShopChestPreview", {.OKAction = {this, [this, chest = *tile.chest] { BuyChest(chest); }}});
+    ShowDialog<DialogShopChestPreview>("DialogShopChestPreview",
+                                       {.OKAction = {this, [this, chest = *tile.chest] { BuyChest(chest); }}})
+        .ChestData = *tile.chest;
 }
 
 void AmmoShopController::BuyChest(const C_ChestPreview& chest) {

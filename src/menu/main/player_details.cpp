@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "progression/quests/claimed_rewards.h"
 #include "shop/chests/chest_slots.h"
+#include "shop/market.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -31,7 +32,7 @@ void FillBuilding(Building& building, LevelUpController& view, int level, int wa
 }
 
 void RateTheGame() {
-    platform::Device().links.OpenReviewPage();
+    StoreManager::ShowMarket_Rate();
     platform::Device().settings.SetInt(PlayerPrefKeys::HaveRateBefore, 1);
 }
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr Vec2 kSummaryWindow{780, 580};
-
 Image& AddShowcase(Object& parent, const Sprite& chest, Vec2 at) {
     Object& showcase = kit::Panel(parent, "kit/night", {at.x, at.y, 260, 230}).object();
     kit::Rays(showcase, {0, 0, 224, 224}, palette::Yellow.WithAlpha(0.6f));
@@ -35,25 +33,6 @@ Label& AddShare(Object& row, Tone tone, const Sprite& icon, const kit::Wording& 
     card.detailScale = 0.55f;
     kit::Picture(card.object(), icon, {0, 3, 40, 40});
     return kit::Title(cell, {kit::Mirrored(-30), -16, 94, 52}, {}, 30);
-}
-
-ChestSummary AddSummary(Dialog& dialog, bool withTankCards) {
-    Object& root = dialog.object();
-    dialog.Text = kit::Paragraph(root, {kit::Mirrored(-140), 158, 420, 84});
-    ChestSummary summary;
-    summary.chest = AddShowcase(root, {}, {kit::Mirrored(226), 92});
-    summary.txtMetal = AddTotal(root, "icons/metal", msg::Metal, kit::Mirrored(-24));
-    summary.txtResourceCount = AddTotal(root, "icons/cards", msg::ChestCards, kit::Mirrored(-236));
-
-    Object& row = kit::Row(root, {0, -102, 720, 112}, 11);
-    const auto addAmmo = [&row](Tone tone, AmmoType type) -> Label& {
-        return AddShare(row, tone, "icons/damage", MessaageManager::GetBulletTypeName(type));
-    };
-    summary.txtResType1 = addAmmo(Tone::Primary, AmmoType::Ligh);
-    summary.txtResType2 = addAmmo(Tone::Gold, AmmoType::Medium);
-    summary.txtResType3 = addAmmo(Tone::Special, AmmoType::Heavy);
-    if (withTankCards) summary.txtResTank = AddShare(row, Tone::Danger, TankPicture(1), msg::TankCard);
-    return summary;
 }
 
 Object& AddStatusPanel(Object& root) {
@@ -80,10 +59,33 @@ void AddUnlockPanels(DialogOpenChestSlot& dialog) {
 
 }  // namespace
 
+ChestSummary AddChestSummary(Dialog& dialog, bool withTankCards) {
+    Object& root = dialog.object();
+    dialog.Text = kit::Paragraph(root, {kit::Mirrored(-140), 158, 420, 84});
+    ChestSummary summary;
+    summary.chest = AddShowcase(root, {}, {kit::Mirrored(226), 92});
+    summary.txtMetal = AddTotal(root, "icons/metal", msg::Metal, kit::Mirrored(-24));
+    summary.txtResourceCount = AddTotal(root, "icons/cards", msg::ChestCards, kit::Mirrored(-236));
+
+    Object& row = kit::Row(root, {0, -102, 720, 112}, 11);
+    const auto addAmmo = [&row](Tone tone, AmmoType type) -> Label& {
+        return AddShare(row, tone, "icons/damage", MessaageManager::GetBulletTypeName(type));
+    };
+    summary.txtResType1 = addAmmo(Tone::Primary, AmmoType::Ligh);
+    summary.txtResType2 = addAmmo(Tone::Gold, AmmoType::Medium);
+    summary.txtResType3 = addAmmo(Tone::Special, AmmoType::Heavy);
+    if (withTankCards) summary.txtResTank = AddShare(row, Tone::Danger, TankPicture(1), msg::TankCard);
+    return summary;
+}
+
+Label& AddArenaBadge(Object& root) {
+    return kit::Badge(root, Tone::Primary, {kit::Mirrored(226), -18, 150, 38}).text;
+}
+
 void BuildDialogOpenChestSlot(Object& root) {
-    auto& dialog = AddDialog<DialogOpenChestSlot>(root, kit::Window(root, kSummaryWindow));
-    dialog.summary = AddSummary(dialog, true);
-    dialog.txtArena = kit::Badge(root, Tone::Primary, {kit::Mirrored(226), -18, 150, 38}).text;
+    auto& dialog = AddDialog<DialogOpenChestSlot>(root, kit::Window(root, kChestSummaryWindow));
+    dialog.summary = AddChestSummary(dialog, true);
+    dialog.txtArena = AddArenaBadge(root);
     AddUnlockPanels(dialog);
 
     const kit::Place place{-224, 74, 200, 72, Anchor::Bottom};
@@ -95,9 +97,9 @@ void BuildDialogOpenChestSlot(Object& root) {
 }
 
 void BuildDialogChestPreview(Object& root) {
-    const auto window = kit::Window(root, kSummaryWindow);
+    const auto window = kit::Window(root, kChestSummaryWindow);
     auto& dialog = AddDialog<DialogChestPreview>(root, window);
-    dialog.summary = AddSummary(dialog, false);
+    dialog.summary = AddChestSummary(dialog, false);
     AddOkButton(dialog, window.footer, msg::Ok);
 }
 

@@ -9,6 +9,7 @@
 #include "menu/bars/resource_bar.h"
 #include "msg/dialogs.h"
 #include "platform/services.h"
+#include "shop/market.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/sound/audio_settings.h"
@@ -19,7 +20,7 @@ void DialogSettings::Setup() {
     WireLink(*btnTelegram, &GameSettings::TelegramAddress);
     WireLink(*btnWebSite, &GameSettings::WebsiteAddress);
     WireLink(*btnSupport, &GameSettings::SupportTelegramAddress);
-    btnRank->onClick.Add(this, [] { platform::Device().links.OpenReviewPage(); });
+    btnRank->onClick.Add(this, StoreManager::ShowMarket_RankPage);
     btnAbout->onClick.Add(this, &DialogSettings::btnAbout_Click);
     btnGooglePlay->onClick.Add(this, &DialogSettings::btnGooglePlay_Click);
     btnLanguage->onClick.Add(this, &DialogSettings::btnLanguage_Click);

@@ -1,0 +1,43 @@
+#include "server/shop/counter.h"
+
+#include <fmt/format.h>
+
+#include "server/players/loot.h"
+
+namespace server {
+
+const Json& ShopTuning(const World& world) {
+    return world.tables.files.at("shop");
+}
+
+// Rounded up, so that the client never asks for what is not due yet.
+std::string ClockText(Duration span) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(span).count();
+    return fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+Json WithTotals(Json answer, const Player& player) {
+    answer.Set("Gem", player.gems).Set("Metal", player.metal);
+    return answer;
+}
+
+int PickAmmoOnOffer(World& world, const Player& player, Rarity rarity) {
+    std::vector<int> owned;
+    for (const auto& [id, ammo] : player.ammo) {
+        if (world.tables.ammo.at(id).rarity == rarity) return PickOwnedAmmo(world, player, rarity);
+        owned.push_back(id);
+    }
+    return world.dice.Pick(owned);
+}
+
+std::optional<Json> FindReceipt(World& world, const Player& player, const std::string& key) {
+    const auto row = world.db.One("SELECT result FROM shop_receipts WHERE player = ? AND key = ?", {player.id, key});
+    if (!row) return std::nullopt;
+    return Json::Parse(row->Text("result"));
+}
+
+void KeepReceipt(World& world, const Player& player, const std::string& key, const Json& result) {
+    world.db.Run("REPLACE INTO shop_receipts VALUES (?, ?, ?)", {player.id, key, result.Dump()});
+}
+
+}  // namespace server

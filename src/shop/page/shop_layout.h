@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+// "ShopScene": a bazaar stall at dusk.
+void BuildShopScene(Object& scene);

@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include "core/state/shared_info.h"
+#include "garage/skins/skin_tiles.h"
+#include "msg/common.h"
+#include "msg/shop.h"
+#include "server/players/player.h"
+#include "tools/harness/harness.h"
+#include "tools/harness/shop.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/text/text.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ShopJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        game.SignIn();
+        EnterShop(game);
+    }
+
+    void TearDown() override { ExpectWalletInStep(); }
+
+    static const C_ShopDetail& Page() { return SharedInfo::cache.ShopDetails.value(); }
+
+    void ExpectWalletInStep() {
+        EXPECT_EQ(SharedInfo::resources.Gem.Get(), game.Player().gems);
+        EXPECT_EQ(SharedInfo::resources.Metal(), game.Player().metal);
+    }
+
+    void Open(const std::string& tile) {
+        BrowseTo(game, tile);
+        game.Tap("btn" + tile);
+        game.Wait(0.5f);
+    }
+
+    // The game repeats its request all the while, and then gets every answer at once.
+    void TapOnSlowLine(const std::string& control, float seconds = 3.5f) {
+        game.wire().holdAnswers = true;
+        game.Tap(control);
+        game.Wait(seconds);
+        game.wire().holdAnswers = false;
+        game.Wait(1.2f);
+    }
+
+    void Buy(const std::string& tile, const ShopStuffItem offer) {
+        Open(tile);
+        const bool asksAgain = offer.type == ShopStuffType::Chest && offer.priceUnit == ResourceType::Gem;
+        if (asksAgain) game.Tap("btnBuy");
+        TapOnSlowLine(asksAgain ? "btnAccept" : "btnBuy");
+        if (offer.type == ShopStuffType::Chest || tile.ends_with("AmmoPack")) TapThroughReveal(game);
+        EXPECT_FALSE(IsDialogOpen());
+        ExpectWalletInStep();
+    }
+
+    void ComeBackAfter(Duration time) {
+        game.Tap("btnBack");
+        game.Until("mainMenuScene");
+        game.SkipTime(time);
+        game.Wait(2);
+        EnterShop(game);
+    }
+
+    void Redeem(const std::string& code) {
+        game.Tap("fieldBoon");
+        game.Type(code + "\n");
+        TapOnSlowLine("btnBoon");
+    }
+
+    Harness game;
+};
+
+// Two days bring both kinds of chance pack and both boosts.
+TEST_F(ShopJourney, DailyOffersAreChargedOnceAndRenew) {
+    for (int day = 0; day < 2; ++day) {
+        ASSERT_FALSE(Page().FreeOffer->used);
+        Buy("FreePack", *Page().FreeOffer);
+        Buy("ChancePack", *Page().ChancePack);
+        const int gems = game.Player().gems;
+        Buy("BoostPack", *Page().BoostPack);
+        EXPECT_EQ(game.Player().gems, gems - Page().BoostPack->price);
+
+        ComeBackAfter(1min);
+        for (const char* tile : {"FreePack", "ChancePack", "BoostPack"}) {
+            Open(tile);
+            EXPECT_FALSE(IsDialogOpen()) << tile;
+            EXPECT_TRUE(game.Reads(Text(msg::AlreadyReceived)));
+        }
+        ComeBackAfter(24h);
+    }
+    EXPECT_GT(game.wire().CountSent("OrderShopOffer"), 12);
+    EXPECT_GT(game.Player().battleBoostEnd, server::Time{});
+    EXPECT_GT(game.Player().productionBoostEnd, server::Time{});
+}
+
+TEST_F(ShopJourney, AChainSkipsOneOfferAndSellsTheRest) {
+    const std::vector<ShopStuffItem> chain = Page().MetalResource;
+    const server::Player before = game.Player();
+    Open("MetalAmmoPack");
+    TapOnSlowLine("btnSkip");
+    game.wire().Push("skipShopOfferComplete", Json::Object());
+    game.Wait(1);
+    game.Back();
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Sees("btnMetalAmmoPack")) << "the back key closes the dialog, not the shop as well";
+
+    Buy("MetalAmmoPack", chain[1]);
+    Buy("MetalAmmoPack", chain[2]);
+    EXPECT_EQ(game.Player().metal, before.metal - chain[1].price - chain[2].price);
+    for (int i = 0; i < 3; ++i) {
+        const int id = chain[i].ammoId;
+        EXPECT_EQ(game.Player().ammo.at(id).cards - before.ammo.at(id).cards, i == 0 ? 0 : chain[i].value);
+    }
+
+    game.Quit();
+    game.SignIn();
+    EnterShop(game);
+    Open("MetalAmmoPack");
+    EXPECT_FALSE(IsDialogOpen());
+}
+
+TEST_F(ShopJourney, VideoPacksRunOutAndComeBack) {
+    for (const std::size_t left : {1, 0}) {
+        Open("VideoPack");
+        TapOnSlowLine("btnWatch", 20);
+        TapThroughReveal(game);
+        EXPECT_EQ(Page().VideoPack.size(), left);
+        ExpectWalletInStep();
+    }
+    EXPECT_GT(game.wire().CountSent("OrderVideoPack"), 4);
+    ComeBackAfter(3h);
+    EXPECT_EQ(Page().VideoPack.size(), 1u);
+}
+
+TEST_F(ShopJourney, MetalPacksAndChestsCostTheirPrice) {
+    const server::Player before = game.Player();
+    Open("MetalPack2");
+    TapOnSlowLine("btnAccept");
+    EXPECT_EQ(game.Player().metal, before.metal + Page().metalPack2->Count);
+
+    Open("Chest1");
+    game.Tap("btnBuy");
+    TapOnSlowLine("btnAccept");
+    TapThroughReveal(game);
+    EXPECT_EQ(game.Player().gems, before.gems - Page().metalPack2->Price - Page().chest1->GemRequire);
+    EXPECT_NE(game.Player().ammo, before.ammo);
+}
+
+TEST_F(ShopJourney, NothingIsPaidForARefusedOrUnsentOrder) {
+    const int gems = game.Player().gems;
+    game.EditPlayer([](server::Player& player) { player.gems = 0; });
+    Open("Chest1");
+    game.Tap("btnBuy");
+    TapOnSlowLine("btnAccept");
+    game.EditPlayer([gems](server::Player& player) { player.gems = gems; });
+
+    Open("MetalPack1");
+    const Vec2 accept = game.Reach("btnAccept");
+    game.StopServer();
+    game.Step();
+    game.Tap(accept);
+    game.StartServer();
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems);
+}
+
+TEST_F(ShopJourney, ANewSkinStaysInTheShopAndAWeeklyOneGoesToTheGarage) {
+    const auto buy = [this](const std::string& tile) {
+        BrowseTo(game, tile);
+        const C_ShopSkin offer = Sight::FindVisible(tile).at(0)->Require<SkinTile>().data;
+        const int gems = game.Player().gems;
+        game.Tap(tile);
+        game.Tap("btnBuy");
+        TapThroughReveal(game);
+        EXPECT_EQ(game.Player().gems, gems - offer.price);
+        EXPECT_EQ(game.Player().Tank().selectedSkin, offer.skinId);
+        EXPECT_EQ(SharedInfo::profileData.SelectedTankLevel, game.Player().Tank().level);
+    };
+    game.EditPlayer([](server::Player& player) {
+        for (auto& [id, tank] : player.tanks) tank.skins.clear();
+    });
+    ComeBackAfter(24h);
+    buy("newSkinSize" + std::to_string(Page().newSkinList->size()) + "_1");
+    const std::string lastWeeks = Page().skinList.front().skinId;
+    ComeBackAfter(7 * 24h);
+    EXPECT_NE(Page().skinList.front().skinId, lastWeeks);
+    buy("weeklySkin3");
+    game.Until("Garage");
+}
+
+TEST_F(ShopJourney, AnOccasionPackIsGivenOnceARound) {
+    const int gems = game.Player().gems;
+    for (int week = 0; week < 2; ++week) {
+        ASSERT_EQ(SharedInfo::cache.ShopOccasionPacks->size(), 1u);
+        BrowseTo(game, "OccasionPack");
+        const Vec2 tile = game.Reach("btnOccasionPack");
+        TapOnSlowLine("btnOccasionPack");
+        TapThroughReveal(game);
+        game.Tap(tile);
+        ExpectWalletInStep();
+        ComeBackAfter(7 * 24h);
+    }
+    EXPECT_EQ(game.wire().CountSent("OrderOccasionPack"), 2);
+    EXPECT_EQ(game.Player().gems, gems + 20);
+}
+
+TEST_F(ShopJourney, AGiftCodeWorksOnce) {
+    const int gems = game.Player().gems;
+    BrowseTo(game, "BoonBar");
+    Redeem(" welcome ");
+    EXPECT_FALSE(game.Reads(Text(msg::GiftCodeUsed)));
+    game.Wait(4);
+    Redeem("WELCOME");
+    EXPECT_TRUE(game.Reads(Text(msg::GiftCodeUsed)));
+    Redeem("nonsense");
+    EXPECT_TRUE(game.Reads(Text(msg::UnknownGiftCode)));
+    Redeem("crater");
+    TapThroughReveal(game);
+    EXPECT_EQ(game.Player().gems, gems + 30);
+}
+
+TEST_F(ShopJourney, TheCountersLeadToTheirShelves) {
+    for (const auto& [counter, tile] : {std::pair{"btnGemShop", "btnGemPack2"}, {"btnMetalShop", "btnMetalPack2"}}) {
+        game.Tap(counter);
+        game.Wait(5);
+        EXPECT_LT(std::abs(game.Reach(tile).y - 384), 270) << tile;
+    }
+}
+
+TEST_F(ShopJourney, APageWithGapsFillsTheRest) {
+    C_ShopDetail& page = *SharedInfo::cache.ShopDetails;
+    page.GemResource.pop_back();
+    page.MetalResource.clear();
+    page.FreeOffer->type = ShopStuffType::Chest;
+    page.FreeOffer->chestId = 99;
+    game.Tap("btnGemShop");
+    game.Wait(5);
+    for (const char* tile : {"GemAmmoPack", "MetalAmmoPack", "FreePack"}) {
+        Open(tile);
+        EXPECT_FALSE(IsDialogOpen()) << tile;
+    }
+    Open("BoostPack");
+    EXPECT_TRUE(IsDialogOpen());
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "core/state/shared_info.h"
+#include "shop/orders/dialog_shop_chests.h"
+#include "shop/orders/prices.h"
+#include "shop/tiles/occasion_tile.h"
+#include "shop/tiles/price_tiles.h"
+#include "tools/harness/harness.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/kit/kit.h"
+
+namespace {
+
+TEST(ShopPrices, DiscountsTruncate) {
+    EXPECT_EQ(Discounted(120, 50), 60);
+    EXPECT_EQ(Discounted(55, 10), 49);
+    ShopStuffItem gems{.type = ShopStuffType::Gem, .price = 200, .discount = 25};
+    EXPECT_EQ(PriceOf(gems), 200);
+}
+
+TEST(ShopTiles, OccasionPacksWrapIntoCentredRows) {
+    Harness game;
+    game.Stage([](Object& scene) {
+        Object& bar = scene.AddChild().Sized(800, 0);
+        std::vector<Object*> tiles;
+        for (int i = 0; i < 3; ++i) tiles.push_back(&bar.AddChild().Sized(300, 200));
+        ArrangeOccasionPackage(bar, tiles);
+        EXPECT_EQ(tiles[0]->anchoredPosition, Vec2(-150, -235));
+        EXPECT_EQ(tiles[1]->anchoredPosition, Vec2(150, -235));
+        EXPECT_EQ(tiles[2]->anchoredPosition, Vec2(0, -435));
+        EXPECT_EQ(bar.Size().y, 461);
+    });
+}
+
+TEST(ShopTiles, AnAmmoTileSellsOnlyWhatIsAffordableAndInStock) {
+    Harness game;
+    Ref<ShopAmmoButton> tile;
+    std::vector<int> sold;
+    game.Stage([&](Object& scene) {
+        Object& screen = kit::Screen(scene, "screen");
+        tile = screen.Add<ShopAmmoButton>();
+        tile->btn1 = kit::Button(screen, "btnAmmo", Tone::Confirm, "");
+        tile->txtPrice = tile->txtCount = kit::CaptionOf(*tile->btn1);
+        tile->Icon = tile->IconAnimated = tile->Border = kit::Picture(screen, {});
+        tile->Tick = screen.AddChild();
+        tile->OilIcon = screen.AddChild();
+        tile->AmmoId = 2;
+        tile->Price = 100;
+        tile->Click.Bind(tile.get(), [&sold](int id) { sold.push_back(id); });
+    });
+    for (const int gems : {99, 100}) {
+        SharedInfo::resources.Gem = gems;
+        game.Tap("btnAmmo");
+    }
+    EXPECT_EQ(sold, std::vector{2});
+    tile->Count = -1;
+    game.Step();
+    EXPECT_TRUE(tile->Tick->IsActive() && tile->Icon->grey && !tile->btn1->interactable);
+}
+
+TEST(ShopDialogs, AHalfPriceChestRoundsDown) {
+    Harness game;
+    game.Stage();
+    SharedInfo::resources.Gem = 37;
+    int orders = 0;
+    ShowDialog<DialogBuyHalfPriceChest>("DialogBuyHalfPriceChest",
+                                        {.OKAction = DialogAction::Unowned([&] { ++orders; })})
+        .ChestData = {.GemRequire = 75, .chestType = ChestType::WarPack};
+    game.Tap("btnBuy");
+    game.Tap("btnAccept");
+    game.Wait(0.5f);
+    EXPECT_EQ(orders, 1);
+    EXPECT_FALSE(IsDialogOpen());
+}
+
+}  // namespace
