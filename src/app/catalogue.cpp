@@ -51,12 +51,6 @@ const Entry kScenes[] = {
     {"battleScene", BuildBattleScene},
     {"mainMenuScene", BuildMainMenuScene},
     {"ShopScene", BuildShopScene},
-    {"SplashScene", BuildSplashScene},
-    {"SignUp", BuildSignInScene},
-    {"ChangeIPScene", BuildChangeIPScene},
-    {"AboutScene", BuildAboutScene},
-    {"battleScene", BuildBattleScene},
-    {"mainMenuScene", BuildMainMenuScene},
     {"Garage", BuildGarageScene},
 
     // Behind the developer's switch

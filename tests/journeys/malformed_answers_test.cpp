@@ -58,7 +58,7 @@ private:
 };
 
 TEST_F(MalformedAnswers, NeverCrashTheMenus) {
-    for (const char* scene : {SceneName::MainMenu, SceneName::Garage, SceneName::AmmoShop}) {
+    for (const char* scene : {SceneName::MainMenu, SceneName::Garage, SceneName::AmmoShop, SceneName::Shop}) {
         Scenes::Load(scene);
         game.Wait(2);
         PushSpoiledAnswers();
