@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/scene_names.h"
 #include "core/state/shared_info.h"
+#include "engine/scene/scenes.h"
 #include "garage/skins/skin_tiles.h"
 #include "msg/common.h"
 #include "msg/shop.h"
@@ -146,6 +148,15 @@ TEST_F(ShopJourney, MetalPacksAndChestsCostTheirPrice) {
     TapThroughReveal(game);
     EXPECT_EQ(game.Player().gems, before.gems - Page().metalPack2->Price - Page().chest1->GemRequire);
     EXPECT_NE(game.Player().ammo, before.ammo);
+}
+
+TEST_F(ShopJourney, TheAmmoWorkshopSellsTheSameChests) {
+    const int gems = game.Player().gems;
+    Scenes::Load(SceneName::AmmoShop);
+    game.Tap("chest2");
+    game.Tap("btnBuy");
+    TapOnSlowLine("btnAccept");
+    EXPECT_EQ(game.Player().gems, gems - Page().chest2->GemRequire);
 }
 
 TEST_F(ShopJourney, NothingIsPaidForARefusedOrUnsentOrder) {

@@ -1,5 +1,6 @@
 #include "tools/harness/shop.h"
 
+#include "server/players/player.h"
 #include "tools/tours/tour.h"
 
 namespace {
@@ -11,6 +12,9 @@ void ShowOffer(Tourist& game, const std::string& tile, const std::string& shot) 
 }
 
 void WalkTheShelves(Tourist& game) {
+    game.EditPlayer([](server::Player& player) {
+        for (auto& [id, tank] : player.tanks) tank.skins.clear();
+    });
     game.SignIn();
     EnterShop(game);
     game.Shot("shop-top", 0);
@@ -23,6 +27,14 @@ void WalkTheShelves(Tourist& game) {
         game.Back();
         game.Wait(0.4f);
     }
+    game.Tap("btnFreePack");
+    game.Tap("btnBuy");
+    TapThroughReveal(game);
+    game.Tap("btnGemAmmoPack");
+    game.Tap("btnSkip");
+    game.Shot("shop-chain-skipped", 1.2f);
+    game.Back();
+    game.Shot("shop-claimed");
     ShowOffer(game, "VideoPack", "shop-dialog-VideoPack");
     game.Tap("btnInfo");
     game.Shot("shop-video-prizes");

@@ -54,7 +54,7 @@ Object& AddBar(Object& page, std::string name, Tone tone, MessageId title, float
 }
 
 Label& AddTimer(Object& bar) {
-    Object& pill = kit::Panel(bar, "kit/well", {Mirrored(-346), -58, 250, 38, Anchor::Top}).object();
+    Object& pill = kit::Panel(bar, "kit/well", {Mirrored(-346), -42, 250, 38, Anchor::Top}).object();
     return kit::Amount(pill, "icons/clock", {0, 0, 232, 28}).text;
 }
 

@@ -1,0 +1,57 @@
+#include "tests/server/fixture.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ShopOrders : public ServerTest {
+protected:
+    static Json Page(FakeClient& client) { return client.Ask("GetShop", {}, "getShopComplete")["shop"]; }
+
+    static Json Order(FakeClient& client, const char* group, const std::string& name) {
+        return client.Ask("OrderShopOffer", {{"Type", group}, {"Name", name}}, "orderShopOfferComplete");
+    }
+};
+
+TEST_F(ShopOrders, ARefusedOfferIsAnsweredAndChangesNothing) {
+    FakeClient& client = Beginner();
+    Page(client);
+    client.Edit([](Player& player) { player.gems = 0, player.metal = 90000; });
+    const Player before = client.State();
+    // Too dear, above the player's level, and not on offer.
+    for (const char* group : {"GemResource", "MetalResource", "FreeOffer", "Nonsense"}) {
+        EXPECT_EQ(Order(client, group, "Common")["Result"], Json::Object()) << group;
+    }
+    client.Send("OrderStuff", {{"StuffId", "Metal"}, {"OrderId", 1}});
+    EXPECT_EQ(client.Ask("OrderVideoPack", {{"packId", 7}}, "orderVideoPackComplete")["Gem"].Int(), 0);
+    EXPECT_EQ(
+        client.Ask("OrderSkinOffer", {{"tankId", 1}, {"skinId", "melon"}}, "orderSkinOfferComplete")["status"].Text(),
+        "failed");
+    EXPECT_TRUE(client.State() == before);
+    EXPECT_FALSE(Page(client)["GemResource"]["Common"]["Used"].Bool());
+}
+
+TEST_F(ShopOrders, AnOrderAfterMidnightGetsWhatThePlayerSaw) {
+    FakeClient& client = Veteran();
+    const Json offer = Page(client)["GemResource"]["Rare"];
+    const Player before = client.State();
+    Advance(24h);
+    EXPECT_EQ(Order(client, "GemResource", "Rare")["Gem"].Int(), before.gems - offer["Price"].Int());
+    const int ammoId = offer["Content"].Int();
+    EXPECT_EQ(client.State().ammo.at(ammoId).cards, before.ammo.at(ammoId).cards + offer["Count"].Int());
+    EXPECT_FALSE(Page(client)["GemResource"]["Rare"]["Used"].Bool());
+}
+
+TEST_F(ShopOrders, ASkipIsAnsweredOnceForEachConnection) {
+    FakeClient& client = Veteran();
+    Page(client);
+    const Json skip{{"Type", "GemResource"}, {"Name", "Common"}};
+    client.Ask("SkipShopOffer", skip, "skipShopOfferComplete");
+    client.Send("SkipShopOffer", skip);
+    EXPECT_TRUE(client.TakeNames().empty());
+    Connect(client.id).Ask("SkipShopOffer", skip, "skipShopOfferComplete");
+}
+
+}  // namespace
+}  // namespace server
