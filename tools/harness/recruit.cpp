@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kGlanceSeconds = 0.4f;
-constexpr float kMenuPatience = 90, kBattlePatience = 900;
+constexpr float kMenuPatience = 90, kBattlePatience = 400;
 constexpr Vec2 kAnywhere{680, 470};
 
 std::pair<int, int> Moment() {
@@ -84,10 +84,12 @@ bool Recruit::FollowFinger() {
         if (finger && finger->IsActiveInScene()) Tap(finger->Position());
         return true;
     }
-    const Ref<Object> from = Visible("stroke/from"), to = Visible("stroke/to");
+    const Object* from = Visible("stroke/from");
+    const Object* to = Visible("stroke/to");
     if (!from || !to) return false;
+    const Vec2 start = from->Position(), end = to->Position();
     onLook("stroke");
-    game_.Drag(from->Position(), to->Position(), 0.9f);
+    game_.Drag(start, end, 0.9f);
     game_.Wait(1);
     return true;
 }
@@ -114,7 +116,7 @@ bool Recruit::Fight() {
 
 void Recruit::Tap(Vec2 point) {
     game_.Tap(point);
-    if (fidgets) game_.Tap(point);
+    if (fidgets && Random::Range(0, 3) > 0) game_.Tap(point);
 }
 
 bool Recruit::TapIfFree(std::string_view path) {

@@ -10,7 +10,7 @@ class Recruit {
 public:
     explicit Recruit(Harness& game) : game_(game), pilot_(game) {}
 
-    // Taps everything twice and keeps pressing the back key.
+    // Taps most things twice and keeps pressing the back key.
     bool fidgets = false;
     // Runs before each action, while the screen shows what prompted it.
     std::function<void(const char* prompt)> onLook = [](const char*) {};

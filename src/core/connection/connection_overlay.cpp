@@ -34,6 +34,7 @@ void CheckNetwordState::Ping() {
 
 void CheckNetwordState::getPong() {
     lastPing = Time::Now() - lastPongTime;
+    CancelInvoke("Ping");  // or every late answer would start a chain of pings of its own
     Invoke("Ping", kPingPause, &CheckNetwordState::Ping);
 }
 

@@ -75,8 +75,8 @@ void UIController::WireButtons() {
 
 void UIController::BattleButton_Click() {
     if (!Allowed(AccessName::menuBattleBtn) || !SceneSwitcher::instance->HasAmmoList()) return;
-    MoveTutorialToDeck();
     if (SharedInfo::playerInfo.PlayerTanks.empty()) return;
+    MoveTutorialToDeck();
     SharedInfo::battleData.TrainMode = false;
     PlayUiSound("pause");
 

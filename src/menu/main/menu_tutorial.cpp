@@ -59,8 +59,6 @@ void UIController::NextTutorialStepComplete(int newTutorialStep) {
         CallDataFromServer();
         PollTanks();
         SceneSwitcher::instance->ReloadPlayerAmmoes();
-    } else if (reported == TutorialManager::StepNumber()) {
-        CallDataFromServer();  // a won battle: the record brings its chest
     }
 }
 

@@ -51,6 +51,8 @@ void AskForFeedback(int wins, bool trophiesRose) {
 }  // namespace
 
 void UIController::getPlayerDetailsComplete(C_PlayerInfo record) {
+    // A record that is older than the report on its way would throw the player back. The request repeats.
+    if (record.TutorialStep == currentTutorialStep && IsInvoking("RequestNextTutorialStep")) return;
     CancelInvoke("CallGetPlayerDetails");
     SharedInfo::cache.InstagramGiftRecieved = record.InstagramGiftRecieved;
     SharedInfo::playerClan.name = record.ClanName;
@@ -65,7 +67,7 @@ void UIController::getPlayerDetailsComplete(C_PlayerInfo record) {
         record.MetalCollectorLevel = SharedInfo::menuData.MetalCollector.UnlockedLevel(record.Level);
         record.IronMillLevel = SharedInfo::menuData.IronMill.UnlockedLevel(record.Level);
     }
-    if (record.TutorialStep == step::Completion && TutorialManager::SubStepNumber() == 0 && !completionShown_) {
+    if (record.TutorialStep == step::Completion && !completionShown_) {
         ShowLastTutorialStep();
         TutorialManager::SetStep(step::Completion, 0);
     }
@@ -95,9 +97,7 @@ void UIController::FollowTutorialStep(int recordedStep) {
     if (IsScriptedBattle(at) && at == recordedStep && std::exchange(TutorialManager::loseInLastTutorialBattle, false)) {
         TutorialManager::SetStep(at, at == step::LastBattle ? 0 : 1);
     }
-    // A record that is older than the report on its way must not throw the player back.
-    const bool outdated = recordedStep == currentTutorialStep && IsInvoking("RequestNextTutorialStep");
-    if (at != recordedStep && !outdated) TutorialManager::SetStep(recordedStep, 0);
+    if (at != recordedStep) TutorialManager::SetStep(recordedStep, 0);
 
     if (TutorialManager::StepNumber() == step::Finished) {
         TutorialManager::SetSubStepNumber(0);
