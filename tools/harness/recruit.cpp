@@ -27,14 +27,15 @@ Object* Visible(std::string_view path) {
 }  // namespace
 
 void Recruit::PlayUntil(const std::function<bool()>& done) {
-    auto last = Moment();
+    const auto place = [] { return std::pair{Moment(), std::string(Scenes::Current())}; };
+    auto last = place();
     auto since = Time::Now();
     while (!game_.WaitFor(done, kGlanceSeconds)) {
         Act();
-        if (std::exchange(last, Moment()) != Moment()) since = Time::Now();
+        if (std::exchange(last, place()) != place()) since = Time::Now();
         if (Time::Now() - since < (InputManager::instance ? kBattlePatience : kMenuPatience)) continue;
         throw std::runtime_error(fmt::format("The tutorial is stuck at ({}, {}). In scene '{}' there is:\n{}",
-                                             last.first, last.second, Scenes::Current(), Sight::Describe()));
+                                             Moment().first, Moment().second, Scenes::Current(), Sight::Describe()));
     }
 }
 
@@ -72,10 +73,7 @@ bool Recruit::AnswerDialog() {
         if (!game_.Reads("Sara") && TapIfFree("inputFieldName")) game_.Type("Sara");
         return TapIfFree("btnOK");
     }
-    if (TutorialManager::StepNumber() != step::Finished) return false;
-    onLook("dialog");
-    game_.Back();
-    return true;
+    return name == "DialogInvitionCode" && TapIfFree("btnCancel");
 }
 
 bool Recruit::FollowFinger() {

@@ -162,8 +162,8 @@ void DialogBuyAmmo::NextTuturialStep75() {
     client().NextTutorialStep(step::AmmoUpgrade);
 }
 
-void DialogBuyAmmo::nextTutorialStepComplete() {
-    if (!InLesson()) return;
+void DialogBuyAmmo::nextTutorialStepComplete(int newStep) {
+    if (!InLesson() || newStep <= step::AmmoUpgrade) return;  // the late answer to an earlier report
     CancelInvoke("NextTuturialStep75");
     TutorialManager::SetStep(step::LastBattle, 0);
     PreventExit = false;

@@ -35,7 +35,7 @@ private:
     void Celebrate(const AmmoUpdateResult& answer);
     void RevealClosed(int xp);
     void NextTuturialStep75();
-    void nextTutorialStepComplete();
+    void nextTutorialStepComplete(int newStep);
 
     int ammoId = 0;
     int ammoLevel = 1;
