@@ -7,6 +7,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/frame.h"
 #include "engine/render/image.h"
+#include "engine/render/rim.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -92,6 +93,16 @@ TEST(Drawing, FollowsTheTreeThenSortingAndBlendsWhatIsInherited) {
                     {{400, 100}, {1, 1, 0}},
                     {{500, 100}, {0.3f, 0.3f, 0.3f}},
                     {{600, 100}, kBlack}});
+}
+
+TEST(Drawing, ARimSurroundsItsSubjectInItsOwnColour) {
+    MountQuarters();
+    Object& rim = World::Scene().AddChild("rim");
+    Object& subject = Place(World::Scene(), {100, 100}, {40, 40});
+    subject.Add<Image>("test/corner");
+    rim.Add<Rim>(subject, 10).color = {1, 0, 1};
+
+    ExpectOnScreen({{{75, 110}, {1, 0, 1}}, {{110, 75}, {1, 0, 1}}, {{135, 100}, kBlack}});
 }
 
 TEST(Drawing, ImagesFitTheirRectangles) {

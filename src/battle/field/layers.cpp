@@ -15,5 +15,4 @@ void ApplyCollisionRules() {
     TouchesOnly(PiercingLayer, kTargets);
     TouchesOnly(ShieldLayer, Layers(DefaultLayer, ShellLayer, WheelPartLayer));
     TouchesOnly(DebrisLayer, Layers(TerrainLayer, WallLayer));
-    TouchesOnly(SensorLayer, Layers(WallLayer, PlayerLayer, ObjectLayer));
 }

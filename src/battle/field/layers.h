@@ -8,7 +8,7 @@ inline constexpr int BackGround = -80;
 inline constexpr int BehindGround = -50;  // what rises out of the ground or sinks into it
 inline constexpr int Objects = -40;
 inline constexpr int Ground = -30;     // earth, crater marks, outline and grass
-inline constexpr int TankLoole = -10;  // barrels, behind their hulls
+inline constexpr int TankLoole = -10;  // just behind the tanks
 inline constexpr int Tanks = 0;
 inline constexpr int Debris = 10;
 inline constexpr int Gifts = 20;
@@ -32,7 +32,6 @@ enum PhysicsLayer : int {
     PiercingLayer,   // shells that pass shield bubbles
     ShieldLayer,     // bubbles: only shells touch them
     DebrisLayer,     // wreckage and gift bodies: they only lie on the ground, between the walls
-    SensorLayer,     // a tank's feelers: they notice walls, tanks and objects
 };
 
 inline constexpr PhysicsLayer TankLooleLayer = DebrisLayer;  // the loose parts of a destroyed tank

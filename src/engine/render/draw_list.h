@@ -19,7 +19,7 @@ struct DrawList {
         Vec2 position;
         Vec2 uv;
         Pixel color;  // an alpha of 0 under a colour adds light
-        float grey;
+        float grey;   // 1 drains the colour; -1 keeps nothing of the picture but its shape
     };
 
     // The triangles of one draw call.

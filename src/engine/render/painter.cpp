@@ -75,9 +75,10 @@ void Painter::AddClipped(const TexturePtr& texture, std::span<const int> triangl
 
 void Painter::Add(const TexturePtr& texture, std::span<const Vertex> onCanvas, std::span<const int> triangles,
                   const Rect& bounds) {
+    const float grey = pose_.silhouette ? -1.0f : pose_.grey ? 1.0f : 0.0f;
     points_.clear();
     for (const Vertex& vertex : onCanvas) {
-        points_.push_back({vertex.position, vertex.uv, Shade(vertex.color), pose_.grey ? 1.0f : 0.0f});
+        points_.push_back({vertex.position, vertex.uv, Shade(vertex.color), grey});
     }
     batcher_.Add(texture, points_, triangles, bounds);
 }

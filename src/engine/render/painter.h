@@ -21,6 +21,7 @@ public:
         float alpha = 1;
         bool additive = false;
         bool grey = false;
+        bool silhouette = false;
     };
 
     // Shapes textured with `target` are left out, since a picture cannot be drawn into itself.
@@ -28,10 +29,12 @@ public:
 
     void Begin(const Pose& pose);
 
-    // Both last until the renderer's `Draw` returns. The tint starts as the renderer's colour; a label replaces it so
+    // These last until the renderer's `Draw` returns. The tint starts as the renderer's colour; a label replaces it so
     // that its outline keeps a colour of its own. The alpha of the groups above always applies.
     void SetTint(Color tint) { pose_.tint = tint; }
     void UseWorldSpace() { pose_.localToCanvas = pose_.worldToCanvas; }
+    // Pictures give only their shape, which is filled with the tint.
+    void UseSilhouettes() { pose_.silhouette = true; }
 
     // How many of the window's pixels one unit of the object covers: what lettering needs to be drawn crisply.
     float PixelsPerUnit() const;

@@ -37,8 +37,9 @@ out vec4 result;
 // The bias keeps art drawn at twice its size on the sharp level until it is really shown small.
 constexpr const char* kSprite = R"(
 void main() {
-    result = texture(picture, uv, -1.0) * color;
-    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), grey);
+    vec4 texel = texture(picture, uv, -1.0);
+    result = (grey < 0.0 ? texel.aaaa : texel) * color;
+    result.rgb = grey > 0.0 ? vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))) : result.rgb;
 })";
 
 constexpr const char* kMask = R"(

@@ -1,10 +1,15 @@
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/objects/gift.h"
 #include "battle/field/objects/gift_layout.h"
+#include "battle/field/tank/tank_controller.h"
+#include "battle/shot/projectile.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "tests/support/battlefield.h"
+#include "tools/harness/proving_ground.h"
 
 namespace {
 
@@ -35,6 +40,41 @@ TEST_F(Objects, WearDownThenBreakIntoPiecesThatGoAway) {
     EXPECT_FALSE(World::FindAll<BattleObjectSlice>().empty());
     game.Wait(21);
     EXPECT_TRUE(World::FindAll<BattleObjectSlice>().empty());
+}
+
+TEST_F(Objects, ABlastWearsThemDownAndTheNextOneScattersThePieces) {
+    Stage({});
+    BattleObjectController& tower = At(1);
+    const auto shell = [&](float damage) {
+        auto& dropped = Instantiate<Shellik>(ShellTemplate(5), tower.object().Position() + Vec2{45, 30});
+        dropped.radius = 100;
+        dropped.takhrib = 0;
+        dropped.Shot({}, {1, "a"}, damage);
+        game.Wait(0.6f);
+    };
+    shell(120);
+    EXPECT_EQ(tower.Health, 180);
+    shell(180);
+    ASSERT_TRUE(tower.exploded);
+
+    game.Wait(6);
+    std::vector<Vec2> before, after;
+    for (const auto* piece : World::FindAll<BattleObjectSlice>()) before.push_back(piece->object().Position());
+    shell(1);
+    for (const auto* piece : World::FindAll<BattleObjectSlice>()) after.push_back(piece->object().Position());
+    EXPECT_TRUE(std::ranges::mismatch(before, after, [](Vec2 a, Vec2 b) { return Distance(a, b) < 10; }).in1 !=
+                before.end());
+}
+
+TEST_F(Objects, AGemGiftFliesAnIconForEachWholeGemToItsWinner) {
+    Stage({{1, "Gem", 5.9f}});
+    const TankController& winner = ProvingGround::AddTank(1, 300);
+    At(1).Collect(winner.ID);
+    At(1).Collect(winner.ID);
+    game.Wait(1.5f);
+    EXPECT_EQ(std::ranges::count_if(World::FindAll<Image>(),
+                                    [](const Image* image) { return image->object().name == "flying icon"; }),
+              5);
 }
 
 TEST_F(Objects, AGiftWaitsForTheBattleAndKeepsItsFirstWinner) {

@@ -139,4 +139,15 @@ TEST_F(TankAiming, ThePreviewLiesOnThePathThatTheShellFlies) {
     }
 }
 
+TEST_F(TankAiming, TheAutoAimShellLeavesAfterTwoSecondsAndFindsTheEnemy) {
+    ground->Begin(GameStatus::Shot);
+    own->Shot(36, 0);
+    game.Wait(1.9f);
+    EXPECT_EQ(Shellik::BulletCount, 0);
+    game.Wait(0.2f);
+    EXPECT_EQ(Shellik::BulletCount, 1);
+    ASSERT_TRUE(game.WaitFor([] { return Shellik::BulletCount == 0; }));
+    EXPECT_LT(enemy->health(), enemy->MaxHealth);
+}
+
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(TankDriving, StopsAtBothEdgesWithoutBurningFuelWhicheverWayItFaces) {
 
 TEST_F(TankDriving, TheStickHasADeadZoneSpringsBackAndLeavesWithItsPhase) {
     MoveJoystick& joystick = ground->controls->moveJoystick;
-    Steer(joystick.minDistance, 0.3f);
+    Steer(50, 0.3f);
     EXPECT_EQ(own->Position().x, kStart);
 
     game.PointerDown(kJoystickPlace);
@@ -72,6 +72,19 @@ TEST_F(TankDriving, TheStickHasADeadZoneSpringsBackAndLeavesWithItsPhase) {
     EXPECT_EQ(joystick.stick->anchoredPosition, Vec2{});
     EXPECT_FALSE(joystick.object().IsActive());
     EXPECT_EQ(own->audioSource->volume, 0);
+}
+
+TEST_F(TankDriving, AFloatingStickJumpsToThePress) {
+    MoveJoystick& joystick = ground->controls->moveJoystick;
+    joystick.MoveToTouchLocation = true;
+    game.PointerDown({800, 500});
+    game.Step();
+    game.PointerMove({749, 500});
+    game.Wait(0.1f);
+    EXPECT_EQ(joystick.direction, MoveJoystick::MoveJoystickDirection::Left);
+    game.PointerUp();
+    game.Step();
+    EXPECT_EQ(joystick.direction, MoveJoystick::MoveJoystickDirection::None);
 }
 
 TEST_F(TankDriving, TeleportsAfterASecondAndComesBackInSight) {

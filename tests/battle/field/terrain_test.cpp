@@ -148,6 +148,16 @@ TEST_F(Terrain, EveryScriptedAimOfTheFirstBattleIsADirectHit) {
     }
 }
 
+TEST_F(Terrain, FindsTheNearestPointAndWhatLiesUnderASegment) {
+    StageBattlefield();
+    for (const auto& [x, index] : {std::pair{0.f, 1}, {25.f, 3}, {35.f, 5}, {1400.f, -1}}) {
+        EXPECT_EQ(TerrainManager::GetIndexFromX(TerrainManager::vertices, x), index) << x;
+    }
+    EXPECT_TRUE(TerrainManager::PointIsOnLine({10, 10}, {0, 0}, {5, 4}));
+    EXPECT_FALSE(TerrainManager::PointIsOnLine({0, 0}, {10, 10}, {5, 6}));
+    EXPECT_FALSE(TerrainManager::PointIsOnLine({0, 0}, {10, 10}, {11, 0}));
+}
+
 TEST_F(Terrain, ACraterMarkFadesAway) {
     StageBattlefield();
     const Ref<TerrainTrack> mark = Instantiate<TerrainTrack>(BuildCraterMark, Vec2{500, 300});

@@ -25,8 +25,7 @@ MoveJoystick& AddJoystick(Object& screen) {
     auto& joystick = root.Add<MoveJoystick>();
     joystick.sprites = root.Add<CanvasGroup>();
     joystick.stick = kit::Picture(root, "controls/knob").object();
-    joystick.minDistance = 22;
-    joystick.maxDistance = 104;
+    joystick.maxDistance = 104;  // the end of the track
     return joystick;
 }
 

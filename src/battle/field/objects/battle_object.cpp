@@ -4,6 +4,7 @@
 #include "battle/field/objects/gift.h"
 #include "battle/field/tank/tank_controller.h"
 #include "battle/field/terrain/terrain_manager.h"
+#include "battle/shot/contacts.h"
 #include "core/state/shared_info.h"
 #include "engine/animation/tween.h"
 #include "engine/core/lists.h"
@@ -22,13 +23,9 @@ constexpr float kGiftSeconds = 1.5f;
 
 const ResetOnRestart reset([] { BattleObjectController::rageBarOf = BattleObjectController::healthBarOf = nullptr; });
 
-Object* TankWhere(const std::function<bool(const std::string& id)>& matches) {
-    const auto* tank = FindIf(TerrainManager::tanks, [&](const auto& each) { return each && matches(each->ID); });
-    return tank ? &(*tank)->object() : nullptr;
-}
-
-Object* TankOf(const std::string& pid) {
-    return TankWhere([&pid](const std::string& id) { return id == pid; });
+Object* TankObjectOf(const std::string& pid) {
+    const TankController* tank = TankOfPlayer(pid);
+    return tank ? &tank->object() : nullptr;
 }
 
 }  // namespace
@@ -107,10 +104,10 @@ void BattleObjectController::FlyIcons(const std::string& pid) {
             gift, to, icon, {.count = count, .eachDelay = gap, .delay = 0.2f, .sfxName = "", .duration = seconds});
     };
     if (_giftName == "Gem") {
-        fly(TankOf(pid), TovTweener::kGem, ToInt(giftData->value), 0.2f, 1.5f);
+        fly(TankObjectOf(pid), TovTweener::kGem, ToInt(giftData->value), 0.2f, 1.5f);
     } else if (_giftName == "Rage") {
         const bool isOwn = pid == SharedInfo::playerInfo.PlayerID && rageBarOf;
-        fly(isOwn ? rageBarOf(pid) : TankOf(pid), TovTweener::kRage, 7, 0.1f, 1);
+        fly(isOwn ? rageBarOf(pid) : TankObjectOf(pid), TovTweener::kRage, 7, 0.1f, 1);
     } else if (healthBarOf) {
         fly(healthBarOf(pid), TovTweener::kHealth, 3, 0.2f, 2.5f);
     }
@@ -118,8 +115,9 @@ void BattleObjectController::FlyIcons(const std::string& pid) {
 
 // The body rises, overshoots the tank a little, drops, and settles above it.
 void BattleObjectController::FlyToTank(const std::string& pid) {
-    const Object* tank = TankWhere([&pid](const std::string& id) { return Lower(Trim(id)) == Lower(Trim(pid)); });
-    const Vec2 to = (tank ? *tank : object()).Position();
+    const auto* winner = FindIf(TerrainManager::tanks,
+                                [&pid](const auto& tank) { return tank && Lower(Trim(tank->ID)) == Lower(Trim(pid)); });
+    const Vec2 to = winner ? (*winner)->Position() : object().Position();
     const Vec2 from = gift->Position();
     const auto along = [&](float share) { return from.x + (to.x - from.x) * share; };
     const std::vector<Vec2> way{{along(1.f / 3), from.y + 150},

@@ -51,11 +51,13 @@ Object& AddPieces(Object& root, const ObjectKind& kind) {
     for (int i = 0; i < kPieces; ++i) {
         const float share = (static_cast<float>(i) + 0.5f) / kPieces;
         const float side = i % 2 == 0 ? -1 : 1;
-        Object& piece = pieces.AddChild("piece").At(side * kind.size.x / 4, 10 + share * kind.size.y);
+        // Later blasts scatter whatever has this name.
+        Object& piece = pieces.AddChild("obj1").At(side * kind.size.x / 4, 10 + share * kind.size.y);
         piece.Scaled(1.1f - share / 2).Rotated(share * 500).layer = DebrisLayer;
         piece.Add<Image>(kind.stuff.piece);
         piece.Add<BoxCollider>(Vec2{18, 8}).friction = 1.5f;
         auto& body = piece.Add<RigidBody>();
+        body.mass = 4;  // so that a blast tosses it about, but not off the field
         body.velocity = Vec2::FromDegrees(90 - side * (48 - 40 * share)) * (130 + 120 * share);
         body.angularVelocity = side * 400;
         piece.Add<BattleObjectSlice>();
@@ -111,6 +113,7 @@ Object& AddGiftSign(Object& base, float height) {
 
 void BuildObject(Object& root, const ObjectKind& kind) {
     root.name = kind.name;
+    root.tag = "BattleObj";  // blasts know an object by its tag
     root.layer = ObjectLayer;
     root.Add<BoxCollider>(kind.size).offset = {0, kind.size.y / 2};
 

@@ -8,6 +8,7 @@
 #include "battle/shot/launcher.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/rim.h"
 #include "ui/kit/kit.h"
 #include "ui/tanks/tank_cues.h"
 
@@ -16,6 +17,7 @@ namespace {
 using Parts = InBattleTankPartController;
 
 constexpr float kDravokRestAngle = 15;
+constexpr float kRimWidth = 2.5f;
 constexpr float kDebrisSlimming = 0.75f;  // pictures have empty corners, and wreckage should not hover
 
 // The break-up: when each group flies, how large its burst is and how large a fire it carries off.
@@ -61,7 +63,9 @@ void AddMarkers(TankController& tank, const Rect& hull) {
     tank.ShieldObject = tankfx::AddShield(root, hull);
 
     Object& overhead = root.AddChild("overhead").Sorted(layer::Aim);
+    Object& arrowRim = overhead.AddChild("rim");
     Object& arrow = overhead.AddChild("arrow");
+    arrowRim.Add<Rim>(arrow, kRimWidth);
     tank.sprTankArrow = arrow.Add<Image>("tankfx/arrow");
     tank.sprTankArrow->color = palette::Red;
     kit::Animate(arrow, kit::Bob(arrow, {0, 7}, 1.1f));
@@ -133,8 +137,9 @@ void MakeLoose(Object& piece) {
     collider.SetEnabled(false);
 }
 
-Clip BreakUp(TankController& tank, const TankModel& model, ParticleSystem& exhaust) {
+Clip BreakUp(TankController& tank, const TankModel& model, Object& rim, ParticleSystem& exhaust) {
     Clip clip(1.2f);
+    clip.Active(rim, {{0, false}});
     clip.Active(tank.sprTankArrow->object().parent(), {{0, false}}).Event(0, exhaust, &ParticleSystem::Stop);
     clip.Active(tank.tankLight, {{0, true}, {1, false}});
     for (const auto& marker :
@@ -197,6 +202,9 @@ void BuildTank(Object& root, const TankLook& look) {
     Object& figure = parts.AddChild("figure");
     const TankModel model = BuildTankModel(figure, look);
     for (Image* picture : figure.GetAllInChildren<Image>()) picture->object().Add<InBattleTankPart>();
+    // White lifts the tank off dark and busy scenery. The ground hides the part under the tracks.
+    Object& rim = figure.AddChild("rim").Sorted(layer::Ground, -1);
+    rim.Add<Rim>(*model.root, kRimWidth);
     tank.tankParts = parts.Add<Parts>();
     tank.coll = root.Add<PolygonCollider>(model.outline);
 
@@ -212,7 +220,7 @@ void BuildTank(Object& root, const TankLook& look) {
     AnimateDriving(animator, model);
     animator.AddLayer().State("Loaded").Triggered("Fire", Recoil(model));
     ParticleSystem& exhaust = tankfx::AddExhaust(*model.exhaust, model.fumes);
-    animator.AddLayer().State("Whole").Triggered("Destroy", BreakUp(tank, model, exhaust));
+    animator.AddLayer().State("Whole").Triggered("Destroy", BreakUp(tank, model, rim, exhaust));
     AnimateBursts(animator, AddTankCues(model, look));
 
     if (look.id == kDravokTankId) {

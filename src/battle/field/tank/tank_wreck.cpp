@@ -14,7 +14,7 @@ constexpr int kMaxLift = 15000;
 constexpr int kMaxSpin = 100;
 
 void ThrowOff(Object& piece) {
-    piece.layer = DebrisLayer;
+    piece.layer = TankLooleLayer;
     piece.SetParent(World::Scene(), Object::Keep::WorldPlace);
     piece.Sorted(layer::Debris);
     if (auto* body = piece.Get<RigidBody>()) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/field/objects/battle_object.h"
+#include "battle/field/terrain/ground_segment.h"
 #include "battle/field/terrain/map_file.h"
 #include "core/state/shared_info.h"
 #include "engine/core/files.h"
@@ -57,14 +58,8 @@ void PlaceObjects(const MapFile& map, std::span<const Template> templates, std::
 }  // namespace
 
 std::optional<float> HeightAt(const HeightLine& line, float x) {
-    for (int i = Count(line) - 1; i > 0; --i) {
-        const Vec2 left = line[i - 1];
-        const Vec2 right = line[i];
-        if (left.x <= x && x <= right.x && left.x != right.x) {
-            return left.y + (right.y - left.y) * (x - left.x) / (right.x - left.x);
-        }
-    }
-    return std::nullopt;
+    const auto under = SegmentsUnder(line, x);
+    return under.empty() ? std::nullopt : std::optional(under.back().HeightAt(x));
 }
 
 HeightLine TerrainManager::LoadMap(const std::string& mapName, std::span<const Template> objectTemplates,
