@@ -124,6 +124,17 @@ TEST(Scenery, ARibbonTrailsBehindItsLeader) {
     EXPECT_LT(Distance(ribbon.lineRend->points.at(2), {50, 70}), 0.1f);
 }
 
+TEST(Scenery, ADashedLineMarchesAndFollowsItsEnds) {
+    auto& dashes = Make<DashedLine, LineRenderer>();
+    dashes.Init({}, {10, 0}, 0, 0);
+    auto& tie = dashes.object().Add<CustomLineRenderBetween2Objects>();
+    tie.target1 = World::Scene().AddChild("from").At(5, 6);
+    tie.target2 = World::Scene().AddChild("to").At(70, 80);
+    RunSeconds(1.25f);
+    EXPECT_NEAR(dashes.line->tileOffset, 0.25f, 0.05f);
+    EXPECT_EQ(dashes.line->points, (std::vector<Vec2>{{5, 6}, {70, 80}}));
+}
+
 TEST(Scenery, AStampIsCutOffAtTheEdge) {
     TestTextureDrawing drawing;
     drawing.tex = Bitmap(101, 101, {0, 0, 255, 255});

@@ -2,6 +2,8 @@
 #include "battle/field/controls/aiming_panel.h"
 #include "battle/field/controls/player_aim.h"
 #include "battle/field/layers.h"
+#include "battle/field/scenery/shapes.h"
+#include "battle/flow/hand/card_hand.h"
 #include "battle/shot/projectile.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
@@ -137,6 +139,27 @@ TEST_F(TankAiming, ThePreviewLiesOnThePathThatTheShellFlies) {
         EXPECT_LT(std::ranges::max(misses), 4);
         ASSERT_TRUE(game.WaitFor([&] { return !shell; }));
     }
+}
+
+TEST_F(TankAiming, ThePreviewOfAGunIsStraightWhateverThePower) {
+    Instantiate<BattleDeckManager>([](Object& root) { root.Add<BattleDeckManager>(); }).SelectedAmmoId = 25;
+    DragTo(40, 80);
+    game.Step();
+    const auto& dots = own->aimAssist->dots;
+    const Vec2 row = dots.back()->object().Position() - dots.front()->object().Position();
+    EXPECT_NEAR(row.Degrees(), 40, 0.01);
+    EXPECT_NEAR(row.Length(), 9 * own->aimAssist->mul * 7.4f * 35, 0.1);
+}
+
+TEST_F(TankAiming, AnAimOutlineShowsAGreenPreviewOfItsOwn) {
+    AddAimAssist(*enemy);
+    auto& outline = enemy->aimAssist->object().Add<HadafOutline>();
+    outline.aimAssist = enemy->aimAssist;
+    outline.Set({700, 500}, 90, 50);
+    game.Wait(0.6f);
+    const Image& dot = *outline.aimAssist->dots.at(3);
+    EXPECT_EQ(dot.color, (Color{0, 1, 0, 1}));
+    EXPECT_NEAR(dot.object().Position().x, 700, 0.1);
 }
 
 TEST_F(TankAiming, TheAutoAimShellLeavesAfterTwoSecondsAndFindsTheEnemy) {

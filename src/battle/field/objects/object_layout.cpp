@@ -47,7 +47,7 @@ constexpr ObjectKind kKinds[] = {
 
 Object& AddPieces(Object& root, const ObjectKind& kind) {
     constexpr int kPieces = 6;
-    Object& pieces = root.AddChild("Slices").Sorted(layer::Debris).Hidden();
+    Object& pieces = root.AddChild("Slices").Sorted(layer::TankLoole).Hidden();
     for (int i = 0; i < kPieces; ++i) {
         const float share = (static_cast<float>(i) + 0.5f) / kPieces;
         const float side = i % 2 == 0 ? -1 : 1;
