@@ -18,6 +18,8 @@ void WalkTutorial(Tourist& game) {
         if (taken.insert(name).second) game.Shot(name, 0.4f);
     };
     game.Launch();
+    game.Until("DialogTutorialSelectAvatar");
+    game.Wait(2);  // for the sign-in screen to fade
     recruit.PlayToEnd();
     game.Shot("tutorial_finished");
 }

@@ -1,5 +1,6 @@
 #include "tutorial/overlay/overlay_layout.h"
 
+#include "battle/field/controls/controls_layout.h"
 #include "msg/common.h"
 #include "msg/tutorial.h"
 #include "tutorial/overlay/dark_panel.h"
@@ -128,13 +129,13 @@ Object& AddStroke(Object& screen, Vec2 from, Vec2 to, float holdSeconds = 0.2f) 
 
 void AddFingers(Object& screen, TutorialOverlay& overlay) {
     using enum TutorialFingerType;
-    constexpr Vec2 kJoystick{265, 180}, kPush{104, 0};
+    constexpr Vec2 kPush{104, 0};
     overlay.fingers[Tap] = AddTapFinger(screen);
     overlay.fingers[TapUp] = AddTapFinger(screen).Rotated(kPointingUpLeft);
     overlay.fingers[ChangeTank] = AddStroke(screen, {900, 110}, {680, 110});
     overlay.fingers[Target] = AddStroke(screen, {470, 330}, {620, 480}).Sorted(kFirstLessonLayer);
-    overlay.fingers[HoldLeft] = AddStroke(screen, kJoystick, kJoystick - kPush, 1);
-    overlay.fingers[HoldRight] = AddStroke(screen, kJoystick, kJoystick + kPush, 1);
+    overlay.fingers[HoldLeft] = AddStroke(screen, kJoystickPlace, kJoystickPlace - kPush, 1);
+    overlay.fingers[HoldRight] = AddStroke(screen, kJoystickPlace, kJoystickPlace + kPush, 1);
 }
 
 struct Hint {
