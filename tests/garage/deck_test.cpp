@@ -5,17 +5,25 @@
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/scroll_view.h"
 #include "garage/ammo/ammo_widgets.h"
 #include "garage/ammo/workshop.h"
 #include "garage/ammo/workshop_card.h"
+#include "garage/deck/ammo_picker.h"
 #include "garage/deck/deck_card.h"
 #include "garage/deck/deck_screen.h"
+#include "garage/deck/tank_button.h"
+#include "menu/tank/canvas_tank.h"
+#include "menu/tank/tank_layout.h"
 #include "msg/common.h"
 #include "platform/services.h"
 #include "server/players/player.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/text/message_manager.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -158,6 +166,39 @@ TEST(DeckScreen, EachWarningComesOnceAndTheSearchStillStarts) {
     EXPECT_FALSE(SceneSwitcher::instance->DoorIsClosed());
 }
 
+TEST(DeckScreen, TheArenaStripKeepsThePlayersArenaInView) {
+    Harness game;
+    SignInToDeck(game);
+    for (const auto& [arena, first, lit] : {std::tuple{0, 0, 0}, {3, 2, 1}, {7, 5, 2}, {12, 5, 2}}) {
+        SharedInfo::profileData.Arena = arena;
+        Deck().Initial();
+        EXPECT_EQ(Deck().arenaThumbs[0]->sprite.Name(), "deck/arena_" + std::to_string(first)) << arena;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Deck().arenaThumbs[i]->grey, i != lit) << arena;
+    }
+}
+
+TEST(DeckScreen, HoldingAPickerCardTellsOfItOnTheScreenWithoutChoosingIt) {
+    Harness game;
+    SignInToDeck(game);
+    game.Tap("btnAllAmmo");
+    game.Wait(2);
+    const auto& picker = *World::FindAll<DialogSelectBullet>().at(0);
+    picker.scrollRect->SetVerticalPosition(1);
+    const auto cards = picker.object().GetAllInChildren<SelectBulletButton>();
+    for (const auto* card : {cards.at(0), cards.at(6)}) {
+        game.PointerDown(game.Reach(card->object().name));
+        game.Wait(0.6f);
+        const Object& panel = picker.bulletInfoPanel->object();
+        EXPECT_TRUE(game.Reads(MessaageManager::GetBulletName(card->bulletId)));
+        EXPECT_LE(panel.WorldRect().max.x, kCanvasSize.x);
+        EXPECT_FALSE(panel.WorldRect().Contains(card->object().Position() - Vec2{0, 60}));
+        game.PointerUp();
+        game.Wait(0.3f);
+        ASSERT_TRUE(IsDialogOpen());
+        EXPECT_FALSE(panel.IsActive());
+    }
+}
+
 TEST(DeckScreen, TheFirstLessonIsPlayedByFollowingTheFinger) {
     Harness game({.account = Account::Beginner});
     EditAndSignIn(game, [](server::Player& player) { player.tutorialStep = step::MovementBattle; });
@@ -243,6 +284,26 @@ TEST(Workshop, IsReachedThroughThePickerAndItsCardsFollowAnUpgrade) {
     game.Wait(0.5f);
     game.Back();
     game.Until(SceneName::MainMenu);
+}
+
+TEST(AmmoWidgets, ATankButtonShowsItsTankAndReportsIt) {
+    Harness game;
+    Ref<SelectTankButton> choice;
+    game.Stage([&](Object& scene) {
+        Button& button = kit::BareButton(kit::Screen(scene, "tanks"), "choice", {0, 0, 220, 180});
+        choice = button.object().Add<SelectTankButton>();
+        choice->btnIcon = button;
+        choice->txtTankName = kit::Title(button.object(), {0, -70, 220, 40});
+        choice->tankChanger = AddCanvasTank(kit::FaceOf(button));
+        choice->TankId = 3;
+    });
+    int chosen = 0;
+    choice->ClickSelect.Bind(choice.get(), [&](int tankId) { chosen = tankId; });
+    choice->TankLevel = 5;
+    game.Tap("choice");
+    EXPECT_EQ(chosen, 3);
+    EXPECT_TRUE(game.Reads(MessaageManager::GetTankName(3)));
+    EXPECT_EQ(std::pair(choice->tankChanger->lastTank->TankId, choice->tankChanger->lastTank->level), std::pair(3, 5));
 }
 
 TEST(AmmoWidgets, AHandFansOutTwelveDegreesApart) {

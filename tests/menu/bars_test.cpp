@@ -3,6 +3,7 @@
 #include "core/state/shared_info.h"
 #include "menu/bars/bars_layout.h"
 #include "menu/bars/coin_motion.h"
+#include "menu/bars/counter_bar.h"
 #include "menu/bars/progress_bars.h"
 #include "menu/bars/resource_displayer.h"
 #include "tests/support/frames.h"
@@ -39,6 +40,47 @@ TEST(ProgressBars, TheCardBarIsReadyAtItsTarget) {
         EXPECT_EQ(bar.objLevelupOn->IsActive(), ready) << text;
         EXPECT_EQ(bar.Bar2->fillAmount, ready ? 1 : 0) << text;
     }
+}
+
+TEST(ProgressBars, TheTwoColourBarChangesColourWhenFull) {
+    auto& bar = AddTwoColorBar(World::Scene(), kPlace);
+    bar.Max = 100;
+    for (const auto& [value, first, second, text] : {std::tuple{50.f, 0.5f, 0.f, "50"}, {150.f, 0.f, 1.f, "100"}}) {
+        bar.Value = value;
+        RunFrames(2);
+        EXPECT_EQ(std::tuple(bar.Bar1->fillAmount, bar.Bar2->fillAmount, bar.txtValue->text),
+                  std::tuple(first, second, text));
+    }
+}
+
+TEST(Counters, ACounterBarReachesItsValueAndBlinksWhileFullInEitherManner) {
+    for (const bool glides : {false, true}) {
+        SCOPED_TRACE(glides);
+        auto& bar = World::Scene().AddChild().Add<StorageBarController>();
+        bar.text = kit::Title(bar.object(), kPlace);
+        const Animator& blink = kit::Animate(bar.text->object(), kit::Pulse(bar.text->object()));
+        bar.TextBlink = bar.checkLimit = true;
+        bar.differentBarAnimation = glides;
+        bar.lerpTime = glides ? 0.2f : 0;
+        for (const auto& [value, text, blinks] : {std::tuple{40, "40/100", false}, {250, "100/100", true}}) {
+            bar.Value = value;
+            RunFrames(2);
+            EXPECT_NE(bar.text->text, text);
+            RunSeconds(1);
+            EXPECT_EQ(bar.text->text, text);
+            EXPECT_EQ(blink.IsEnabled(), blinks);
+        }
+    }
+}
+
+TEST(Counters, ADelayedCounterStaysHiddenAtFirst) {
+    auto& delay = World::Scene().AddChild().Add<UpdateResourceBarController>();
+    delay.type = BuildingType::Tank;
+    delay.baseObject = World::Scene().AddChild();
+    RunSeconds(1.3f);
+    EXPECT_FALSE(delay.baseObject->IsActive());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(delay.baseObject->IsActive());
 }
 
 TEST(Counters, AResourceCounterGlidesToTheWallet) {

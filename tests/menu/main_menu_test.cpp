@@ -2,6 +2,7 @@
 
 #include "core/pages/scene_switcher.h"
 #include "core/protocol/client.h"
+#include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
@@ -18,6 +19,7 @@
 #include "server/players/player.h"
 #include "shop/reveals/chest_displayer.h"
 #include "tests/support/stored.h"
+#include "tools/harness/chests.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -81,9 +83,103 @@ TEST(MainMenu, TheBackKeyClosesADialogBeforeItAsksToQuit) {
     EXPECT_TRUE(World::IsQuitRequested());
 }
 
-TEST(MainMenu, ASkinPreviewHoldsBackTheQuitPrompt) {
+TEST(MainMenu, EveryControlLeadsToItsScreen) {
+    struct Route {
+        const char* control;
+        const char* shows;
+        const char* shopSection = nullptr;
+    };
+    constexpr Route kRoutes[] = {
+        {"btnBattle", "DeckPage"},
+        {"btnPass", "BattlePassPage"},
+        {"btnClan", "ClanPage"},
+        {"btnLeaderboard", "DialogLeaderboard"},
+        {"btnQuests", "DialogQuest"},
+        {"btnMenu", "DialogBoxSubMenu"},
+        {"btnProfile", "DialogProfile/profilePanel"},
+        {"btnReferralFriends", "DialogProfile/friendsPanel"},
+        {"btnArena", "DialogArena"},
+        {"btnXP", "DialogXPLevels"},
+        {"MetalCollector", "DialogMetalCollector"},
+        {"IronMill", "DialogIronMill"},
+        {"TankShop", SceneName::Garage},
+        {"TankDisplayer/tank", SceneName::Garage},
+        {"btnOccPack", SceneName::Shop, "OccasionPacks"},
+        {"btnGemShop", SceneName::Shop, "Gem"},
+        {"btnMetalShop", SceneName::Shop, "Metal"},
+        {"btnShop", SceneName::Shop, ""},
+    };
+    Harness game({.account = Account::Beginner});
+    EnterMenu(game);
+    for (const auto& [control, shows, shopSection] : kRoutes) {
+        SCOPED_TRACE(control);
+        SharedInfo::ShopSceneScrollTo = "stale";
+        game.Tap(control);
+        if (shopSection) EXPECT_EQ(SharedInfo::ShopSceneScrollTo, shopSection);
+        game.Until(shows, 3);
+        game.Wait(1);
+
+        game.Back();
+        game.Until("btnBattle", 3);
+        game.Wait(1);
+        ASSERT_FALSE(IsDialogOpen());
+    }
+    for (const char* control : {"btnTrain", "CoffeeShop"}) {
+        ASSERT_TRUE(game.WaitFor([&] { return !game.Reads(Text(msg::ComingSoon)); }));
+        game.Tap(control);
+        game.Wait(0.3f);
+        EXPECT_TRUE(game.Reads(Text(msg::ComingSoon))) << control;
+    }
+}
+
+TEST(MainMenu, FullChestSlotsAreMentionedOnlyBeforeTheFirstBattle) {
+    Harness game;
+    WinChests(game, 4);
+    EnterMenu(game);
+    game.Tap("btnBattle");
+    game.Tap("DialogChestSlotFull/btnClose");
+    game.Tap("DeckPage/btnClose");
+    game.Tap("btnBattle");
+    EXPECT_TRUE(game.Sees("DeckPage"));
+    EXPECT_FALSE(IsDialogOpen());
+}
+
+TEST(MainMenu, StarsWonInBattleFlyToThePassButton) {
     Harness game;
     EnterMenu(game);
+    cacheBattlePassInfo& known = SharedInfo::cache.CacheBattlePass;
+    client().getPlayerPassComplete({.currentPassStars = known.lastStars + 2, .currentPass = *known.currentPass});
+    game.Wait(1.4f);
+    EXPECT_EQ(Sight::FindVisible("flying icon").size(), 2u);
+    EXPECT_NE(known.lastStars, known.currentPassStars);
+    game.Wait(2);
+    EXPECT_EQ(known.lastStars, known.currentPassStars);
+}
+
+TEST(MainMenu, ABoostSpeedsTheWorksUpUntilItEnds) {
+    Harness game;
+    EnterMenu(game);
+    LevelUpController& mill = *UIController::instance->IronMill;
+    mill.SetBoostTime(Time::Wall() + 2s);
+    game.Wait(0.6f);
+    EXPECT_TRUE(mill.txtBoostTime->object().IsActiveInScene());
+    EXPECT_EQ(mill.boostAnimators.front()->speed, 3);
+    game.Wait(2);
+    EXPECT_FALSE(mill.txtBoostTime->object().IsActiveInScene());
+    EXPECT_EQ(mill.boostAnimators.front()->speed, 1);
+}
+
+TEST(MainMenu, ARevealHoldsBackTheQuitPrompt) {
+    Harness game;
+    EnterMenu(game);
+    ShopChestDisplayer& chest = *UIController::instance->chestDisplayer;
+    C_ChestDetail reward;
+    reward.Metal = 10;
+    chest.Show(static_cast<int>(ChestType::WarPack), reward, true);
+    game.Back();
+    EXPECT_FALSE(IsDialogOpen());
+
+    Restart(game);
     for (const char key : {'1', '2', '3'}) {
         game.Press(Key{key});
         game.Wait(1);
@@ -297,6 +393,20 @@ TEST_F(MenuTutorial, TheGarageIsBuiltWhereTheFingerPoints) {
     game.Wait(1.5f);
     EXPECT_TRUE(TutorialManager::IsAt(step::ChooseTank, 0));
     EXPECT_EQ(UIController::instance->TankShop->level, 1);
+}
+
+TEST_F(MenuTutorial, EveryOtherControlIsRefused) {
+    StartAt(step::BuildGarage, 1);
+    UIController& menu = *UIController::instance;
+    for (const auto& button : {menu.BattleButton, menu.ShopButton, menu.btnPass, menu.btnQuests, menu.btnClan, menu.btnMenu,
+                               menu.btnProfile, menu.btnReferralFriends, menu.btnLeaderboard, menu.btnArena}) {
+        SCOPED_TRACE(button->object().name);
+        ASSERT_TRUE(game.WaitFor([&] { return !game.Reads(Text(msg::LockedForNow)); }));
+        button->onClick();  // the tutorial's own panel would take a real tap
+        game.Wait(0.3f);
+        EXPECT_TRUE(game.Reads(Text(msg::LockedForNow)));
+        ASSERT_TRUE(game.Sees("btnBattle") && !IsDialogOpen());
+    }
 }
 
 TEST_F(MenuTutorial, TheCollectorLeadsToOneCompletionGift) {

@@ -60,7 +60,7 @@ void AmmoShopController::Launch() {
     client().RequestPlayerTankComplete.Bind(this, &AmmoShopController::RequestPlayerTankComplete);
     LoadChests();
     InvokeRepeating("RequestPlayerTank", 0, 1, &AmmoShopController::RequestPlayerTank);
-    if (TutorialManager::StepNumber() > step::Completion) StartDialogs();
+    if (TutorialManager::IsOver()) StartDialogs();
 }
 
 void AmmoShopController::FrameStep() {

@@ -36,6 +36,16 @@ void GoToWorkshop() {
     if (CheckButtonAccess::Check(AccessName::other)) Scenes::Load(SceneName::AmmoShop);
 }
 
+// To the right, unless it would unfold over the edge of the screen.
+void PlaceBeside(Object& panel, const Object& card) {
+    const float width = panel.Size().x;
+    Vec2 place = card.Position() + kInfoOffset;
+    if (place.x + width * (1 - panel.pivot.x) > kCanvasSize.x) {
+        place.x = card.Position().x - kInfoOffset.x - width * (1 - 2 * panel.pivot.x);
+    }
+    panel.SetPosition(place);
+}
+
 }  // namespace
 
 void BulletInfoPanel::Show(int ammoId, int tankDamage, int ammoLevel) {
@@ -163,7 +173,7 @@ void DialogSelectBullet::btnTir_OnPointerDown(const SelectBulletButton& card) {
     if (!owned) return;
     const ProfileData& profile = SharedInfo::profileData;
     const C_TankInfo* myTank = SharedInfo::cache.NearestTank(profile.SelectedTankId, profile.SelectedTankLevel);
-    bulletInfoPanel->object().SetPosition(card.object().Position() + kInfoOffset);
+    PlaceBeside(bulletInfoPanel->object(), card.object());
     bulletInfoPanel->Show(card.bulletId, myTank ? myTank->Damage : 0, owned->Level);
 }
 

@@ -5,6 +5,7 @@
 #include "garage/deck/ammo_picker.h"
 #include "garage/deck/deck_layout.h"
 #include "garage/deck/low_payload_dialog.h"
+#include "menu/home/dialogs_layout.h"
 #include "msg/deck.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/text/message_manager.h"
@@ -12,13 +13,6 @@
 namespace {
 
 constexpr float kListWidth = 980;
-
-// A large picture with a few lines beside it.
-void Illustrate(Object& body, const Sprite& picture, MessageId text) {
-    Object& image = kit::Picture(body, picture, kit::Mirrored({215, 0, 128, 128})).object();
-    kit::Animate(image, kit::Sway(image));
-    kit::Paragraph(body, kit::Mirrored({-75, 0, 420, 170}), text, 24, kit::Align::Start);
-}
 
 void BuildPickerCard(Object& root) {
     constexpr Vec2 kColumnOrigin{114 / kListWidth, 1};
@@ -48,9 +42,9 @@ BulletInfoPanel& AddInfoPanel(Object& parent) {
 }  // namespace
 
 void BuildDialogLowPayload(Object& root) {
-    const auto window = kit::Window(root, {680, 410}, {.title = msg::LightDeckTitle, .closeButton = false});
+    const auto window = kit::Window(root, kNoticeSize, {.title = msg::LightDeckTitle, .closeButton = false});
     auto& dialog = AddDialog<DialogLowPayload>(root, window);
-    Illustrate(window.body, "icons/weight", msg::LightDeckWarning);
+    AddNotice(window.body, "icons/weight", msg::LightDeckWarning);
     dialog.btnEdit = kit::Button(window.footer, "btnEdit", Tone::Confirm, msg::EditDeck, {0, 0, 250, 72});
     dialog.btnOk = kit::Button(window.footer, "btnOk", Tone::Gold, msg::FightAnyway, {0, 0, 250, 72});
 }
@@ -73,14 +67,14 @@ void BuildDialogSelectBullet(Object& root) {
                     MessaageManager::GetBulletTypeName(weightClass));
         dialog.sections[index++] = section;
     }
-    dialog.btnWorkshop = kit::SignedButton(window.footer, "btnWorkshop", Tone::Confirm, "icons/upgrade",
+    dialog.btnWorkshop = kit::SignedButton(window.footer, "btnWorkshop", Tone::Gold, "icons/upgrade",
                                            msg::ToWorkshop, {0, 0, 300, 68});
     dialog.bulletInfoPanel = AddInfoPanel(root);
 }
 
 void BuildDialogNoAmmo(Object& root) {
-    const auto window = kit::Window(root, {680, 410}, {.title = msg::AmmoNotFound});
+    const auto window = kit::Window(root, kNoticeSize, {.title = msg::AmmoNotFound});
     auto& dialog = AddDialog<DialogNoAmmo>(root, window);
-    Illustrate(window.body, "icons/unknown_card", msg::AmmoNotOwned);
+    AddNotice(window.body, "icons/unknown_card", msg::AmmoNotOwned);
     dialog.OkButton = kit::Button(window.footer, "btnOK", Tone::Confirm, msg::ToWorkshop, {0, 0, 280, 72});
 }

@@ -20,6 +20,7 @@ namespace {
 // The page is the same in every language: the tutorial's finger expects the start button on the right.
 constexpr float kRackWidth = 720;
 constexpr float kRackHeight = 690;
+constexpr float kCrateRim = 16;  // above the first row of slots
 constexpr float kSideX = 525;
 constexpr float kSideWidth = 276;
 constexpr Vec2 kFrameCentre{0, 13};  // the bar hangs below the frame
@@ -47,8 +48,8 @@ void BuildDeckCard(Object& root) {
     card.txtDamage = parts.damage;
     card.EmptyCardBack = "deck/empty_slot";
     card.txtAvailableArena = kit::Title(parts.face, {0, -48, 98, 30}, msg::AmmoNotFound, 15);
-    Object& weight = kit::Picture(parts.face, "icons/weight", {41, 59, 44, 44}).object();
-    card.txtWeight = kit::Title(weight, {0, -5, 38, 26}, {}, 16);
+    Object& weight = kit::Picture(parts.face, "icons/weight", {40, 57, 48, 48}).object();
+    card.txtWeight = kit::Title(weight, {0, -6, 42, 28}, {}, 18);
 
     card.upgradeBar = AddUpgradeBar(body, {0, -75, 104, 23});
     card.upgradeBar->limitValue = false;
@@ -74,7 +75,7 @@ void AddDetailPanel(SelectBullet& deck, Object& content) {
     panel.txtDamage = card.damage;
     panel.BtnInfo = kit::Button(root, "btnInfo", Tone::Primary, msg::Info, kFirstButton);
     const auto upgrade = kit::PriceButton(root, "btnUpdate", Tone::Confirm, "icons/metal", kFirstButton);
-    Object& arrow = kit::Picture(kit::FaceOf(upgrade.button), "icons/upgrade", {-62, 18, 36, 36}).object();
+    Object& arrow = kit::Picture(kit::FaceOf(upgrade.button), "icons/upgrade", {-70, 22, 34, 34}).object();
     kit::Animate(arrow, kit::Bob(arrow, {0, 4}, 0.7f));
     panel.btnUpdate = upgrade.button;
     panel.txtMetalReq = upgrade.amount;
@@ -111,8 +112,8 @@ void AddRack(SelectBullet& deck, Object& page) {
     deck.scrollContentPanel = content;
     deck.cardTemplate = BuildDeckCard;
 
-    deck.DeckPanel = Shelf(content, "slots");
-    deck.DeckPanel->AddChild("crate").Stretched(4, 0, 4, 0).Add<Image>(Sprite("deck/crate"));
+    deck.DeckPanel = Shelf(content, "slots").At(0, -kCrateRim);
+    deck.DeckPanel->AddChild("crate").Stretched(4, 0, 4, -kCrateRim).Add<Image>(Sprite("deck/crate"));
     AddAmmoList(deck, content);
 
     deck.txtReplacingTitle = kit::Title(content, {0, 0, 600, 48, Anchor::Top}, msg::ChooseSlot, 30);

@@ -41,10 +41,6 @@ constexpr int kUnusedDealerLines[] = {5, 11};
 constexpr float kFirstLineDelay = 2;
 constexpr float kLinePeriod = 45;
 
-bool IsTutorialOver() {
-    return TutorialManager::StepNumber() > step::Completion;
-}
-
 AmmoSortMode After(AmmoSortMode mode) {
     return mode == AmmoSortMode::ByType ? AmmoSortMode::ByArena : static_cast<AmmoSortMode>(static_cast<int>(mode) + 1);
 }
@@ -77,7 +73,7 @@ void SelectBullet::Initial() {
     if (TutorialManager::instance) TutorialManager::instance->Click.Clear();
     requestPlayerAmmoComplete(
         TutorialAmmo(TutorialManager::StepNumber()).value_or(SharedInfo::playerInfo.PlayerAmmoes));
-    if (IsTutorialOver()) StartDialogs();
+    if (TutorialManager::IsOver()) StartDialogs();
 }
 
 void SelectBullet::FrameStep() {
@@ -113,7 +109,7 @@ void SelectBullet::ClearPage() {
 }
 
 void SelectBullet::ShowArenas() {
-    const int arena = IsTutorialOver() ? std::clamp(SharedInfo::profileData.Arena, 0, kLastArena) : 0;
+    const int arena = TutorialManager::IsOver() ? std::clamp(SharedInfo::profileData.Arena, 0, kLastArena) : 0;
     const int first = std::clamp(arena - 1, 0, kLastArena + 1 - Count(arenaThumbs));
     for (int i = 0; i < Count(arenaThumbs); ++i) {
         Image& thumb = *arenaThumbs[i];

@@ -1,6 +1,7 @@
 #include "core/pages/scene_switcher.h"
 #include "core/protocol/client.h"
 #include "core/scene_names.h"
+#include "core/sign_in/restart.h"
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
 #include "engine/scene/scenes.h"
@@ -25,10 +26,6 @@ constexpr float kFirstRequestDelay = 2;
 constexpr float kScriptedSearchSeconds = 3;
 constexpr int kLeftSearch = 1;
 
-void SignInAgain() {
-    Scenes::Load(SceneName::SignIn);
-}
-
 bool TutorialAllowsStart() {
     const int current = TutorialManager::StepNumber();
     return current != step::AmmoUpgrade && (current != step::MovementBattle || TutorialManager::SubStepNumber() == 4);
@@ -46,7 +43,7 @@ void SelectBullet::ListenToServer() {
     if (!socket) return;
     socket->joinBattleError.Bind(this, &SelectBullet::EndSearch);
     socket->WaitForServerUpdate.Bind(this, &SelectBullet::WaitForServerUpdate);
-    socket->DoLogin.Bind(this, SignInAgain);
+    socket->DoLogin.Bind(this, RestartSignIn);
     socket->leftSearchComplete.Bind(this, &SelectBullet::leftSearchComplete);
     socket->increaseReqNumber.Bind(this, [this] { callCount += 2; });
 }
@@ -160,7 +157,7 @@ Sequence SelectBullet::EnableStartBattleButton() {
 void SelectBullet::WaitForServerUpdate() {
     EndSearch();
     CancelAllInvokes();
-    ShowDialog("DialogServerUpdating", {.CancelAction = DialogAction::Unowned(SignInAgain)});
+    ShowDialog("DialogServerUpdating", {.CancelAction = DialogAction::Unowned(RestartSignIn)});
 }
 
 void SelectBullet::TutorialJoinBattleComplete() {

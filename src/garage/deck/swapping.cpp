@@ -79,7 +79,7 @@ void SelectBullet::Card_ClickUse(int bltId) {
     scrollPos = 1;
     scrollTime = 0;
 
-    const float deckHeight = DeckPanel->Size().y;
+    const float deckHeight = DeckPanel->Size().y - DeckPanel->anchoredPosition.y;
     const float below = (scrollRect->object().Size().y - deckHeight) / 2 + kFloatingCardDrop;
     txtReplacingTitle->object().At(0, -deckHeight - (below - kDeckCardSize.y / 2) / 2);
     selectedBullet->Initial(bltId, chosen->Level);

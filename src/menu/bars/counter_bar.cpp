@@ -49,9 +49,7 @@ void StorageBarController::CountOn() {
         WriteText();
     }
     const float fill = FillAt(displayedValue);
-    if (fill == fa && Max == oldMax) return;
-    Draw(fill);
-    if (TextBlink) Blink();
+    if (fill != fa || Max != oldMax) Draw(fill);
 }
 
 void StorageBarController::Glide() {
@@ -69,6 +67,7 @@ void StorageBarController::Draw(float fill) {
     oldMax = Max;
     if (Bar) Bar->fillAmount = fill;
     WriteText();
+    if (TextBlink) Blink();
 }
 
 void StorageBarController::WriteText() {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr Vec2 kNoticeSize{700, 420};
-
 TwoPartBarController& AddFigure(Object& body, float y, const Sprite& icon, MessageId name, Tone tone) {
     kit::Picture(body, icon, kit::Mirrored({40, y - 18, 58, 58}));
     kit::Note(body, kit::Mirrored({-175, y + 8, 340, 34}), name, 22, kit::Align::Start);
@@ -35,14 +33,6 @@ void BuildBuildingDialog(Object& root, MessageId name, const Building& building)
     dialog.txtNextLevel = kit::Note(hint, {0, 0, 400, 50}, {}, 21);
 }
 
-// A picture beside a few lines.
-Label& AddNotice(Object& body, const Sprite& picture, const kit::Wording& text = {}) {
-    kit::Rays(body, kit::Mirrored({215, 0, 220, 220}));
-    Object& shown = kit::Picture(body, picture, kit::Mirrored({215, 0, 180, 160})).object();
-    kit::Animate(shown, kit::Bob(shown));
-    return kit::Paragraph(body, kit::Mirrored({-105, 0, 410, 200}), text, 24);
-}
-
 struct GiftRow {
     Label& place;
     Label& gems;
@@ -56,6 +46,13 @@ GiftRow AddGiftRow(Object& list, const Sprite& medal, const kit::Wording& place)
 }
 
 }  // namespace
+
+Label& AddNotice(Object& body, const Sprite& picture, const kit::Wording& text) {
+    kit::Rays(body, kit::Mirrored({215, 0, 220, 220}));
+    Object& shown = kit::Picture(body, picture, kit::Mirrored({215, 0, 180, 160})).object();
+    kit::Animate(shown, kit::Bob(shown));
+    return kit::Paragraph(body, kit::Mirrored({-105, 0, 410, 200}), text, 24);
+}
 
 void BuildDialogMetalCollector(Object& root) {
     BuildBuildingDialog<DialogMetalCollector>(root, msg::MetalCollector, SharedInfo::menuData.MetalCollector);

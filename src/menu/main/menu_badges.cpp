@@ -82,10 +82,13 @@ void UIController::SetQuests(std::vector<C_Quest> quests) {
     ShowAchivementNotifications();
 }
 
+int UIController::UnclaimedAchievements() const {
+    return static_cast<int>(std::ranges::count(_achivemetns, false, &C_AchivementRewardClaimed::Claimed));
+}
+
 void UIController::ShowAchivementNotifications() {
-    const auto unclaimed = std::ranges::count(_achivemetns, false, &C_AchivementRewardClaimed::Claimed);
     const bool giftWaits = dailyGiftStep >= 1 && dailyGiftStep <= kDailyGifts && dailyGiftResetTime <= Time::Wall();
-    AchivementNotification.Show((_quests ? Count(*_quests) : 0) + static_cast<int>(unclaimed) + (giftWaits ? 1 : 0));
+    AchivementNotification.Show((_quests ? Count(*_quests) : 0) + UnclaimedAchievements() + (giftWaits ? 1 : 0));
 }
 
 void UIController::ShowReferralFriendNotifications() {

@@ -114,8 +114,7 @@ void UIController::btnQuests_Click() {
     NoteClick("Quest");
     if (!Allowed()) return;
     auto& dialog = ShowDialog<DialogQuest>("DialogQuest");
-    dialog.completedAchivementsCount =
-        static_cast<int>(std::ranges::count(_achivemetns, false, &C_AchivementRewardClaimed::Claimed));
+    dialog.completedAchivementsCount = UnclaimedAchievements();
     dialog.cardDisplayer = cardDisplayer;
     dialog.chestDisplayer = chestDisplayer;
 }
@@ -146,8 +145,7 @@ void UIController::btnTrain_Click() {
 
 void UIController::tankDisplayer_Click() {
     if (!Allowed(AccessName::menuTankShop)) return;
-    if (TutorialManager::StepNumber() <= step::Completion && TutorialManager::SubStepNumber() == 1)
-        return BuildGarage();
+    if (!TutorialManager::IsOver() && TutorialManager::SubStepNumber() == 1) return BuildGarage();
     GoTo(SceneName::Garage);
 }
 

@@ -15,16 +15,19 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "garage/deck/deck_screen.h"
+#include "garage/deck/tutorial_decks.h"
 #include "garage/skins/skin_reveal.h"
 #include "garage/tanks/tank_changer.h"
 #include "menu/bars/counter_bar.h"
 #include "menu/bars/resource_bar.h"
 #include "menu/home/building_view.h"
-#include "menu/main/menu_rules.h"
 #include "menu/reminders.h"
 #include "msg/menu.h"
 #include "platform/services.h"
+#include "progression/levels/level_up.h"
 #include "progression/pass/pass_menu_button.h"
+#include "shop/reveals/card_displayer.h"
 #include "shop/reveals/chest_displayer.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/ads/video_ad_manager.h"
@@ -88,8 +91,7 @@ void UIController::Launch() {
     ResumeTutorial();
 
     lastArena = std::max(platform::Device().settings.GetInt(PlayerPrefKeys::LastArena), 1);
-    const int tutorialStep = TutorialManager::StepNumber();
-    ShowArena(tutorialStep < step::FirstBattle || tutorialStep > step::Completion ? lastArena : 0);
+    ShowArena(TutorialManager::StepNumber() < step::FirstBattle || TutorialManager::IsOver() ? lastArena : 0);
     object().Require<Animator>().Remove(kEntranceSeconds);
     TankDisplayer->PlayTankAudio = true;
     ShowSelectedTank();
@@ -113,7 +115,7 @@ void UIController::ResumeTutorial() {
         TutorialManager::SetStep(step::Completion, 0);
     } else if (at == step::FirstChest) {
         TutorialManager::SetSubStepNumber(0);
-    } else if (IsScriptedBattle(at) && TutorialManager::SubStepNumber() > 0 &&
+    } else if (HasScriptedBattle(at) && TutorialManager::SubStepNumber() > 0 &&
                !TutorialManager::loseInLastTutorialBattle) {
         ReportStep(at);  // the battle reported its win only once
     }
@@ -148,11 +150,26 @@ void UIController::FrameStep() {
         if (Input::WentDown(key) && !InputField::AnyFocused()) skinDisplayer->Show(tankId, skin);
     }
 
-    // The key that closes the last dialog, or leaves another page, must not also ask to quit.
-    const bool away = IsDialogOpen() || !SceneSwitcher::instance->mainMenuPage->IsActive();
-    const bool covered = std::exchange(dialogWasOpen_, away) || away;
-    if (!Input::WentDown(Key::Escape) || !inputEnabled || covered || skinDisplayer->HasDialog()) return;
-    ShowDialog("DialogYesNo", {Text(msg::QuitTitle), Text(msg::QuitQuestion), {this, World::RequestQuit}});
+    if (Input::WentDown(Key::Escape) && inputEnabled && !IsCovered()) GoBack();
+    wasOnMainPage_ = SceneSwitcher::instance->mainMenuPage->IsActive();
+}
+
+// A prompt would open unseen beneath a reveal.
+bool UIController::IsCovered() const {
+    return IsDialogOpen() || skinDisplayer->HasDialog() || chestDisplayer->object().IsActive() ||
+           cardDisplayer->object().IsActive() || !World::FindAll<XPLevelupController>().empty();
+}
+
+// The clan page takes the key itself, and may have left by it earlier in this frame.
+void UIController::GoBack() {
+    SceneSwitcher& pages = *SceneSwitcher::instance;
+    if (pages.deckPage->IsActive()) {
+        pages.selectBullet->btnClose_Click();
+    } else if (pages.battlePassPage->IsActive()) {
+        pages.ShowLastScene();
+    } else if (pages.mainMenuPage->IsActive() && wasOnMainPage_) {
+        ShowDialog("DialogYesNo", {Text(msg::QuitTitle), Text(msg::QuitQuestion), {this, World::RequestQuit}});
+    }
 }
 
 void UIController::StopAllDialogs() {

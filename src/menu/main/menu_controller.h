@@ -99,6 +99,8 @@ private:
     void InitialMenuData();
     void ShowArena(int picture);
     void ShowSelectedTank();
+    bool IsCovered() const;
+    void GoBack();
 
     // menu_polling.cpp
     void ListenToServer();
@@ -140,6 +142,7 @@ private:
     void CoffeeShop_OnCLick();
 
     // menu_badges.cpp
+    int UnclaimedAchievements() const;
     void ShowUpdatesWindow(int tutorialStep);
     void Celebrate();
     Sequence ShowNewTrophy(int lastTrophy, int newTrophy);
@@ -172,5 +175,5 @@ private:
     int currentTutorialStep = -1;
     bool _updatesWindowHasDisplayed = false;
     bool completionShown_ = false;
-    bool dialogWasOpen_ = false;
+    bool wasOnMainPage_ = true;
 };

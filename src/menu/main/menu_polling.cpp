@@ -32,10 +32,6 @@ void RemindAt(int id, DateTime time, MessageId title, MessageId text) {
                                                    Text(text));
 }
 
-bool IsPastTutorial() {
-    return TutorialManager::StepNumber() > step::Completion;
-}
-
 // The server leaves out a season's pictures and texts when it knows that the game has them.
 void KeepMetaData(std::optional<BattlePassMetaData>& kept, const BattlePass& season) {
     if (season.metaData && !season.metaData->IsEmpty()) kept = season.metaData;
@@ -71,7 +67,7 @@ void UIController::ListenToServer() {
         getShopComplete(*shop);
     } else {
         InvokeRepeating("GetShop", 0, kRetry, [] {
-            if (IsPastTutorial()) client().GetShop();
+            if (TutorialManager::IsOver()) client().GetShop();
         });
     }
     PollTanks();
@@ -162,7 +158,7 @@ void UIController::getBundlesComplete(const std::vector<C_ArenaBundle>& arenaBun
     for (const C_OccasionPack& pack : *cache.ShopOccasionPacks) {
         if (!pack.Used) firstEnd = std::min(pack.EndDate, firstEnd.value_or(pack.EndDate));
     }
-    objOccPack->SetActive(firstEnd && IsPastTutorial());
+    objOccPack->SetActive(firstEnd && TutorialManager::IsOver());
     if (firstEnd) clkOccPack->endTime = *firstEnd;
     ShowBundleNotifications();
 }

@@ -47,10 +47,6 @@ bool ApplyTutorialScript(C_PlayerInfo& record) {
     return true;
 }
 
-bool IsScriptedBattle(int tutorialStep) {
-    return tutorialStep == step::MovementBattle || tutorialStep == step::RageBattle || tutorialStep == step::LastBattle;
-}
-
 float ArenaProgress(const std::vector<C_Arena>& arenas, int arena, int trophies) {
     const C_Arena* previous = FindBy(arenas, &C_Arena::Id, arena - 1);
     const C_Arena* current = FindBy(arenas, &C_Arena::Id, arena);

@@ -12,8 +12,6 @@ struct ReferralFriendsData;
 // During the tutorial the game pays the rewards by itself, so the wallet and the chest slots that it shows go by the
 // step, whatever the server has. False for a record that is not in the menu's part of the tutorial.
 bool ApplyTutorialScript(C_PlayerInfo& record);
-// Whether that step is completed by winning a battle.
-bool IsScriptedBattle(int tutorialStep);
 
 // How far the trophies have come between the bounds of the arena, from 0 to 1.
 float ArenaProgress(const std::vector<C_Arena>& arenas, int arena, int trophies);

@@ -6,6 +6,7 @@
 #include "engine/render/image.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "garage/deck/tutorial_decks.h"
 #include "menu/bars/counter_bar.h"
 #include "menu/bars/resource_bar.h"
 #include "menu/home/building_view.h"
@@ -94,7 +95,7 @@ void UIController::getPlayerDetailsComplete(C_PlayerInfo record) {
 
 void UIController::FollowTutorialStep(int recordedStep) {
     const int at = TutorialManager::StepNumber();
-    if (IsScriptedBattle(at) && at == recordedStep && std::exchange(TutorialManager::loseInLastTutorialBattle, false)) {
+    if (HasScriptedBattle(at) && at == recordedStep && std::exchange(TutorialManager::loseInLastTutorialBattle, false)) {
         TutorialManager::SetStep(at, at == step::LastBattle ? 0 : 1);
     }
     if (at != recordedStep) TutorialManager::SetStep(recordedStep, 0);
