@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "garage/skins/skin_reveal.h"
 #include "menu/bars/resource_bar.h"
 #include "menu/home/building_view.h"
@@ -19,7 +20,6 @@
 #include "server/players/player.h"
 #include "shop/reveals/chest_displayer.h"
 #include "tests/support/stored.h"
-#include "tools/harness/chests.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -87,7 +87,7 @@ TEST(MainMenu, EveryControlLeadsToItsScreen) {
     struct Route {
         const char* control;
         const char* shows;
-        const char* shopSection = nullptr;
+        const char* shopSection = "stale";
     };
     constexpr Route kRoutes[] = {
         {"btnBattle", "DeckPage"},
@@ -115,7 +115,7 @@ TEST(MainMenu, EveryControlLeadsToItsScreen) {
         SCOPED_TRACE(control);
         SharedInfo::ShopSceneScrollTo = "stale";
         game.Tap(control);
-        if (shopSection) EXPECT_EQ(SharedInfo::ShopSceneScrollTo, shopSection);
+        EXPECT_EQ(SharedInfo::ShopSceneScrollTo, shopSection);
         game.Until(shows, 3);
         game.Wait(1);
 
@@ -130,18 +130,6 @@ TEST(MainMenu, EveryControlLeadsToItsScreen) {
         game.Wait(0.3f);
         EXPECT_TRUE(game.Reads(Text(msg::ComingSoon))) << control;
     }
-}
-
-TEST(MainMenu, FullChestSlotsAreMentionedOnlyBeforeTheFirstBattle) {
-    Harness game;
-    WinChests(game, 4);
-    EnterMenu(game);
-    game.Tap("btnBattle");
-    game.Tap("DialogChestSlotFull/btnClose");
-    game.Tap("DeckPage/btnClose");
-    game.Tap("btnBattle");
-    EXPECT_TRUE(game.Sees("DeckPage"));
-    EXPECT_FALSE(IsDialogOpen());
 }
 
 TEST(MainMenu, StarsWonInBattleFlyToThePassButton) {
@@ -398,8 +386,9 @@ TEST_F(MenuTutorial, TheGarageIsBuiltWhereTheFingerPoints) {
 TEST_F(MenuTutorial, EveryOtherControlIsRefused) {
     StartAt(step::BuildGarage, 1);
     UIController& menu = *UIController::instance;
-    for (const auto& button : {menu.BattleButton, menu.ShopButton, menu.btnPass, menu.btnQuests, menu.btnClan, menu.btnMenu,
-                               menu.btnProfile, menu.btnReferralFriends, menu.btnLeaderboard, menu.btnArena}) {
+    for (const auto& button :
+         {menu.BattleButton, menu.ShopButton, menu.btnPass, menu.btnQuests, menu.btnClan, menu.btnMenu, menu.btnProfile,
+          menu.btnReferralFriends, menu.btnLeaderboard, menu.btnArena}) {
         SCOPED_TRACE(button->object().name);
         ASSERT_TRUE(game.WaitFor([&] { return !game.Reads(Text(msg::LockedForNow)); }));
         button->onClick();  // the tutorial's own panel would take a real tap

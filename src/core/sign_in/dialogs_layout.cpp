@@ -6,25 +6,13 @@
 #include "msg/sign_in.h"
 #include "tutorial/dialogs/dialogs.h"
 #include "ui/dialogs/dialog_layout.h"
+#include "ui/dialogs/notice_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/pictures.h"
 
 namespace {
 
-constexpr Vec2 kWindowSize{720, 420};
 constexpr kit::Place kWideButton{0, 0, 260, 72};
-
-void AddEmblem(Object& body, const Sprite& emblem) {
-    kit::Rays(body, kit::Mirrored({215, 0, 220, 220}));
-    Object& picture = kit::Picture(body, emblem, kit::Mirrored({215, 0, 170, 170})).object();
-    kit::Animate(picture, kit::Bob(picture, {0, 4}));
-}
-
-// An emblem with the news beside it.
-Label& AddNotice(Object& body, const Sprite& emblem, const kit::Wording& text = {}) {
-    AddEmblem(body, emblem);
-    return kit::Paragraph(body, kit::Mirrored({-105, 0, 410, 190}), text, 25);
-}
 
 Image& AddPortrait(const Button& button, const Sprite& avatar, float size) {
     Object& frame = kit::Tile(kit::FaceOf(button), Tone::Primary, {0, 0, size, size}).object();
@@ -50,28 +38,28 @@ Object& AddAvatarChoices(Object& body, DialogSignUp& dialog) {
 }  // namespace
 
 void BuildDialogUpdate(Object& root) {
-    const auto window = kit::Window(root, kWindowSize, {.title = msg::UpdateNeededTitle, .closeButton = false});
+    const auto window = kit::Window(root, kNoticeSize, {.title = msg::UpdateNeededTitle, .closeButton = false});
     AddNotice(window.body, "notices/update", msg::UpdateNeeded);
     AddDialog<DialogUpdate>(root, window).YesButton =
         kit::Button(window.footer, "btnYes", Tone::Confirm, msg::GetUpdate, kWideButton);
 }
 
 void BuildDialogBanned(Object& root) {
-    const auto window = kit::Window(root, kWindowSize, {.title = msg::BannedTitle, .tone = Tone::Danger});
+    const auto window = kit::Window(root, kNoticeSize, {.title = msg::BannedTitle, .tone = Tone::Danger});
     auto& dialog = AddDialog<DialogBanned>(root, window);
     dialog.txtMessage = AddNotice(window.body, "notices/banned");
     dialog.btnOK = kit::Button(window.footer, "btnOK", Tone::Danger, msg::LeaveGame, kWideButton);
 }
 
 void BuildDialogServerUpdating(Object& root) {
-    const auto window = kit::Window(root, kWindowSize, {.title = msg::MaintenanceTitle, .tone = Tone::Gold});
+    const auto window = kit::Window(root, kNoticeSize, {.title = msg::MaintenanceTitle, .tone = Tone::Gold});
     AddNotice(window.body, "notices/maintenance", msg::Maintenance);
     kit::Button(window.footer, "btnRetry", Tone::Confirm, msg::Retry, kWideButton)
         .onClick.Add(&AddDialog(root, window), &Dialog::CloseButton_Click);
 }
 
 void BuildDialogDownloadFailed(Object& root) {
-    const auto window = kit::Window(root, kWindowSize, {.title = msg::DownloadFailedTitle, .tone = Tone::Danger});
+    const auto window = kit::Window(root, kNoticeSize, {.title = msg::DownloadFailedTitle, .tone = Tone::Danger});
     AddNotice(window.body, "notices/download", msg::DownloadFailed);
     AddOkButton(AddDialog(root, window), window.footer, msg::Retry)
         .object()
@@ -79,7 +67,7 @@ void BuildDialogDownloadFailed(Object& root) {
 }
 
 void BuildDialogRestoreAccount(Object& root) {
-    const auto window = kit::Window(root, kWindowSize, {.title = msg::RestoreAccountTitle});
+    const auto window = kit::Window(root, kNoticeSize, {.title = msg::RestoreAccountTitle});
     auto& dialog = AddDialog<DialogRestoreAccount>(root, window);
     AddEmblem(window.body, "notices/account");
     Object& plate = kit::Panel(window.body, "kit/well", kit::Mirrored({-105, 56, 410, 60})).object();
@@ -92,7 +80,7 @@ void BuildDialogRestoreAccount(Object& root) {
 
 void BuildDialogSignUp(Object& root) {
     constexpr int kLongestName = 24;
-    const auto window = kit::Window(root, kWindowSize, {.title = msg::SignUpTitle, .closeButton = false});
+    const auto window = kit::Window(root, kNoticeSize, {.title = msg::SignUpTitle, .closeButton = false});
     auto& dialog = AddDialog<DialogSignUp>(root, window);
 
     Button& portrait = kit::BareButton(window.body, "btnAddAvatar", kit::Mirrored({225, 4, 170, 170}));

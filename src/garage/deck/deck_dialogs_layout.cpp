@@ -5,9 +5,9 @@
 #include "garage/deck/ammo_picker.h"
 #include "garage/deck/deck_layout.h"
 #include "garage/deck/low_payload_dialog.h"
-#include "menu/home/dialogs_layout.h"
 #include "msg/deck.h"
 #include "ui/dialogs/dialog_layout.h"
+#include "ui/dialogs/notice_layout.h"
 #include "ui/text/message_manager.h"
 
 namespace {
@@ -67,8 +67,8 @@ void BuildDialogSelectBullet(Object& root) {
                     MessaageManager::GetBulletTypeName(weightClass));
         dialog.sections[index++] = section;
     }
-    dialog.btnWorkshop = kit::SignedButton(window.footer, "btnWorkshop", Tone::Gold, "icons/upgrade",
-                                           msg::ToWorkshop, {0, 0, 300, 68});
+    dialog.btnWorkshop =
+        kit::SignedButton(window.footer, "btnWorkshop", Tone::Gold, "icons/upgrade", msg::ToWorkshop, {0, 0, 300, 68});
     dialog.bulletInfoPanel = AddInfoPanel(root);
 }
 

@@ -8,6 +8,7 @@
 #include "msg/common.h"
 #include "msg/menu.h"
 #include "ui/dialogs/dialog_layout.h"
+#include "ui/dialogs/notice_layout.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -46,13 +47,6 @@ GiftRow AddGiftRow(Object& list, const Sprite& medal, const kit::Wording& place)
 }
 
 }  // namespace
-
-Label& AddNotice(Object& body, const Sprite& picture, const kit::Wording& text) {
-    kit::Rays(body, kit::Mirrored({215, 0, 220, 220}));
-    Object& shown = kit::Picture(body, picture, kit::Mirrored({215, 0, 180, 160})).object();
-    kit::Animate(shown, kit::Bob(shown));
-    return kit::Paragraph(body, kit::Mirrored({-105, 0, 410, 200}), text, 24);
-}
 
 void BuildDialogMetalCollector(Object& root) {
     BuildBuildingDialog<DialogMetalCollector>(root, msg::MetalCollector, SharedInfo::menuData.MetalCollector);

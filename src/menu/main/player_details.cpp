@@ -95,7 +95,8 @@ void UIController::getPlayerDetailsComplete(C_PlayerInfo record) {
 
 void UIController::FollowTutorialStep(int recordedStep) {
     const int at = TutorialManager::StepNumber();
-    if (HasScriptedBattle(at) && at == recordedStep && std::exchange(TutorialManager::loseInLastTutorialBattle, false)) {
+    if (HasScriptedBattle(at) && at == recordedStep &&
+        std::exchange(TutorialManager::loseInLastTutorialBattle, false)) {
         TutorialManager::SetStep(at, at == step::LastBattle ? 0 : 1);
     }
     if (at != recordedStep) TutorialManager::SetStep(recordedStep, 0);
