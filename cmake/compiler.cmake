@@ -2,7 +2,8 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -Wno-maybe-uninitialized") # g++ 12 raises it falsely on moving a std::variant
+# When it optimises, g++ 12 raises these two falsely: on moving a std::variant, and on assigning a one-letter string.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -Wno-maybe-uninitialized -Wno-stringop-overflow")
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
