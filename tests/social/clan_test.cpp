@@ -7,6 +7,7 @@
 #include "msg/clans.h"
 #include "msg/common.h"
 #include "social/clan/clan_rules.h"
+#include "tests/support/clan_steps.h"
 #include "tools/harness/second_player.h"
 #include "ui/text/text.h"
 
@@ -42,13 +43,6 @@ protected:
         game.Tap("btnClan");
     }
 
-    void Fill(const char* field, std::string_view text) {
-        game.Tap(field);
-        game.Type(text);
-    }
-    void TapAll(std::initializer_list<const char*> buttons) {
-        for (const char* button : buttons) game.Tap(button);
-    }
     bool SoonReads(const std::string& text) {
         return game.WaitFor([&] { return game.Reads(text); }, 5);
     }
@@ -58,9 +52,9 @@ protected:
         return other.Send("CreateClan", charter)["ClanId"].Text();
     }
     void Apply(const std::string& name) {
-        Fill("inputSearch", name + "\n");
+        Fill(game, "inputSearch", name + "\n");
         game.Wait(0.5f);
-        TapAll({"clanRow", "btnRequest"});
+        TapAll(game, {"clanRow", "btnRequest"});
         game.Wait(0.5f);
     }
     void JoinOwls() {
@@ -68,8 +62,6 @@ protected:
         Apply("owls");
         game.Until("ClanChat");
     }
-    // The first friendly battle sends the player to the deck screen.
-    void ChooseDeck() { TapAll({"btnFriendlyBattle", "DialogNotValidAmmo/btnOK", "DeckPage/btnClose"}); }
     Json OthersMembers() { return other.Send("GetClan")["Members"]; }
 
     Harness game;
@@ -79,11 +71,10 @@ protected:
 TEST_F(ClanHall, AFounderAcceptsChatsPromotesBroadcastsAndRemoves) {
     game.wire().faults.duplicate = 1;
     const int left = game.Player().metal - SharedInfo::cache.gameConfigs.CreateClanMetalRequire;
-    TapAll({"tabCreate", "btnCreate"});
+    TapAll(game, {"tabCreate", "btnCreate"});
     EXPECT_TRUE(SoonReads(Text(msg::ClanNameTooShort)));
-    Fill("inputClanName", " جغدها ");
-    TapAll(
-        {"type/btnRight", "trophies/btnRight", "btnFlag", "flag#6", "btnSelectLocation", "btnLocation#2", "btnCreate"});
+    Fill(game, "inputClanName", " جغدها ");
+    TapAll(game, {"type/btnRight", "trophies/btnRight", "btnFlag", "flag#6", "btnSelectLocation", "btnLocation#2", "btnCreate"});
     game.Until("ClanChat");
     EXPECT_EQ(SharedInfo::resources.Metal(), left);
 
@@ -94,30 +85,30 @@ TEST_F(ClanHall, AFounderAcceptsChatsPromotesBroadcastsAndRemoves) {
     game.Tap("btnAccept");
     game.UntilGone("requestRow");
     other.Say("Hello there");
-    Fill("inputMessage", "سلام مینا\n");
+    Fill(game, "inputMessage", "سلام مینا\n");
     EXPECT_TRUE(SoonReads("Hello there"));
     game.Wait(0.5f);
     EXPECT_EQ(other.received.back().payload["Message"]["Message"].Text(), "سلام مینا");
 
-    TapAll({"btnClanDetails", "memberRow#1", "btnPromote"});
+    TapAll(game, {"btnClanDetails", "memberRow#1", "btnPromote"});
     game.Wait(0.5f);
     EXPECT_THAT(Sight::Texts("memberRow#1"), Contains(Text(msg::ClanElder)));
     EXPECT_EQ(OthersMembers()[1]["Post"].Int(), 1);
     game.Tap("btnBroadcast");
-    Fill("inputBroadcast", "  Train tonight ");
-    TapAll({"DialogSendClanMessage/btnSend", "btnLeave", "btnYes"});
+    Fill(game, "inputBroadcast", "  Train tonight ");
+    TapAll(game, {"DialogSendClanMessage/btnSend", "btnLeave", "btnYes"});
     EXPECT_TRUE(SoonReads(Text(msg::LeaderMustHandOver)));
     EXPECT_EQ(other.State().inbox.back().text, "Train tonight");
 
-    TapAll({"memberRow#1", "btnKick"});
+    TapAll(game, {"memberRow#1", "btnKick"});
     game.UntilGone("memberRow#1");
     EXPECT_TRUE(other.Send("GetClan")["Clan"].IsNull());
     game.Tap("DialogClanDetails/btnSettings");
-    Fill("DialogClanSettings/inputClanName", "!");
+    Fill(game, "DialogClanSettings/inputClanName", "!");
     game.Tap("btnSave");
     game.UntilGone("DialogClanDetails");
     EXPECT_EQ(SharedInfo::playerClan.name.size(), std::string("جغدها!").size());
-    TapAll({"btnClanDetails", "btnLeave", "btnYes"});
+    TapAll(game, {"btnClanDetails", "btnLeave", "btnYes"});
     game.Until("tabCreate");
 }
 
@@ -128,11 +119,13 @@ TEST_F(ClanHall, AnApplicantIsAcceptedWhileAwayAndLaterRemoved) {
     game.Back();
     game.Wait(0.5f);
     EXPECT_FALSE(game.Sees("DialogYesNo"));
+    game.Quit();
+    game.SignIn();  // now the hall has never been shown
     other.Send("RequestProcess", {{"ReqId", game.Player().displayId}, {"DoWhat", 0}});
     game.Wait(1);
     EXPECT_EQ(SharedInfo::playerClan.id, id);
 
-    TapAll({"btnClan", "btnClanDetails", "memberRow#0"});
+    TapAll(game, {"btnClan", "btnClanDetails", "memberRow#0"});
     game.Until("btnProfile");
     for (const char* button : {"btnKick", "btnPromote", "btnBroadcast"}) EXPECT_FALSE(game.Sees(button)) << button;
     other.Send("RevokeMember", {{"MemberId", game.Player().displayId}});
@@ -148,26 +141,48 @@ TEST_F(ClanHall, AMatesProfileOpensFromTheChatTheMemberListAndTheInbox) {
         game.Wait(1);
         return Holds(Sight::Texts("DialogProfileOtherPlayers"), "Mina");
     };
-    TapAll({"textRow", "btnShowProfile"});
+    TapAll(game, {"textRow", "btnShowProfile"});
     EXPECT_TRUE(showsMina());
     game.Back();
-    TapAll({"btnClanDetails", "memberRow#0", "DialogBoxClanMemberManage/btnProfile"});
+    TapAll(game, {"btnClanDetails", "memberRow#0", "DialogBoxClanMemberManage/btnProfile"});
     EXPECT_TRUE(showsMina());
 
     other.Send("ClanPushMessage", {{"Message", "Train tonight"}});
     game.Quit();
     game.SignIn();
-    TapAll({"btnMenu", "btnMessages", "tabClan", "message", "btnShowProfile"});
+    TapAll(game, {"btnMenu", "btnMessages", "tabClan", "message", "btnShowProfile"});
     EXPECT_TRUE(showsMina());
 }
 
 TEST_F(ClanHall, NewsOfAnEarlierClanDoesNotEndANewMembership) {
     JoinOwls();
-    TapAll({"tabSearch", "clanRow", "btnLeave", "btnYes"});
+    TapAll(game, {"tabSearch", "clanRow", "btnLeave", "btnYes"});
     game.Until("tabCreate");
-    TapAll({"clanRow", "btnRequest"});
+    TapAll(game, {"clanRow", "btnRequest"});
     game.Wait(2);
     EXPECT_TRUE(game.Sees("ClanChat"));
+}
+
+TEST_F(ClanHall, AnswersThatComeAfterTheirDialogHasClosedStillCount) {
+    const auto answerLate = [&](std::initializer_list<const char*> taps) {
+        game.wire().holdAnswers = true;
+        TapAll(game, taps);
+        game.UntilGone("DialogClanDetails");
+        game.wire().holdAnswers = false;
+        game.Wait(1);
+    };
+    game.Tap("tabCreate");
+    Fill(game, "inputClanName", "Owls");
+    TapAll(game, {"btnCreate", "btnClanDetails", "DialogClanDetails/btnSettings"});
+    Fill(game, "DialogClanSettings/inputClanName", "!");
+    answerLate({"btnSave", "DialogClanSettings/btnClose", "DialogClanDetails/btnClose"});
+    EXPECT_TRUE(game.Reads("Owls!"));
+
+    game.Tap("tabSearch");  // where the pushed farewell is not read
+    Fill(game, "inputSearch", "Owls\n");
+    TapAll(game, {"clanRow", "btnLeave"});
+    answerLate({"btnYes", "DialogClanDetails/btnClose"});
+    EXPECT_TRUE(game.Sees("tabCreate"));
 }
 
 TEST_F(ClanHall, HostileLinesStayInsideTheirRowAndGroupForFiveMinutes) {
@@ -196,14 +211,14 @@ TEST_F(ClanHall, ALineTypedOfflineIsKept) {
     JoinOwls();
     game.wire().Attach(nullptr);
     game.Wait(0.5f);
-    Fill("inputMessage", "anyone?\n");
+    Fill(game, "inputMessage", "anyone?\n");
     EXPECT_TRUE(SoonReads(Text(msg::NoConnection)));
     EXPECT_TRUE(game.Reads("anyone?"));
 }
 
 TEST_F(ClanHall, AChallengeIsWithdrawnBehindTheDoorsAndAMatesIsFought) {
     JoinOwls();
-    ChooseDeck();
+    ChooseFriendlyDeck(game);
     game.Tap("btnFriendlyBattle");
     game.Wait(3);
     game.Tap("btnCancelFriendlyBattle");
@@ -228,13 +243,13 @@ TEST_F(ClanHall, AChallengeIsWithdrawnBehindTheDoorsAndAMatesIsFought) {
 }
 
 TEST_F(ClanHall, AloneTheComputersLetThePlayerInAndFight) {
-    TapAll({"btnFilters", "type/btnRight", "btnOK"});  // from any type down to approval only
+    TapAll(game, {"btnFilters", "type/btnRight", "btnOK"});  // from any type down to approval only
     game.Wait(0.5f);
     EXPECT_FALSE(game.Reads("Iron Rain"));
-    TapAll({"clanRow", "btnRequest"});
+    TapAll(game, {"clanRow", "btnRequest"});
     game.Until("ClanChat");
     game.Wait(0.5f);
-    ChooseDeck();
+    ChooseFriendlyDeck(game);
     game.Tap("btnFriendlyBattle");
     game.Until("battleScene");
     EXPECT_TRUE(SharedInfo::battleData.players.at(1).IsAI);

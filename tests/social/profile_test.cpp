@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/state/shared_info.h"
+#include "engine/render/image.h"
 #include "msg/common.h"
-#include "server/players/player.h"
+#include "server/core/world.h"
+#include "server/game_server.h"
+#include "social/profile/medal.h"
 #include "tools/harness/harness.h"
+#include "ui/pictures.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -37,6 +41,35 @@ TEST(Profile, AnAvatarIsBoughtOnceAndWornAndTheNextIsTooDear) {
 
     game.Tap("avatar3");
     game.Until("DialogNotEnoughtResources");
+}
+
+TEST(Profile, EveryAchievementsMedalIsGreyUntilClaimedAndThenShowsTheHighestTier) {
+    Harness game;
+    OpenProfile(game);
+    Json achievements;
+    game.server().Transact([&](server::World& world) { achievements = world.tables.files.at("achievements"); });
+    const auto medalOf = [](const Json& achievement) -> const Image& {
+        return *Sight::FindVisible("medal" + achievement["type"].Text()).at(0)->Require<ProfileMedalController>().imgMedal;
+    };
+    for (const Json& achievement : achievements.Items()) EXPECT_TRUE(medalOf(achievement).grey);
+
+    for (const int tier : {1, 2, 3}) {
+        game.server().Transact([&](server::World& world) {
+            for (const Json& achievement : achievements.Items()) {
+                world.db.Run("INSERT INTO achievement_claims VALUES (?, ?)",
+                             {game.PlayerId(), achievement["tiers"][tier - 1]["id"].Text()});
+            }
+        });
+        game.Tap("DialogProfile/btnClose");
+        game.UntilGone("DialogProfile");
+        game.Tap("btnProfile");
+        game.Until("avatar1");
+        for (const Json& achievement : achievements.Items()) {
+            const std::string type = achievement["type"].Text();
+            EXPECT_FALSE(medalOf(achievement).grey) << type;
+            EXPECT_TRUE(medalOf(achievement).sprite == MedalPicture(type, tier)) << type << tier;
+        }
+    }
 }
 
 TEST(Profile, NothingIsBoughtOrWornWithoutAConnection) {

@@ -24,6 +24,11 @@ const Tour profile("profile", [](Tourist& game) {
         player.streak = 4;
         player.bestStreak = 17;
     });
+    game.server().Transact([&](server::World& world) {
+        for (const char* tier : {"W_100", "S_1500", "DT_5", "A_7", "TL_8", "BA_68", "MC_1000", "U_500"}) {
+            world.db.Run("INSERT INTO achievement_claims VALUES (?, ?)", {game.PlayerId(), tier});
+        }
+    });
     game.SignIn();
     game.Wait(3);
     game.Tap("btnProfile");

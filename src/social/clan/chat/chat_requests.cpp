@@ -58,7 +58,7 @@ void ClanChat::RequestProcessComplete(const std::string& requestedId, int result
     const bool waitedFor = challenge || requestedId == SceneSwitcher::instance->_friendlyBattleMessageId;
     if (result == kCalledOff && waitedFor) ReopenDoors();
     std::erase_if(processingRequest, [&](const PendingAnswer& answer) { return answer.key == requestedId; });
-    RemoveRow(challenge ? challenge : FindRequest(Type::JoinRequest, &ClanMessage::PlayerId, requestedId));
+    RemoveMessage(challenge ? challenge : FindRequest(Type::JoinRequest, &ClanMessage::PlayerId, requestedId));
 }
 
 // Makes the stored deck the one to fight with. When there is none, it offers the deck screen instead.

@@ -49,16 +49,20 @@ void ClanChat::Setup() {
     instance = this;
     input->Submit.Bind(this, &ClanChat::SUBMIT);
     btnSend->onClick.Add(this, &ClanChat::SUBMIT);
-    btnMessage->onClick.Add(this, [this] {
-        StartScroll();
-        input->openKeyboard();
-    });
-    btnClanDetails->onClick.Add(this, [this] {
-        if (!IsLoading()) ShowDialog<DialogClanDetails>("DialogClanDetails").Initial(_clanData, false);
-    });
+    btnMessage->onClick.Add(this, &ClanChat::BtnMessage_Click);
+    btnClanDetails->onClick.Add(this, &ClanChat::BtnClanDetails_Click);
     btnFriendlyBattle->onClick.Add(this, &ClanChat::BtnFriendlyBattle_Click);
     btnCancelFriendlyBattle->onClick.Add(this, &ClanChat::BtnCancelFriendlyBattle_Click);
     client().requestProcessComplete.Bind(this, &ClanChat::RequestProcessComplete);
+}
+
+void ClanChat::BtnMessage_Click() {
+    StartScroll();
+    input->openKeyboard();
+}
+
+void ClanChat::BtnClanDetails_Click() {
+    if (!IsLoading()) ShowDialog<DialogClanDetails>("DialogClanDetails").Initial(_clanData, false);
 }
 
 // The request goes out without a known clan id too: a player who has just been accepted learns it from the answer.
@@ -117,12 +121,12 @@ void ClanChat::TakePushedEntries() {
 
 void ClanChat::ProcessMessage(const ClanMessage& msg) {
     if (msg.Type == Type::Joined || msg.Type == Type::AcceptJoin || msg.Type == Type::RejectJoin) {
-        while (auto* row = FindRequest(Type::JoinRequest, &ClanMessage::PlayerId, msg.TargetPlayerId)) RemoveRow(row);
+        while (auto* row = FindRequest(Type::JoinRequest, &ClanMessage::PlayerId, msg.TargetPlayerId)) RemoveMessage(row);
     }
     switch (msg.Type) {
         case Type::RemoveMessage:
-            RemoveRow(FindRequest(Type::JoinRequest, &ClanMessage::MessageId, msg.MessageId));
-            return RemoveRow(FindRequest(Type::RequestBattle, &ClanMessage::MessageId, msg.MessageId));
+            RemoveMessage(FindRequest(Type::JoinRequest, &ClanMessage::MessageId, msg.MessageId));
+            return RemoveMessage(FindRequest(Type::RequestBattle, &ClanMessage::MessageId, msg.MessageId));
         case Type::Joined: return AddMember(msg.PlayerId, msg.PlayerName);
         case Type::AcceptJoin: return AddMember(msg.TargetPlayerId, msg.TargetName);
         case Type::Left: return RemoveMember(msg.PlayerId);
@@ -138,13 +142,16 @@ void ClanChat::ProcessMessage(const ClanMessage& msg) {
 void ClanChat::AddMember(const std::string& id, const std::string& name) {
     if (FindBy(_clanMembers, &ClanMember::Id, id)) return;
     _clanMembers.push_back({.Id = id, .Name = name});
-    _clanData.MemberCount = Count(_clanMembers);
-    txtMembersCount->text = std::to_string(_clanData.MemberCount);
+    CountMembers();
 }
 
 void ClanChat::RemoveMember(const std::string& id) {
     if (IsMe(id)) return ForgetOwnClan();
     std::erase_if(_clanMembers, [&](const ClanMember& member) { return member.Id == id; });
+    CountMembers();
+}
+
+void ClanChat::CountMembers() {
     _clanData.MemberCount = Count(_clanMembers);
     txtMembersCount->text = std::to_string(_clanData.MemberCount);
 }
@@ -223,7 +230,7 @@ ClanRequestItem* ClanChat::FindRequest(Type type, std::string ClanMessage::*fiel
     return found ? dynamic_cast<ClanRequestItem*>(found->get()) : nullptr;
 }
 
-void ClanChat::RemoveRow(ClanItem* row) {
+void ClanChat::RemoveMessage(ClanItem* row) {
     if (!row) return;
     const float pitch = Pitch(*row);
     const auto next = messageButtons.erase(std::ranges::find(messageButtons, row, &Ref<ClanItem>::get));

@@ -44,7 +44,10 @@ private:
     void ProcessMessage(const ClanMessage& msg);
     void AddMember(const std::string& id, const std::string& name);
     void RemoveMember(const std::string& id);
+    void CountMembers();
     void SUBMIT();
+    void BtnMessage_Click();
+    void BtnClanDetails_Click();
 
     // The feed.
     void InstantiateButton(ClanMessage msg);
@@ -53,7 +56,7 @@ private:
     template <class Row>
     Row& AppendRow(const Template& layout, float x, float y);
     ClanRequestItem* FindRequest(ClanMessageType type, std::string ClanMessage::*field, const std::string& id) const;
-    void RemoveRow(ClanItem* row);
+    void RemoveMessage(ClanItem* row);
     void StartScroll();
     void StepScroll();
 

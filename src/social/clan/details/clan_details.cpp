@@ -25,6 +25,10 @@ enum class RevokeResult { Removed, RankTooLow, NotRemovable, NoClan, AlreadyGone
 enum class RankResult { Changed, NotAllowed, NoClan, NoSuchMember, AlreadyHeld };
 enum LeaveStatus { kLeft, kHadNoClan };
 
+bool HasLeft(int status) {
+    return status == kLeft || status == kHadNoClan;
+}
+
 }  // namespace
 
 void DialogClanDetails::Initial(const ClanData& data, bool fromLeaderboard) {
@@ -174,10 +178,14 @@ void DialogClanDetails::BtnLeave_Click() {
 void DialogClanDetails::LeftClan() {
     const ClanMember* own = OwnRecord();
     if (own && own->Post == ClanPost::Leader && _members.size() > 1) return Toast(msg::LeaderMustHandOver);
-    client().leftMemberComplete.Bind(this, &DialogClanDetails::LeftMemberComplete);
+    // The membership ends even if the dialog has been closed by then.
+    client().leftMemberComplete = Callback<int>::Unowned([dialog = Ref(this)](int status) {
+        if (HasLeft(status)) ForgetOwnClan();
+        if (dialog) dialog->LeftMemberComplete(status);
+    });
     InvokeRepeating("LeftClan", 0, 1, [] { client().LeftMember(); });
 }
 
 void DialogClanDetails::LeftMemberComplete(int status) {
-    if (Settle("LeftClan") && (status == kLeft || status == kHadNoClan)) CloseAsOutsider();
+    if (Settle("LeftClan") && HasLeft(status)) Close();
 }

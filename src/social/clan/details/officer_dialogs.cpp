@@ -16,6 +16,12 @@ namespace {
 
 enum UpdateResult { kSaved, kNoClan, kNotAllowed };
 
+void AdoptSettings(const ClanSettings& saved) {
+    SharedInfo::playerClan.name = saved.name;
+    SharedInfo::playerClan.flag = saved.flag;
+    if (ClanChat::instance) ClanChat::instance->Reinitial();
+}
+
 }  // namespace
 
 void DialogClanSettings::Initial(const ClanData& clanData) {
@@ -26,24 +32,21 @@ void DialogClanSettings::Initial(const ClanData& clanData) {
 void DialogClanSettings::Save() {
     const auto settings = form->CheckedSettings();
     if (!settings) return;
-    sent_ = *settings;
-    client().updateClanComplete.Bind(this, &DialogClanSettings::UpdateClanComplete);
-    InvokeRepeating("UpdateClan", 0, 1, [this] { client().UpdateClan(sent_); });
+    // The clan has changed even if the dialog has been closed by then.
+    client().updateClanComplete = Callback<int>::Unowned([dialog = Ref(this), settings](int result) {
+        if (result == kSaved) AdoptSettings(*settings);
+        if (result == kNoClan) ForgetOwnClan();
+        if (dialog) dialog->UpdateClanComplete(result);
+    });
+    CancelInvoke("UpdateClan");
+    InvokeRepeating("UpdateClan", 0, 1, [settings] { client().UpdateClan(*settings); });
 }
 
 void DialogClanSettings::UpdateClanComplete(int result) {
     if (!IsInvoking("UpdateClan")) return;
     CancelInvoke("UpdateClan");
-    if (result == kSaved) {
-        SharedInfo::playerClan.name = sent_.name;
-        SharedInfo::playerClan.flag = sent_.flag;
-        if (ClanChat::instance) ClanChat::instance->Reinitial();
-        OkButton_Click();
-    } else if (result == kNoClan) {
-        ForgetOwnClan();
-    } else if (result == kNotAllowed) {
-        Toast(msg::RankDoesNotAllow);
-    }
+    if (result == kSaved) OkButton_Click();
+    if (result == kNotAllowed) Toast(msg::RankDoesNotAllow);
 }
 
 void DialogSendClanMessage::Launch() {

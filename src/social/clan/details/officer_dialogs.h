@@ -17,8 +17,6 @@ public:
 private:
     void Save();
     void UpdateClanComplete(int result);
-
-    ClanSettings sent_;
 };
 
 // A letter from a leader or co-leader to every member's inbox.
