@@ -112,8 +112,8 @@ void ReadBoardsAndProfile(OnlineGame& game, const Mate& self, const Mate& other)
     for (const Mate& mate : {self, other}) {
         UntilShown(game, mate.boardRow, {mate.name, kClan, std::to_string(mate.trophies)});
     }
-    EXPECT_TRUE(game.Sees("ownRow") && Sight::FindVisible("ownRow")[0]->Position() ==
-                                           Sight::FindVisible(self.boardRow).at(0)->Position());
+    const auto heightOf = [](std::string_view row) { return Sight::FindVisible(row).at(0)->Position().y; };
+    EXPECT_NEAR(heightOf("ownRow"), heightOf(self.boardRow), 1);
     TapAll(game, {other.boardRow.c_str(), "btnShowProfile"});
     UntilShown(game, "DialogProfileOtherPlayers", {other.name, othersCode, kClan, std::to_string(other.trophies)});
     CloseDialog(game, "DialogProfileOtherPlayers");

@@ -74,7 +74,8 @@ TEST_F(ClanHall, AFounderAcceptsChatsPromotesBroadcastsAndRemoves) {
     TapAll(game, {"tabCreate", "btnCreate"});
     EXPECT_TRUE(SoonReads(Text(msg::ClanNameTooShort)));
     Fill(game, "inputClanName", " جغدها ");
-    TapAll(game, {"type/btnRight", "trophies/btnRight", "btnFlag", "flag#6", "btnSelectLocation", "btnLocation#2", "btnCreate"});
+    TapAll(game, {"type/btnRight", "trophies/btnRight", "btnFlag", "flag#6", "btnSelectLocation", "btnLocation#2",
+                  "btnCreate"});
     game.Until("ClanChat");
     EXPECT_EQ(SharedInfo::resources.Metal(), left);
 

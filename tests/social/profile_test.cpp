@@ -49,7 +49,10 @@ TEST(Profile, EveryAchievementsMedalIsGreyUntilClaimedAndThenShowsTheHighestTier
     Json achievements;
     game.server().Transact([&](server::World& world) { achievements = world.tables.files.at("achievements"); });
     const auto medalOf = [](const Json& achievement) -> const Image& {
-        return *Sight::FindVisible("medal" + achievement["type"].Text()).at(0)->Require<ProfileMedalController>().imgMedal;
+        return *Sight::FindVisible("medal" + achievement["type"].Text())
+                    .at(0)
+                    ->Require<ProfileMedalController>()
+                    .imgMedal;
     };
     for (const Json& achievement : achievements.Items()) EXPECT_TRUE(medalOf(achievement).grey);
 

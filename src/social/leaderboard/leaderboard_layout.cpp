@@ -29,9 +29,9 @@ LeaderboardRow& DressRow(Object& root, Object& face) {
             kit::Picture(face, LeaderboardMedalPicture(i + 1), Mirrored({306, 1, 50, 58})).object().Hidden();
     }
     row.imgFlag = kit::Picture(face, ClanFlagPicture(0), Mirrored({244, 1, 42, 48}));
-    row.txtName = kit::Note(face, Mirrored({20, 13, 384, 34}), {}, 22, kit::Align::Start);
-    row.txtClanName = kit::Note(face, Mirrored({20, -14, 384, 26}), {}, 16, kit::Align::Start);
-    row.txtTrophy = kit::Counter(face, "icons/trophy", Mirrored({-258, 2, 150, 38})).text;
+    row.txtName = kit::Note(face, Mirrored({27, 13, 370, 34}), {}, 22, kit::Align::Start);
+    row.txtClanName = kit::Note(face, Mirrored({27, -14, 370, 26}), {}, 16, kit::Align::Start);
+    row.txtTrophy = kit::Counter(face, "icons/trophy", Mirrored({-252, 2, 140, 38})).text;
     return row;
 }
 

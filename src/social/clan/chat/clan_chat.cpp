@@ -121,7 +121,8 @@ void ClanChat::TakePushedEntries() {
 
 void ClanChat::ProcessMessage(const ClanMessage& msg) {
     if (msg.Type == Type::Joined || msg.Type == Type::AcceptJoin || msg.Type == Type::RejectJoin) {
-        while (auto* row = FindRequest(Type::JoinRequest, &ClanMessage::PlayerId, msg.TargetPlayerId)) RemoveMessage(row);
+        while (auto* row = FindRequest(Type::JoinRequest, &ClanMessage::PlayerId, msg.TargetPlayerId))
+            RemoveMessage(row);
     }
     switch (msg.Type) {
         case Type::RemoveMessage:

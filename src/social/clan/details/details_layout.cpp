@@ -26,7 +26,7 @@ void BuildMemberRow(Object& root) {
     row.txtRank = kit::Title(root, Mirrored({258, -4, 50, 36}), {}, 22);
     row.txtName = kit::Note(root, Mirrored({102, 3, 240, 50}), {}, 24, Align::Start);
     row.txtMemberType = kit::Badge(root, Tone::Special, Mirrored({-84, 3, 116, 32})).text;
-    row.txtTrophy = kit::Counter(root, "icons/trophy", Mirrored({-226, 3, 116, 36})).text;
+    row.txtTrophy = kit::Counter(root, "icons/trophy", Mirrored({-221, 3, 110, 36})).text;
 }
 
 void AddFacts(Object& sheet, DialogClanDetails& dialog) {
