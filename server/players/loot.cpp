@@ -106,7 +106,10 @@ Json OpenChest(World& world, Player& player, ChestType type) {
 }
 
 int PickOwnedAmmo(World& world, const Player& player, Rarity rarity) {
-    return AmmoToImprove(world, player, rarity).at(0);
+    for (const Rarity nearest : {rarity, Rarity::Rare, Rarity::Common, Rarity::Scarce}) {
+        if (const std::vector<int> ids = AmmoToImprove(world, player, nearest); !ids.empty()) return ids.front();
+    }
+    return world.tables.ammo.begin()->first;  // for a player with no ammo at all
 }
 
 int PickOwnedTank(World& world, const Player& player) {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "server/players/loot.h"
 
 namespace server {
 
@@ -19,15 +18,6 @@ std::string ClockText(Duration span) {
 Json WithTotals(Json answer, const Player& player) {
     answer.Set("Gem", player.gems).Set("Metal", player.metal);
     return answer;
-}
-
-int PickAmmoOnOffer(World& world, const Player& player, Rarity rarity) {
-    std::vector<int> owned;
-    for (const auto& [id, ammo] : player.ammo) {
-        if (world.tables.ammo.at(id).rarity == rarity) return PickOwnedAmmo(world, player, rarity);
-        owned.push_back(id);
-    }
-    return world.dice.Pick(owned);
 }
 
 std::optional<Json> FindReceipt(World& world, const Player& player, const std::string& key) {

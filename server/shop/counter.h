@@ -14,8 +14,6 @@ std::string ClockText(Duration span);
 // Adds the wallet's totals to an answer.
 Json WithTotals(Json answer, const Player& player);
 
-// An owned ammo of that class; of any class for a player who has none of it yet.
-int PickAmmoOnOffer(World& world, const Player& player, Rarity rarity);
 
 // What an earlier order of that key gave, so that a repeat is answered alike and granted no second time.
 std::optional<Json> FindReceipt(World& world, const Player& player, const std::string& key);

@@ -49,7 +49,7 @@ Json DrawFreeOffer(World& world, const Player& player) {
     Json offer{{"Name", name}, {"Used", false}};
     if (name == "Gem") offer.Set("Count", tuning["gems"]);
     if (name == "Metal") offer.Set("Count", tuning["metalPerArena"].Int() * ArenaOf(world, player));
-    if (name == "RareResource") offer.Set("Content", PickAmmoOnOffer(world, player, Rarity::Rare));
+    if (name == "RareResource") offer.Set("Content", PickOwnedAmmo(world, player, Rarity::Rare));
     return offer;
 }
 
@@ -67,7 +67,7 @@ Json DrawChancePack(World& world, const Player& player) {
 Json DrawChain(World& world, const Player& player, const std::string& group) {
     Json chain;
     for (const Rarity wanted : {Rarity::Common, Rarity::Rare, Rarity::Scarce}) {
-        const int ammoId = PickAmmoOnOffer(world, player, wanted);
+        const int ammoId = PickOwnedAmmo(world, player, wanted);
         const Json& terms = ShopTuning(world)["chain"][NameOf(world.tables.ammo.at(ammoId).rarity)];
         const int cards = terms["cards"].Int() + terms["cardsPerArena"].Int() * (ArenaOf(world, player) - 1);
         chain.Set(NameOf(wanted), {{"Content", ammoId},

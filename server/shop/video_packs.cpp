@@ -79,7 +79,7 @@ Json GrantPrize(World& world, Player& player) {
         prize.Set("Id", PickOwnedTank(world, player));
         GrantTankCards(player, prize["Id"].Int(), count);
     } else {
-        prize.Set("Id", PickAmmoOnOffer(world, player, static_cast<Rarity>(row["rarity"].Int())));
+        prize.Set("Id", PickOwnedAmmo(world, player, static_cast<Rarity>(row["rarity"].Int())));
         GrantAmmoCards(player, prize["Id"].Int(), count);
     }
     return prize;

@@ -43,6 +43,14 @@ TEST_F(ShopOrders, AnOrderAfterMidnightGetsWhatThePlayerSaw) {
     EXPECT_FALSE(Page(client)["GemResource"]["Rare"]["Used"].Bool());
 }
 
+TEST_F(ShopOrders, APlayerWithOnlyLightAmmoIsOfferedThat) {
+    constexpr int kLightAmmo = 12;
+    FakeClient& client = Beginner();
+    client.Edit([&](Player& player) { player.ammo = {{kLightAmmo, {}}}; });
+    const Json page = Page(client);
+    for (const auto& [name, offer] : page["GemResource"].Members()) EXPECT_EQ(offer["Content"].Int(), kLightAmmo) << name;
+}
+
 TEST_F(ShopOrders, ASkipIsAnsweredOnceForEachConnection) {
     FakeClient& client = Veteran();
     Page(client);

@@ -10,6 +10,9 @@
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "tools/harness/shop.h"
+#include "tools/harness/battle_pilot.h"
+#include "engine/animation/animator.h"
 
 namespace {
 
@@ -29,15 +32,6 @@ void EnterMenu(Harness& game) {
     game.SignIn();
     ASSERT_TRUE(game.WaitFor([] { return UIController::instance->playerInfo.has_value(); }));
     game.Wait(1);
-}
-
-void TapThroughReveal(Harness& game) {
-    game.Until("ChestDisplayer");
-    for (int tap = 0; tap < 30 && game.Sees("ChestDisplayer"); ++tap) {
-        game.Tap(Vec2{680, 384});
-        game.Wait(0.7f);
-    }
-    EXPECT_FALSE(game.Sees("ChestDisplayer"));
 }
 
 int CardsOf(const server::Player& player) {
@@ -72,6 +66,21 @@ protected:
 
     Harness game{{.account = Account::Beginner}};
 };
+
+TEST_F(ChestSlots, AWonBattleFillsTheNextFreeSlot) {
+    Enter(1);
+    BattlePilot pilot(game);
+    pilot.Join({.adjust = [](BattleDatas& battle) {
+        for (C_PlayerState& participant : battle.players) participant.Health = participant.IsAI ? 1 : 100000;
+    }});
+    pilot.PlayToResult();
+    ASSERT_TRUE(pilot.battle().WINNER);
+    pilot.LeaveResult();
+    game.Wait(2);
+    EXPECT_THAT(States(), ElementsAre(ReadyToUnlock, ReadyToUnlock, Free, Free));
+    EXPECT_TRUE(Slot(1).animator->GetBool("IsNew"));
+    EXPECT_FALSE(Slot(0).animator->GetBool("IsNew"));
+}
 
 TEST_F(ChestSlots, OneChestUnlocksAtATimeAcrossARestartAndItsCardsAreOwned) {
     Enter(2);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +13,12 @@
 #include "tools/harness/shop.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
+#include "engine/core/files.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "shop/page/shop.h"
+#include "shop/tiles/offer_tiles.h"
+#include "tutorial/tutorial_character.h"
 
 namespace {
 
@@ -53,8 +61,15 @@ protected:
         if (asksAgain) game.Tap("btnBuy");
         TapOnSlowLine(asksAgain ? "btnAccept" : "btnBuy");
         if (offer.type == ShopStuffType::Chest || tile.ends_with("AmmoPack")) TapThroughReveal(game);
+        if (tile == "FreePack" && offer.type == ShopStuffType::Ammo) CloseAdmiredOffer();
         EXPECT_FALSE(IsDialogOpen());
         ExpectWalletInStep();
+    }
+
+    void CloseAdmiredOffer() {
+        EXPECT_THAT(Sight::Texts("btnBuy"), testing::ElementsAre(Text(msg::Claimed)));
+        game.Back();
+        game.Wait(0.5f);
     }
 
     void ComeBackAfter(Duration time) {
@@ -95,6 +110,47 @@ TEST_F(ShopJourney, DailyOffersAreChargedOnceAndRenew) {
     EXPECT_GT(game.wire().CountSent("OrderShopOffer"), 12);
     EXPECT_GT(game.Player().battleBoostEnd, server::Time{});
     EXPECT_GT(game.Player().productionBoostEnd, server::Time{});
+}
+
+TEST_F(ShopJourney, EveryFreeOfferOfTheWeekIsGranted) {
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(Page().FreeOffer->serverPackName);
+        const server::Player before = game.Player();
+        Buy("FreePack", *Page().FreeOffer);
+        const server::Player after = game.Player();
+        EXPECT_TRUE(after.gems > before.gems || after.metal > before.metal || after.ammo != before.ammo);
+        EXPECT_TRUE(Page().FreeOffer->used);
+        ComeBackAfter(24h);
+    }
+}
+
+TEST_F(ShopJourney, OffersMakeTheirEntranceOnlyWhenTheyAreNew) {
+    const auto entersLate = [this](Duration absence) {
+        game.Tap("btnBack");
+        game.Until("mainMenuScene");
+        game.SkipTime(absence);
+        game.Tap("btnShop");
+        game.Until("ShopScene");
+        game.Wait(0.6f);
+        const Ref<Object> tile = OpenShop().boostPack->button->object();
+        const bool hidden = tile->scale.x == 0;
+        game.Wait(2);
+        EXPECT_EQ(tile->scale.x, 1);
+        EXPECT_EQ(OpenShop().BulletBar->Find("NewOffers")->scale.x > 0, hidden);
+        return hidden;
+    };
+    EXPECT_FALSE(entersLate(1min));
+    EXPECT_TRUE(entersLate(24h));
+}
+
+TEST_F(ShopJourney, TheSalesmanGoesRoundHisSixLines) {
+    std::vector<std::string> lines;
+    for (int line = 0; line < 7; ++line) {
+        game.Wait(45);
+        lines.push_back(OpenShop().forooshandehCharacter->dialogText->text);
+    }
+    EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), 6u);
+    EXPECT_EQ(lines.front(), lines.back());
 }
 
 TEST_F(ShopJourney, AChainSkipsOneOfferAndSellsTheRest) {
@@ -253,6 +309,21 @@ TEST_F(ShopJourney, APageWithGapsFillsTheRest) {
     }
     Open("BoostPack");
     EXPECT_TRUE(IsDialogOpen());
+}
+
+TEST(ShopForDevelopers, TheSampleBundleNeedsTheSwitchAndGivesThePageBack) {
+    Harness game;
+    game.SignIn();
+    EnterShop(game);
+    EXPECT_FALSE(game.Sees("btnSampleBundle"));
+
+    WriteFile(game.DataFolder() / SharedInfo::settings.DeveloperMarkerFile, "");
+    game.Tap("btnGemShop");
+    game.Tap("btnSampleBundle");
+    TapThroughReveal(game);
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), game.Player().gems + 1001);
+    game.Tap("btnBack");
+    game.Until("mainMenuScene");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "tools/harness/harness.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/kit.h"
+#include "shop/tiles/offer_tiles.h"
+#include "shop/tiles/tiles_layout.h"
 
 namespace {
 
@@ -56,6 +58,24 @@ TEST(ShopTiles, AnAmmoTileSellsOnlyWhatIsAffordableAndInStock) {
     tile->Count = -1;
     game.Step();
     EXPECT_TRUE(tile->Tick->IsActive() && tile->Icon->grey && !tile->btn1->interactable);
+}
+
+TEST(ShopTiles, AnOfferTileComesBackFromEitherWayOfLeaving) {
+    Harness game;
+    Ref<ShopStuffButton> tile;
+    game.Stage([&](Object& scene) {
+        tile = kit::Screen(scene, "screen").AddChild("Offer").Add<ShopStuffButton>();
+        DressOfferTile(*tile, Tone::Gold);
+    });
+    const std::pair<void (OfferTile::*)(), float> kMoves[] = {{&OfferTile::Hide, 0},
+                                                              {&OfferTile::NormalShow, 1},
+                                                              {&OfferTile::CloseAnimation, 0},
+                                                              {&OfferTile::OpenAnimation, 1}};
+    for (const auto& [move, width] : kMoves) {
+        (*tile.*move)();
+        game.Wait(0.5f);
+        EXPECT_EQ(tile->button->object().scale.x, width);
+    }
 }
 
 TEST(ShopDialogs, AHalfPriceChestRoundsDown) {

@@ -1,10 +1,8 @@
 #include "tools/harness/shop.h"
 
 #include "engine/ui/scroll_view.h"
-#include "garage/skins/skin_reveal.h"
 #include "shop/page/shop.h"
 #include "shop/reveals/card_displayer.h"
-#include "shop/reveals/chest_displayer.h"
 #include "tools/harness/harness.h"
 
 namespace {
@@ -12,11 +10,11 @@ namespace {
 constexpr float kMiddle = 384;
 constexpr float kPageEdge = 1334;
 
+}  // namespace
+
 Shop& OpenShop() {
     return *CardDisplayer::instance->object().parent()->GetInChildren<Shop>();
 }
-
-}  // namespace
 
 void EnterShop(Harness& game) {
     game.Tap("btnShop");
@@ -41,14 +39,14 @@ void BrowseTo(Harness& game, std::string_view name) {
 
 void TapThroughReveal(Harness& game) {
     constexpr int kMostTaps = 60;
-    const Ref<Object> reveals[] = {OpenShop().shopChestDisplayer->object(), OpenShop().cardDisplayer->object(),
-                                   OpenShop().skinDisplayer->object()};
-    const auto showing = [&reveals] {
-        return std::ranges::any_of(reveals, [](const Ref<Object>& reveal) { return reveal && reveal->IsActive(); });
+    const auto showing = [&game] {
+        return game.Sees("ChestDisplayer") || game.Sees("CardDisplayer") || game.Sees("SkinDisplayer") ||
+               game.Sees("BundleDisplayer");
     };
     if (!game.WaitFor(showing, 6)) throw std::runtime_error("no reveal came up");
     for (int tap = 0; tap < kMostTaps && showing(); ++tap) {
         game.Tap(Vec2{180, 60});
         game.Wait(0.5f);
     }
+    if (showing()) throw std::runtime_error("the reveal never closed");
 }

@@ -2,6 +2,13 @@
 
 #include "server/players/player.h"
 #include "tools/tours/tour.h"
+#include "core/scene_names.h"
+#include "core/state/shared_info.h"
+#include "engine/core/files.h"
+#include "engine/core/lists.h"
+#include "engine/scene/scenes.h"
+#include "msg/shop.h"
+#include "ui/text/text.h"
 
 namespace {
 
@@ -52,7 +59,48 @@ void ShopAsBeginner(Tourist& game) {
     game.Shot("shop-locked-offers");
 }
 
+// What the local server offers on few days, or never.
+void SeeRareOffers(Tourist& game) {
+    constexpr int kFestivalPacks = 3;
+    game.SignIn();
+    while (Count(SharedInfo::cache.ShopOccasionPacks.value()) < kFestivalPacks) {
+        game.Quit();
+        game.SkipTime(std::chrono::days(2));
+        game.SignIn();
+    }
+    game.Tap("btnShop");
+    game.Until("ShopScene");
+    BrowseTo(game, "BulletBar");
+    game.Shot("shop-entrance", 0.25f);
+    BrowseTo(game, "OccasionBar");
+    game.Shot("shop-festival");
+
+    WriteFile(game.DataFolder() / SharedInfo::settings.DeveloperMarkerFile, "");
+    Cache& cache = SharedInfo::cache;
+    C_ArenaBundle special = cache.ArenaBundles->at(0);
+    special.Type = "Special";
+    special.Title = Text(msg::SpecialOffers);
+    special.Metal = 0;
+    cache.SpecialBundles = {special};
+    ShopStuffItem& offer = cache.ShopDetails->ChancePack.value();
+    offer.type = ShopStuffType::Avatar;
+    offer.avatarId = 20;
+    offer.price = 80;
+    offer.boostTime = 24;
+    Scenes::Load(SceneName::Shop);
+    game.Wait(2);
+    game.Drag({1334, 200}, {1334, 500}, 1);
+    game.Shot("shop-two-bundles");
+    ShowOffer(game, "ChancePack", "shop-dialog-avatar");
+    game.Tap("btnBuy");
+    game.Shot("shop-avatar-bought");
+    game.Back();
+    game.Tap("btnSampleBundle");
+    game.Shot("shop-sample-bundle", 2);
+}
+
 const Tour kShop("shop", WalkTheShelves);
+const Tour kRare("shop-rare-offers", SeeRareOffers);
 const Tour kBeginner("shop-beginner", ShopAsBeginner, Account::Beginner);
 
 }  // namespace

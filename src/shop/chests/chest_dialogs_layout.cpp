@@ -29,10 +29,10 @@ Label& AddTotal(Object& parent, const Sprite& icon, MessageId name, float x) {
 Label& AddShare(Object& row, Tone tone, const Sprite& icon, const kit::Wording& name) {
     Object& cell = kit::Panel(row, "kit/inset", {0, 0, 170, 112}).object();
     kit::Note(cell, {0, 34, 156, 32}, name, 19);
-    Image& card = kit::Tile(cell, tone, {kit::Mirrored(46), -16, 52, 66});
+    Image& card = kit::Tile(cell, tone, {kit::Mirrored(50), -16, 52, 66});
     card.detailScale = 0.55f;
     kit::Picture(card.object(), icon, {0, 3, 40, 40});
-    return kit::Title(cell, {kit::Mirrored(-30), -16, 94, 52}, {}, 30);
+    return kit::Title(cell, {kit::Mirrored(-29), -16, 88, 52}, {}, 30);
 }
 
 Object& AddStatusPanel(Object& root) {

@@ -7,12 +7,9 @@
 #include "msg/common.h"
 #include "shop/chests/chest_rules.h"
 #include "shop/chests/chest_slot_item.h"
-#include "shop/orders/dialog_accept_buy.h"
-#include "ui/dialogs/dialog_manager.h"
-#include "ui/kit/theme.h"
-#include "ui/sound/sfx_manager.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
+#include "shop/orders/prices.h"
 
 namespace {
 
@@ -42,12 +39,12 @@ void DialogOpenChestSlot::Initial(ChestSlotItem& slot, bool start) {
     OkButton->object().SetActive(!start);
     ArrangeButtons(slot.IsVideoAvailable());
     StartButton->onClick.Add(this, &Dialog::OkButton_Click);
-    OkButton->onClick.Add(this, &DialogOpenChestSlot::GemButton_Click);
+    OkButton->onClick.Add(this, [this] { ConfirmGems(gemReq, {this, &Dialog::OkButton_Click}); });
     VideoButton->onClick.Add(this, &DialogOpenChestSlot::VideoButton_Click);
 
     countsDown_ = !start && !waitsItsTurn;
     if (countsDown_) ShowCountdown();
-    if (waitsItsTurn) ShowPrice(slot.GetTotalGemRequire());
+    if (waitsItsTurn) SetPrice(slot.GetTotalGemRequire());
     if (start) txtRemainingTime->text = TovLibrary::TimeSpanToText(UnlockDuration(slot.Kind()));
 }
 
@@ -65,24 +62,13 @@ void DialogOpenChestSlot::FrameStep() {
 }
 
 void DialogOpenChestSlot::ShowCountdown() {
-    ShowPrice(_slotItem->GetGemRequire());
+    SetPrice(_slotItem->GetGemRequire());
     txtRemainingTime->text = TovLibrary::TimeSpanToText(_slotItem->GetRemainingTime());
 }
 
-void DialogOpenChestSlot::ShowPrice(int gems) {
+void DialogOpenChestSlot::SetPrice(int gems) {
     gemReq = gems;
-    txtPrice->text = std::to_string(gems);
-    txtPrice->color = SharedInfo::resources.Gem.Get() < gems ? palette::Red : palette::White;
-}
-
-void DialogOpenChestSlot::GemButton_Click() {
-    if (SharedInfo::resources.Gem.Get() < gemReq) {
-        PlayUiSound("cancel");
-        Toast(msg::NotEnoughResources);
-        ShowDialog("DialogNotEnoughtResources");
-        return;
-    }
-    AskToSpend(::Text(msg::ConfirmSpending), ResourceType::Gem, gemReq, {this, &Dialog::OkButton_Click});
+    ShowPrice(*txtPrice, ResourceType::Gem, gems);
 }
 
 void DialogOpenChestSlot::VideoButton_Click() {

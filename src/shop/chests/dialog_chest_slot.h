@@ -30,9 +30,8 @@ public:
 
 private:
     void ArrangeButtons(bool withVideo);
-    void ShowPrice(int gems);
+    void SetPrice(int gems);
     void ShowCountdown();
-    void GemButton_Click();
     void VideoButton_Click();
     void VideoAdManager_Callback(VideoAdManager::VideoRequestResult result);
 

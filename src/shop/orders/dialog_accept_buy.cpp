@@ -1,14 +1,10 @@
 #include "shop/orders/dialog_accept_buy.h"
 
-#include "core/state/shared_info.h"
 #include "engine/render/image.h"
-#include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "msg/common.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/kit/theme.h"
 #include "ui/pictures.h"
-#include "ui/text/text.h"
+#include "shop/orders/prices.h"
 
 DialogAcceptBuy& AskToSpend(std::string question, ResourceType resource, int amount, DialogAction onYes) {
     auto& dialog =
@@ -24,13 +20,8 @@ void DialogAcceptBuy::Launch() {
 }
 
 void DialogAcceptBuy::FrameStep() {
-    const bool inMetal = resourceType == ResourceType::Metal;
-    if (inMetal || resourceType == ResourceType::Gem) {
-        IsRed = value > (inMetal ? SharedInfo::resources.Metal() : SharedInfo::resources.Gem.Get());
-        Icon->sprite = ResourcePicture(resourceType);
-    }
-    txtResourceValue->text = value == 0 ? ::Text(msg::Free) : std::to_string(value);
-    txtResourceValue->color = IsRed ? palette::Red : palette::White;
+    Icon->sprite = ResourcePicture(resourceType);
+    ShowPrice(*txtResourceValue, value == 0 ? ResourceType::Free : resourceType, value);
 }
 
 void DialogAcceptBuy::Answer(const DialogAction& action) {

@@ -16,7 +16,6 @@ public:
     Ref<Image> Icon;
     ResourceType resourceType = ResourceType::Gem;
     int value = 0;
-    bool IsRed = false;
 
 private:
     void Launch() override;

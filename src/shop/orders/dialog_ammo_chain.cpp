@@ -43,8 +43,7 @@ void DialogHalfPriceAmmo::SetData(int index) {
     card->Init(_data);
     ShowCardProgress(*upgradeBar, _data.ammoId);
     priceIcon->sprite = ResourcePicture(_data.priceUnit);
-    txtPrice->text = std::to_string(_data.price);
-    PaintPrice(*txtPrice, _data.priceUnit, _data.price);
+    ShowPrice(*txtPrice, _data.priceUnit, _data.price);
 
     const GameBullet* ammo = SharedInfo::cache.GetBullet(_data.ammoId);
     elementImage->sprite = ElementPicture(ammo ? ammo->elementType : AmmoElement::Misc);

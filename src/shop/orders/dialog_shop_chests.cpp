@@ -49,8 +49,7 @@ void DialogShopStuffChest::Initial(const C_ChestContent& chestData, const ShopSt
     const bool free = data.priceUnit == ResourceType::Free;
     const int price = PriceOf(data);
     objGem->SetActive(!free);
-    txtPrice->text = free ? ::Text(msg::Free) : std::to_string(price);
-    PaintPrice(*txtPrice, data.priceUnit, price);
+    ShowPrice(*txtPrice, data.priceUnit, price);
     OkButton->onClick.Add(this, [this, free, price] {
         free ? BeginOrder() : ConfirmGems(price, {this, [this] { BeginOrder(); }});
     });
@@ -71,8 +70,7 @@ void DialogShopChestPreview::Launch() {
 
 void DialogShopChestPreview::Sell(int gems) {
     txtArena->text = ArenaText();
-    txtPrice->text = std::to_string(gems);
-    PaintPrice(*txtPrice, ResourceType::Gem, gems);
+    ShowPrice(*txtPrice, ResourceType::Gem, gems);
     OkButton->onClick.Add(this, [this, gems] { ConfirmGems(gems, {this, &Dialog::OkButton_Click}); });
 }
 

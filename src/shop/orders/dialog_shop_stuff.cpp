@@ -15,10 +15,8 @@ void DialogShopStuff::Initial(const ShopStuffItem& data) {
     _data = data;
     card->Init(data);
     price = Discounted(data.price, data.discount);
-    const bool free = data.priceUnit == ResourceType::Free;
-    gemIcon->SetActive(!free);
-    txtPrice->text = free ? ::Text(msg::Free) : std::to_string(price);
-    PaintPrice(*txtPrice, data.priceUnit, price);
+    gemIcon->SetActive(data.priceUnit != ResourceType::Free);
+    ShowPrice(*txtPrice, data.priceUnit, price);
     Describe();
     OkButton->onClick.Add(this, [this] {
         if (CheckWallet(_data.priceUnit, price)) BeginOrder();
@@ -63,7 +61,11 @@ void DialogShopStuff::DescribeBoost(MessageId text, int baseValue) {
 }
 
 void DialogShopStuff::Granted(const ShopOfferResult&) {
+    if (_data.type == ShopStuffType::Metal || _data.type == ShopStuffType::Gem) return OkButton_Click();
     card->animator->Play("Buyed");
-    if (_data.type == ShopStuffType::Avatar) return;  // stays up to be admired
-    OkButton_Click();
+    if (IsBoost(_data.type)) return CloseButton_Click();
+
+    // An avatar or a card stays up to be admired.
+    gemIcon->SetActive(false);
+    txtPrice->text = ::Text(msg::Claimed);
 }

@@ -9,6 +9,10 @@
 #include "ui/sound/sfx_manager.h"
 #include "ui/text/text.h"
 
+bool IsBoost(ShopStuffType kind) {
+    return kind == ShopStuffType::BoostMetalCollector || kind == ShopStuffType::BoostBattleMetalReward;
+}
+
 int Discounted(int price, int percent) {
     return percent > 0 ? ToInt(static_cast<float>(100 - percent) / 100 * static_cast<float>(price)) : price;
 }
@@ -33,7 +37,9 @@ bool CanAfford(ResourceType unit, int price) {
     return unit != ResourceType::Gem || SharedInfo::resources.Gem.Get() >= price;
 }
 
-void PaintPrice(Label& label, ResourceType unit, int price) {
+void ShowPrice(Label& label, ResourceType unit, int price) {
+    const bool free = unit == ResourceType::Free || unit == ResourceType::Video;
+    label.text = free ? Text(msg::Free) : std::to_string(price);
     label.color = CanAfford(unit, price) ? palette::White : palette::Red;
 }
 

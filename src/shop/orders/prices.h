@@ -8,6 +8,8 @@ struct ShopStuffItem;
 
 inline constexpr int kShopChestOffset = 2;  // shop chest 1 is the third kind of chest
 
+bool IsBoost(ShopStuffType kind);
+
 // In single precision, as the server charges it.
 int Discounted(int price, int percent);
 // What a chest offer holds in the player's arena; null when the table lacks it.
@@ -17,8 +19,8 @@ int PriceOf(const ShopStuffItem& offer);
 
 // Only metal and gems can run short.
 bool CanAfford(ResourceType unit, int price);
-// Red while the wallet is short, else white.
-void PaintPrice(Label& label, ResourceType unit, int price);
+// The number, or "Free" where the unit is no currency. It is red while the wallet is short.
+void ShowPrice(Label& label, ResourceType unit, int price);
 
 // Says so when the wallet is short, and tells whether it covers the price.
 bool CheckWallet(ResourceType unit, int price);

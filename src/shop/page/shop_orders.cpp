@@ -46,10 +46,6 @@ void ReportTap(std::string_view slot, const ShopStuffItem& offer) {
     platform::Device().analytics.DesignEvent(fmt::format("ShopDaily:{}:{}", slot, kind));
 }
 
-bool IsBoost(ShopStuffType kind) {
-    return kind == ShopStuffType::BoostMetalCollector || kind == ShopStuffType::BoostBattleMetalReward;
-}
-
 // False for anything but metal and gems.
 bool FlyGift(Object& from, ShopStuffType kind) {
     if (kind != ShopStuffType::Metal && kind != ShopStuffType::Gem) return false;

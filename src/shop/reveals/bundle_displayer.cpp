@@ -8,11 +8,11 @@
 #include "shop/reveals/chest_displayer.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
+#include "shop/orders/prices.h"
 
 namespace {
 
 constexpr float kFirstItemDelay = 1;
-constexpr int kChestTypeOfShopChest = 2;  // added to its number in the shop
 constexpr std::string_view kArenaPrefix = "Arena";
 
 }  // namespace
@@ -63,7 +63,7 @@ void ShopBundleDisplayer::ShowItems() {
 void ShopBundleDisplayer::HandOver() {
     object().SetActive(false);
     if (ShopChestNumber() > 0) {
-        chestDisplayer->Show(ShopChestNumber() + kChestTypeOfShopChest, *bundleDetail.chestDetail, false);
+        chestDisplayer->Show(ShopChestNumber() + kShopChestOffset, *bundleDetail.chestDetail, false);
     } else {
         chestDisplayer->LastClick();
     }

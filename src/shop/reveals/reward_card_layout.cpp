@@ -63,13 +63,13 @@ Object& AddBack(Object& parent, const Look& look) {
 }
 
 void AddCardBar(ChestItemController& item, Object& words) {
-    item.txtLevel = kit::Title(words, {kit::Mirrored(190), -250, 130, 44}, {}, 26);
-    const auto parts = kit::Bar(words, Tone::Primary, {kit::Mirrored(-60), -250, 350, 44});
+    item.txtLevel = kit::Title(words, {kit::Mirrored(180), -250, 130, 44}, {}, 26);
+    const auto parts = kit::Bar(words, Tone::Primary, {kit::Mirrored(-60), -250, 330, 44});
     auto& full =
         parts.root.AddChild("full").Sized(parts.fill.object().Size()).Add<Image>(kit::Surface("bar", Tone::Confirm));
     full.detailScale = parts.fill.detailScale;
     parts.text.object().BringToFront();
-    kit::Picture(parts.root, "icons/cards", {0, 2, 60, 60, Anchor::Left});
+    kit::Picture(parts.root, "icons/cards", {kit::Mirrored(-165), 2, 60, 60});
     item.bar = parts.root.Add<SpriteUpgradeBar>();
     item.bar->objBlue = parts.fill;
     item.bar->objGreen = full;

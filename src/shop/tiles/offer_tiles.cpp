@@ -50,12 +50,28 @@ void OfferTile::Setup() {
 }
 
 void OfferTile::LateFrameStep() {
-    PaintPrice(*txtPrice, priceUnit_, _price);
+    ShowPrice(*txtPrice, priceUnit_, _price);
+}
+
+void OfferTile::Hide() {
+    animator->Play("ShopStuffButton_Hide");
+}
+
+void OfferTile::NormalShow() {
+    animator->Play("Idle");
 }
 
 void OfferTile::NewShowAnimation(float delay) {
-    animator->Play("ShopStuffButton_Hide");
+    Hide();
     Invoke("NewShow", delay, [this] { animator->Play("ShopStuffButton_New"); });
+}
+
+void OfferTile::OpenAnimation() {
+    animator->Play("ShopStuffButton_Open");
+}
+
+void OfferTile::CloseAnimation() {
+    animator->Play("ShopStuffButton_Close");
 }
 
 bool OfferTile::Unlock(int xpLevelRequire) {
@@ -77,10 +93,8 @@ void OfferTile::Present(const ShopStuffItem& offer) {
     SetClaimed(offer.used);
     ssCard->Init(offer);
 
-    const bool free = priceUnit_ == ResourceType::Free || priceUnit_ == ResourceType::Video;
     const bool isAmount = offer.type == ShopStuffType::Metal || offer.type == ShopStuffType::Gem;
     txtName->text = OfferName(offer);
-    txtPrice->text = free ? Text(msg::Free) : std::to_string(_price);
     txtCount->text = isAmount ? std::to_string(offer.value) : "";
     objDiscount->SetActive(offer.discount > 0);
     txtDiscount->text = "%" + std::to_string(offer.discount);

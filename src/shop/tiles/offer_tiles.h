@@ -27,8 +27,13 @@ public:
     Ref<Label> txtCardRems;
     Ref<Object> objDiscount, objEmpty;
 
+    void Hide();
+    void NormalShow();
     // Hides the tile, and brings it in after the delay.
     void NewShowAnimation(float delay);
+    // It unfolds from its edge, and folds away again.
+    void OpenAnimation();
+    void CloseAnimation();
 
 protected:
     // Shows the lock when the player's level is too low, and tells whether the tile is open.

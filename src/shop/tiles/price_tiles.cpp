@@ -16,10 +16,10 @@
 #include "ui/pictures.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
+#include "menu/bars/coin_motion.h"
 
-void PriceTile::ShowPrice() {
-    txtPrice->text = std::to_string(Price);
-    PaintPrice(*txtPrice, resourceType, Price);
+void PriceTile::FrameStep() {
+    ShowPrice(*txtPrice, resourceType, Price);
 }
 
 void ShopButton::Setup() {
@@ -29,7 +29,7 @@ void ShopButton::Setup() {
 }
 
 void ShopButton::FrameStep() {
-    ShowPrice();
+    PriceTile::FrameStep();
     txtCount->text = std::to_string(Count);
     txtOriginalPrice->text = std::to_string(OriginalPrice);
     txtOriginalPrice->object().parent()->SetActive(OriginalPrice > Price);
@@ -40,6 +40,10 @@ void ShopButton::FrameStep() {
 
 void ShopButton::ShowClaimAnimation() {
     animator->SetTrigger("Claim");
+}
+
+void ShopButton::Collect(int count) {
+    if (auto* coinMotion = object().Get<CoinMotion>()) coinMotion->Collect(count);
 }
 
 void ShopChestButton::Setup() {
@@ -56,7 +60,7 @@ void ShopAmmoButton::Setup() {
 }
 
 void ShopAmmoButton::FrameStep() {
-    ShowPrice();
+    PriceTile::FrameStep();
     if (SharedInfo::cache.GetBullet(AmmoId)) {
         Icon->sprite = IconAnimated->sprite = AmmoPicture(AmmoId);
         Border->sprite = AmmoFrame(AmmoId);

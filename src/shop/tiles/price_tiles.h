@@ -23,8 +23,7 @@ public:
     ResourceType resourceType = ResourceType::Gem;
     Callback<int> Click;  // with the id of the goods
 
-protected:
-    void ShowPrice();
+    void FrameStep() override;
 };
 
 // A pack of metal or of gems. It is switched off while its count is not above 0.
@@ -39,6 +38,8 @@ public:
     int OriginalPrice = 0;
 
     void ShowClaimAnimation();
+    // Flies that many icons, if the tile has a `CoinMotion`.
+    void Collect(int count);
 
     void Setup() override;
     void FrameStep() override;
@@ -51,7 +52,6 @@ public:
     int Id = 0;
 
     void Setup() override;
-    void FrameStep() override { ShowPrice(); }
 };
 
 // Cards of one ammo; sold out when its count is below 0.

@@ -102,8 +102,8 @@ ShopButton& AddPack(Object& shelf, const std::string& name, Tone tone, const Spr
     const Sprite counted = ResourcePicture(unit == ResourceType::Gem ? ResourceType::Metal : ResourceType::Gem);
     tile.txtCount = kit::Amount(face, counted, {0, kPriceTileSize.y / 2 - 27, 240, 38}).text;
     tile.txtPrice = AddPrice(face, PlatePlace(kPriceTileSize), ResourcePicture(unit)).text;
-    tile.txtOriginalPrice = kit::Badge(face, Tone::Danger, {-88, -46, 116, 34}).text;
-    kit::Box(tile.txtOriginalPrice->object(), "strike", {0, 0, 96, 2}).Rotated(8).Add<Image>(palette::Ink);
+    tile.txtOriginalPrice = kit::Badge(face, Tone::Danger, {-80, -44, 128, 38}).text;
+    kit::Box(tile.txtOriginalPrice->object(), "strike", {0, 0, 108, 3}).Rotated(10).Add<Image>(palette::Yellow);
     tile.animator = root.Add<Animator>();
     tile.animator->State("Idle").Triggered("Claim", kit::Punch(picture, 0.35f));
     return tile;
@@ -158,7 +158,9 @@ void DressOfferTile(OfferTile& tile, Tone tone) {
     Object& face = kit::FaceOf(*tile.button);
     Object& goods = kit::Page(face, "goods");
     Animator& animator = *(tile.animator = root.Add<Animator>());
-    animator.State("Idle")
+    animator.State("Idle", Clip().Scale(slab, {{0, 1}}))
+        .State("ShopStuffButton_Open", Clip(0.2f).ScaleXY(slab, {{0, {0, 1}}, {0.2f, {1, 1}, Ease::OutQuad}}))
+        .State("ShopStuffButton_Close", Clip(0.2f).ScaleXY(slab, {{0, {1, 1}}, {0.2f, {0, 1}, Ease::InQuad}}))
         .State("ShopStuffButton_Hide", Clip().Scale(slab, {{0, 0}}))
         .State("ShopStuffButton_New", kit::Pop(slab, 0, 0.35f))
         .Triggered("Claim", kit::Punch(slab, 0.08f));
@@ -167,9 +169,9 @@ void DressOfferTile(OfferTile& tile, Tone tone) {
     tile.ssCard = AddOfferCard(goods, {0, 24, 180, 140});
     tile.txtName = AddHeading(goods, kOfferTileSize);
     tile.txtCount = kit::Title(goods, {0, -56, 240, 42}, {}, 32);
-    tile.ammoBar = AddUpgradeBar(goods, {4, -62, 150, 24});
+    tile.ammoBar = AddUpgradeBar(goods, {4, -61, 190, 30});
     ShowWhile(animator, "Reward_Ammo", tile.ammoBar->object());
-    tile.txtCardRems = kit::Paragraph(goods, {Mirrored(-98), 72, 74, 54}, {}, 17);
+    tile.txtCardRems = kit::Paragraph(goods, {Mirrored(-98), 72, 58, 56}, {}, 19);
     tile.txtCardRems->color = palette::Mist;
     const auto discount = kit::Badge(goods, Tone::Danger, {Mirrored(98), 80, 84, 44});
     tile.objDiscount = discount.root.Rotated(Mirrored(-10));
