@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 namespace server {
 
 const Json& ShopTuning(const World& world) {

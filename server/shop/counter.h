@@ -14,7 +14,6 @@ std::string ClockText(Duration span);
 // Adds the wallet's totals to an answer.
 Json WithTotals(Json answer, const Player& player);
 
-
 // What an earlier order of that key gave, so that a repeat is answered alike and granted no second time.
 std::optional<Json> FindReceipt(World& world, const Player& player, const std::string& key);
 void KeepReceipt(World& world, const Player& player, const std::string& key, const Json& result);

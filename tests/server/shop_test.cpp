@@ -48,7 +48,8 @@ TEST_F(ShopOrders, APlayerWithOnlyLightAmmoIsOfferedThat) {
     FakeClient& client = Beginner();
     client.Edit([&](Player& player) { player.ammo = {{kLightAmmo, {}}}; });
     const Json page = Page(client);
-    for (const auto& [name, offer] : page["GemResource"].Members()) EXPECT_EQ(offer["Content"].Int(), kLightAmmo) << name;
+    for (const auto& [name, offer] : page["GemResource"].Members())
+        EXPECT_EQ(offer["Content"].Int(), kLightAmmo) << name;
 }
 
 TEST_F(ShopOrders, ASkipIsAnsweredOnceForEachConnection) {

@@ -3,16 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "core/state/shared_info.h"
+#include "engine/animation/animator.h"
 #include "menu/main/menu_controller.h"
 #include "server/players/player.h"
 #include "shop/chests/chest_slot_item.h"
+#include "tools/harness/battle_pilot.h"
 #include "tools/harness/chests.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/shop.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "tools/harness/shop.h"
-#include "tools/harness/battle_pilot.h"
-#include "engine/animation/animator.h"
 
 namespace {
 

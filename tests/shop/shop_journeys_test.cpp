@@ -4,21 +4,21 @@
 
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
+#include "engine/core/files.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "garage/skins/skin_tiles.h"
 #include "msg/common.h"
 #include "msg/shop.h"
 #include "server/players/player.h"
-#include "tools/harness/harness.h"
-#include "tools/harness/shop.h"
-#include "ui/dialogs/dialog_manager.h"
-#include "ui/text/text.h"
-#include "engine/core/files.h"
-#include "engine/text/label.h"
-#include "engine/ui/button.h"
 #include "shop/page/shop.h"
 #include "shop/tiles/offer_tiles.h"
+#include "tools/harness/harness.h"
+#include "tools/harness/shop.h"
 #include "tutorial/tutorial_character.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/text/text.h"
 
 namespace {
 

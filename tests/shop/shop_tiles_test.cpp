@@ -4,12 +4,12 @@
 #include "shop/orders/dialog_shop_chests.h"
 #include "shop/orders/prices.h"
 #include "shop/tiles/occasion_tile.h"
+#include "shop/tiles/offer_tiles.h"
 #include "shop/tiles/price_tiles.h"
+#include "shop/tiles/tiles_layout.h"
 #include "tools/harness/harness.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/kit.h"
-#include "shop/tiles/offer_tiles.h"
-#include "shop/tiles/tiles_layout.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "tools/harness/shop.h"
 
-#include "server/players/player.h"
-#include "tools/tours/tour.h"
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/core/files.h"
 #include "engine/core/lists.h"
 #include "engine/scene/scenes.h"
 #include "msg/shop.h"
+#include "server/players/player.h"
+#include "tools/tours/tour.h"
 #include "ui/text/text.h"
 
 namespace {

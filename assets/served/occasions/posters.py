@@ -60,7 +60,7 @@ def burst(x, y, radius, colour):
 
 
 def fireworks():
-    bursts = burst(150, 84, 58, GOLD) + burst(52, 62, 36, PINK) + burst(300, 60, 44, GLASS) + burst(400, 130, 36, PINK)
+    bursts = burst(148, 78, 54, GOLD) + burst(52, 54, 36, PINK) + burst(48, 132, 28, GLASS) + burst(178, 164, 24, PINK)
     return poster(458, "#1c1748", "#7a3fa6", stars(458) + bursts + hills(458, 226, 30, "#2a2152") + move(tank(BLUE), 84, 246))
 
 

@@ -15,6 +15,7 @@
 #include "menu/bars/progress_bars.h"
 #include "msg/common.h"
 #include "shop/orders/dialog_accept_buy.h"
+#include "shop/orders/prices.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pictures.h"
@@ -101,12 +102,7 @@ void DialogBuyAmmo::btnUpgrade_Click() {
 }
 
 void DialogBuyAmmo::OfferGems(int gems) {
-    if (SharedInfo::resources.Gem < gems) {
-        PlayUiSound("cancel");
-        Toast(msg::NotEnoughResources);
-        ShowDialog("DialogNotEnoughtResources");
-        return;
-    }
+    if (!CheckWalletOrAdvise(ResourceType::Gem, gems)) return;
     AskToSpend(::Text(msg::ConfirmGemsForMetal), ResourceType::Gem, gems, {this, &DialogBuyAmmo::OrderUpgrade});
 }
 

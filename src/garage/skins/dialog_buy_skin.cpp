@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "garage/skins/skin_showcase.h"
 #include "msg/common.h"
-#include "ui/sound/sfx_manager.h"
+#include "shop/orders/prices.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
 
@@ -30,7 +30,5 @@ void DialogBuySkin::Launch() {
 }
 
 void DialogBuySkin::Buy() {
-    if (data.price <= SharedInfo::resources.Gem.Get()) return OkButton_Click();
-    PlayUiSound("cancel");
-    Toast(msg::NotEnoughResources);
+    if (CheckWallet(ResourceType::Gem, data.price)) OkButton_Click();
 }

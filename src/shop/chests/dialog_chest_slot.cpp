@@ -7,9 +7,9 @@
 #include "msg/common.h"
 #include "shop/chests/chest_rules.h"
 #include "shop/chests/chest_slot_item.h"
+#include "shop/orders/prices.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
-#include "shop/orders/prices.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
+#include "shop/orders/prices.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pictures.h"
-#include "shop/orders/prices.h"
 
 DialogAcceptBuy& AskToSpend(std::string question, ResourceType resource, int amount, DialogAction onYes) {
     auto& dialog =

@@ -85,7 +85,8 @@ void AddDailyOffers(Shop& shop, Object& page) {
     Object& news = kit::Badge(bar, Tone::Danger, {Mirrored(260), -50, 110, 42, Anchor::Top}, msg::New).root;
     news.name = "NewOffers";
     shop.animBulletBar = bar.Add<Animator>();
-    shop.animBulletBar->State("Idle", Clip().Scale(news, {{0, 0}})).State("Shop_BulletBar", kit::Pop(news).With(kit::Shake(news), 0.3f));
+    shop.animBulletBar->State("Idle", Clip().Scale(news, {{0, 0}}))
+        .State("Shop_BulletBar", kit::Pop(news).With(kit::Shake(news), 0.3f));
 
     Object& grid = AddGrid(bar, kOfferTileSize);
     shop.freePack = AddOffer<ShopStuffButton>(grid, "FreePack", Tone::Gold);

@@ -4,11 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "msg/chests.h"
+#include "shop/orders/prices.h"
 #include "shop/reveals/bundle_item.h"
 #include "shop/reveals/chest_displayer.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
-#include "shop/orders/prices.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "msg/shop.h"
 #include "shop/orders/prices.h"
 
+#include "menu/bars/coin_motion.h"
 #include "ui/pictures.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
-#include "menu/bars/coin_motion.h"
 
 void PriceTile::FrameStep() {
     ShowPrice(*txtPrice, resourceType, Price);

@@ -6,10 +6,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "msg/common.h"
-#include "shop/orders/dialog_accept_buy.h"
-#include "ui/dialogs/dialog_manager.h"
+#include "shop/orders/prices.h"
 #include "ui/pictures.h"
-#include "ui/sound/sfx_manager.h"
 #include "ui/text/text.h"
 
 void SelectAvatarButton::Launch() {
@@ -31,14 +29,7 @@ void SelectAvatarButton::ShowOwnership() {
 
 void SelectAvatarButton::btn_Click() {
     if (!ForBuy) return Click(AvatarId);
-    if (SharedInfo::resources.Gem.Get() < GemReq.Get()) {
-        PlayUiSound("cancel");
-        Toast(msg::NotEnoughResources);
-        ShowDialog("DialogNotEnoughtResources");
-    } else {
-        AskToSpend(Text(msg::ConfirmSpending), ResourceType::Gem, GemReq.Get(), {this, &SelectAvatarButton::Purchase});
-    }
-    Buy(AvatarId);
+    ConfirmGems(GemReq.Get(), {this, &SelectAvatarButton::Purchase});
 }
 
 void SelectAvatarButton::Purchase() {
