@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
+#include "engine/render/image.h"
+#include "engine/scene/world.h"
 #include "tests/support/frames.h"
 
 using testing::ElementsAre;
@@ -227,3 +231,21 @@ TEST_F(PhysicsTest, ACastGivesTheNearestHit) {
 }
 
 }  // namespace
+
+TEST(FramePose, AShellIsDrawnEvenlyAtFortyFramesASecondWhileTheGameSeesWholeSteps) {
+    Shell shell({100, 400}, {800, 0});
+    shell.body.gravityScale = 0;
+    shell.object.Sized(10, 10).Add<Image>(Sprite("fx/dot"));
+    const auto drawnAfterAFrame = [] {
+        World::Step(1.0 / 40);
+        return BuildDrawList()->points.at(0).position.x;
+    };
+
+    float drawn = drawnAfterAFrame();
+    for (const float seen : {16, 16, 32, 16, 16, 16, 32}) {
+        const float before = shell.object.Position().x;
+        const float drawnBefore = std::exchange(drawn, drawnAfterAFrame());
+        EXPECT_NEAR(drawn - drawnBefore, 20, 0.01f);
+        EXPECT_NEAR(shell.object.Position().x - before, seen, 0.01f);
+    }
+}

@@ -1,9 +1,11 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/physics/frame_pose.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/solver.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/physics_clock.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -110,7 +112,9 @@ public:
 
         if (!solver_) solver_.emplace();
         std::vector<Meeting> contacts = DigOutBuried(solids);
-        const std::vector<Meeting> solved = solver_->Step(Living(registry.bodies, &RigidBody::IsSimulated), solids);
+        const std::vector<RigidBody*> bodies = Living(registry.bodies, &RigidBody::IsSimulated);
+        const std::vector<Meeting> solved = solver_->Step(bodies, solids);
+        NoteStep(bodies);
         contacts.insert(contacts.end(), solved.begin(), solved.end());
         const std::vector<Meeting> overlaps = FindOverlaps(Travellers(colliders));
 
@@ -123,9 +127,26 @@ public:
         solver_.reset();
         lastPlaces_.clear();
         touching_ = overlapping_ = {};
+        solvedPlaces_.clear();
+    }
+
+    // Where each moving body has got to since the last step. One that the game has put somewhere stays there.
+    std::vector<std::pair<Object*, Vec2>> PlacesNow() const {
+        const float lead = static_cast<float>(SincePhysicsStep());
+        std::vector<std::pair<Object*, Vec2>> places;
+        for (const auto& [body, place] : solvedPlaces_) {
+            if (!body || !body->IsSimulated() || body->object().Position() != place) continue;
+            places.emplace_back(&body->object(), place + body->velocity * lead);
+        }
+        return places;
     }
 
 private:
+    void NoteStep(const std::vector<RigidBody*>& bodies) {
+        solvedPlaces_.clear();
+        for (RigidBody* body : bodies) solvedPlaces_.emplace_back(body, body->object().Position());
+    }
+
     struct Traveller {
         Collider& collider;
         const RigidBody* body;
@@ -168,6 +189,7 @@ private:
 
     std::optional<Solver> solver_;
     std::map<int, Vec2> lastPlaces_;
+    std::vector<std::pair<Ref<RigidBody>, Vec2>> solvedPlaces_;
     Together touching_;
     Together overlapping_;
 };
@@ -179,4 +201,15 @@ PhysicsSystem physicsSystem;
 // Defined beside the system, so that any program with a collider links the system too.
 PhysicsRegistry& PhysicsRegistry::Get() {
     return physicsSystem.registry;
+}
+
+FramePose::FramePose() {
+    for (const auto& [object, place] : physicsSystem.PlacesNow()) {
+        moved_.emplace_back(object, object->anchoredPosition);
+        object->SetPosition(place);
+    }
+}
+
+FramePose::~FramePose() {
+    for (const auto& [object, anchoredPosition] : moved_) object->anchoredPosition = anchoredPosition;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/frame.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/frame_pose.h"
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -103,6 +104,7 @@ std::shared_ptr<DrawList> ThroughCrt(std::shared_ptr<const DrawList> picture) {
 }  // namespace
 
 std::shared_ptr<const DrawList> BuildDrawList() {
+    const FramePose pose;
     for (const Camera* camera : Camera::All()) {
         if (camera->target) camera->target->SetDrawing(ViewOf(camera));
     }

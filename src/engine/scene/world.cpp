@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/physics_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 
@@ -68,6 +69,10 @@ void RunPhysicsSteps() {
 }
 
 }  // namespace
+
+double SincePhysicsStep() {
+    return std::clamp<double>(Time::PreciseNow() - physicsTime, 0, Time::kPhysicsStep);
+}
 
 System::System() {
     Systems().push_back(this);
