@@ -15,4 +15,4 @@ done
 
 kill -TERM $game
 wait $game || fail "the game did not quit cleanly: $(cat "$scratch/errors")"
-! grep '^error' "$scratch/errors"
+! grep -e '^error' -e '^ALSA' "$scratch/errors"

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <optional>
@@ -22,10 +24,22 @@ void FillBuffer(void*, Uint8* bytes, int size) {
     if (!devicePaused) mixdown->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
 
+// On a machine without a sound card, each of the system's sound libraries complains on stderr while it is tried.
+bool OpenQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const bool opened = Mix_OpenAudioDevice(kDeviceRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return opened;
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice() {
-    if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) != 0) {
+    if (!OpenQuietly()) {
         Log::Info("Playing without sound: {}", SDL_GetError());
         return;
     }
