@@ -7,6 +7,7 @@
 #include "menu/bars/progress_bars.h"
 #include "msg/common.h"
 #include "ui/pictures.h"
+#include "ui/text/percent.h"
 #include "ui/text/text.h"
 
 using SharedInfo::cache;
@@ -66,7 +67,7 @@ void NewTankButton::DrawDiscount(const C_TankInfo* next) {
     const float multiplier = GetPriceMultiplier(playerInfo.PlayerTanks, TankLevel, cache.gameConfigs);
     for (const Ref<Object>& piece : discountObjects) piece->SetActive(next && multiplier < 1);
     if (!next) return;
-    txtDiscount->text = "%" + std::to_string(DiscountPercent(multiplier));
+    txtDiscount->text = PercentText(DiscountPercent(multiplier));
     oldPrice->text = std::to_string(next->MetalRequire);
     txtNewPrice->text = std::to_string(DiscountedPrice(next->MetalRequire, multiplier));
 }

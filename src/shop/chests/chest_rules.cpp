@@ -4,6 +4,7 @@
 
 #include "core/state/shared_info.h"
 #include "engine/core/math.h"
+#include "ui/text/percent.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string Range(int low, int high) {
 }
 
 std::string CountOrChance(bool byChance, int count, int percent) {
-    return byChance ? fmt::format("%{}", percent) : fmt::format("x{}", count);
+    return byChance ? PercentText(percent) : fmt::format("x{}", count);
 }
 
 // A guaranteed count of -1 stands for "by chance".

@@ -17,6 +17,7 @@
 #include "shop/tiles/offer_card.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/sound/sfx_manager.h"
+#include "ui/text/percent.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -97,7 +98,7 @@ void OfferTile::Present(const ShopStuffItem& offer) {
     txtName->text = OfferName(offer);
     txtCount->text = isAmount ? std::to_string(offer.value) : "";
     objDiscount->SetActive(offer.discount > 0);
-    txtDiscount->text = "%" + std::to_string(offer.discount);
+    txtDiscount->text = PercentText(offer.discount);
     if (offer.type == ShopStuffType::Ammo) ShowCardProgress(*ammoBar, offer.ammoId);
 }
 

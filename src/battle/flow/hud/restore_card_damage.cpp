@@ -2,10 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
+#include "ui/text/percent.h"
 
 void RestoreCardDamage::Show(float position_x, float position_y, int damage) {
     object().SetPosition({position_x, position_y});
-    txtDamage->text = "%" + std::to_string(damage);
+    txtDamage->text = PercentText(damage);
     txtDamage->object().SetActive(damage > 0);
     object().SetActive(true);
     animator->SetTrigger("Show");
