@@ -23,7 +23,7 @@ void WalkSlots(Tourist& game) {
     game.Shot("unlocking");
     game.Back();
     game.Tap("btnChestSlot2");
-    game.Shot("locked");
+    game.Shot("slot-locked");
     game.Back();
     game.SkipTime(24h);
     game.Shot("slots-complete", 1.2f);

@@ -54,9 +54,9 @@ void WalkWorkshop(Tourist& game) {
     game.Shot("ammo-not-owned");
     game.Tap("DialogNoAmmo/btnOK");
     game.Until(SceneName::AmmoShop);
-    game.Shot("workshop", 3);
+    game.Shot("ammo-workshop", 3);
     game.Tap("btnShowResources");
-    game.Shot("workshop-help");
+    game.Shot("ammo-workshop-help");
 }
 
 const Tour deck("deck", WalkDeck);

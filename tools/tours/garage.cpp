@@ -48,15 +48,15 @@ void Upgrade(Tourist& game) {
     game.Tap("btnUpgradeTank");
     game.Shot("shortfall");
     game.Tap("btnAccept");
-    game.Shot("level-up-landing", 1.3f);
-    game.Shot("level-up", 3);
+    game.Shot("tank-level-up-landing", 1.3f);
+    game.Shot("tank-level-up", 3);
 }
 
 void Browse(Tourist& game) {
     game.SignIn();
     SharedInfo::TankShopScrollToTankId = 2;
     EnterGarage(game);
-    game.Shot("locked", 3);
+    game.Shot("tank-locked", 3);
 }
 
 void ShowSkins(Tourist& game) {

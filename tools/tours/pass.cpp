@@ -16,7 +16,7 @@ void WalkPass(Tourist& game) {
     game.Tap("btnPass");
     game.Wait(1);
     game.Tap("free1/btnReward");
-    game.Shot("claiming", 0.4f);
+    game.Shot("pass-claiming", 0.4f);
     game.Tap("btnPassDescription");
     game.Shot("description", 2);
     game.Back();

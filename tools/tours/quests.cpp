@@ -18,7 +18,7 @@ const Tour quests("quests", [](Tourist& game) {
     game.Wait(1);
     game.Tap("btnQuests");
     game.Tap("dQuest1/btnCollect");
-    game.Shot("claiming", 0.9f);
+    game.Shot("quest-claiming", 0.9f);
     game.Tap("btnDailyGift1");
     game.Shot("ammo-gift", 3);
     game.Tap(Vec2{680, 200});

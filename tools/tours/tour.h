@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <stdexcept>
+
 #include "tools/harness/harness.h"
 
 // The game as a tour walks through it, with a camera.
@@ -8,10 +11,13 @@ public:
     Tourist(HarnessOptions options, std::filesystem::path album)
         : Harness(std::move(options)), album_(std::move(album)) {}
 
-    // Lets things settle, then saves the screen as NAME.png.
+    // Lets things settle, then saves the screen as NAME.png. All tours share one album, so a name serves once.
     void Shot(const std::string& name, float settleSeconds = 0.6f) {
+        static std::set<std::filesystem::path> taken;
+        const std::filesystem::path file = album_ / (name + ".png");
+        if (!taken.insert(file).second) throw std::runtime_error("there is a picture named '" + name + "' already");
         Wait(settleSeconds);
-        Screenshot(album_ / (name + ".png"));
+        Screenshot(file);
     }
 
 private:
