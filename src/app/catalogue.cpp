@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "garage/ammo/upgrade_layout.h"
 #include "garage/ammo/workshop_layout.h"
+#include "garage/avatars/dialog_buy_avatar.h"
 #include "garage/deck/deck_layout.h"
 #include "garage/skins/skin_layout.h"
 #include "garage/upgrade/upgrade_layout.h"
@@ -102,6 +103,7 @@ const Entry kDialogs[] = {
     {"DialogAmmoShop", BuildDialog},
 
     // Garage
+    {"DialogBuyAvatar", BuildDialogBuyAvatar},
     {"DialogBuySkin", BuildDialogBuySkin},
     {"DialogTankUpgrade", BuildDialogTankUpgrade},
     {"DialogBoxTankUpgradeDiscount", BuildDialogBoxTankUpgradeDiscount},
@@ -150,6 +152,7 @@ const Entry kDialogs[] = {
     {"DialogQuest", BuildDialogQuest},
     {"DialogInvitionCode", BuildDialogInviteCode},
     {"DialogBoxBattlePassDescription", BuildDialogPassDescription},
+    {"DialogHasNotPremium", BuildDialogHasNotPremium},
     {"DialogXPLevels", BuildDialogXPLevels},
     {"DialogArena", BuildDialogArena},
 };

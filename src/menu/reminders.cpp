@@ -2,8 +2,8 @@
 
 #include "core/state/shared_info.h"
 #include "engine/core/time.h"
+#include "engine/scene/sole_instance.h"
 #include "platform/services.h"
-#include "ui/sound/sole_instance.h"
 
 namespace {
 

@@ -71,7 +71,6 @@ TEST_F(GarageOffersTest, AnAvatarIsPaidInMetalOrElseInGems) {
     const struct {
         int metalPrice, metal, gems, asked;
     } cases[] = {{500, 500, 0, 500}, {500, 400, 25, 20}, {0, 0, 20, 20}, {500, 400, 15, 0}};
-    DialogManager::Register("DialogBuyAvatar", BuildDialogBuyAvatar);
     for (const auto& each : cases) {
         int bought = 0;
         resources.SetMetal(each.metal);

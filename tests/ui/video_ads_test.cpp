@@ -2,6 +2,7 @@
 
 #include "tests/support/frames.h"
 #include "tests/support/temp_device.h"
+#include "ui/ads/second_ad_network.h"
 #include "ui/ads/video_ad_manager.h"
 
 namespace {
@@ -61,3 +62,18 @@ TEST_F(VideoAds, TheLatestScreenHearsOfARewardOrOfADismissalAsAnError) {
 }
 
 }  // namespace
+
+TEST_F(VideoAds, TheSecondNetworkKeepsTheReadyAdsTokenAndLogsHowShowingEnded) {
+    auto& network = World::Scene().AddChild().Add<SecondAdNetwork>();
+    network.SecondAd_UNIT_CODE = "C0DE";
+    std::vector<std::string> lines;
+    const Log::Listener log([&](Log::Level, const std::string& line) { lines.push_back(line); });
+
+    network.LoadAd();
+    platform::Device().unitAds.loadReady("ticket");
+    network.ShowAd();
+
+    EXPECT_FALSE(platform::Device().unitAds.testMode);
+    EXPECT_EQ(network.SecondAd__token, "ticket");
+    EXPECT_THAT(lines, ElementsAre("Ad Result : No ad is loaded for unit C0DE"));
+}

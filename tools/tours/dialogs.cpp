@@ -40,6 +40,8 @@ void Walk(Tourist& game) {
     game.Shot("contact");
     ShowDialog("DialogRateCafeBazaar", {.closeAllBefore = true});
     game.Shot("rating");
+    ShowDialog("DialogHasNotPremium", {.closeAllBefore = true});
+    game.Shot("no-premium");
     DialogManager::instance->CloseLastDialog();
     DialogUpdateFeatures::Open(2011);
     game.Shot("whats-new");

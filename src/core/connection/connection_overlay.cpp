@@ -5,8 +5,8 @@
 #include "core/sign_in/restart.h"
 #include "engine/core/restart.h"
 #include "engine/core/time.h"
+#include "engine/scene/sole_instance.h"
 #include "engine/ui/button.h"
-#include "ui/sound/sole_instance.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "msg/common.h"
 #include "msg/sign_in.h"
 #include "ui/kit/kit.h"
+#include "ui/sound/sound_layout.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void AddToolButtons(Object& screen) {
 }  // namespace
 
 void BuildChangeIPScene(Object& scene) {
+    AddMusic(scene, "musicSignIn");
     Object& screen = kit::Screen(scene, "ServerSelection");
     auto& controller = screen.Add<testEnterIp>();
     kit::Backdrop(screen);

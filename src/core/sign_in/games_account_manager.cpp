@@ -8,9 +8,9 @@
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/sole_instance.h"
 #include "platform/services.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/sound/sole_instance.h"
 
 void GooglePlayManager::Setup() {
     BecomeSoleInstance(*this);

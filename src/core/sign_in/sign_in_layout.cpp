@@ -42,6 +42,7 @@ void AddLongLivedObjects(Object& scene) {
 void BuildSignInScene(Object& scene) {
     SignIn::ApplyStoredLanguage();
     AddLongLivedObjects(scene);
+    AddMusic(scene, "musicSignIn");
     AddDialogManager(scene);
 
     auto& signIn = scene.AddChild("SignIn").Add<SignIn>();

@@ -2,12 +2,12 @@
 
 #include "core/state/shared_info.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/sole_instance.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "garage/skins/skin_showcase.h"
 #include "menu/bars/progress_bars.h"
 #include "msg/common.h"
-#include "ui/sound/sole_instance.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
 

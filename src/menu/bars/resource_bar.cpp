@@ -4,12 +4,12 @@
 #include "core/state/shared_info.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/sole_instance.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "menu/bars/counter_bar.h"
 #include "tutorial/button_access.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/sound/sole_instance.h"
 
 void OpenShopAt(const char* section) {
     if (!CheckButtonAccess::Check(AccessName::other)) return;

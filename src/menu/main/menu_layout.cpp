@@ -27,6 +27,7 @@
 #include "social/clan/clan_layout.h"
 #include "tutorial/gift_popup.h"
 #include "tutorial/overlay/overlay_layout.h"
+#include "ui/ads/second_ad_network.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/door/door_layout.h"
 #include "ui/door/door_overlay.h"
@@ -216,6 +217,7 @@ void BuildMainMenuScene(Object& scene) {
     Object& screen = kit::Screen(scene, "MainMenu");
     auto& menu = scene.AddChild("UIController").Add<UIController>();
     auto& switcher = scene.AddChild("SceneSwitcher").Add<SceneSwitcher>();
+    menu.object().Add<SecondAdNetwork>();
     menu.Music1Prefab = [](Object& root) { AddMusic(root, "musicMenu"); };
 
     switcher.mainMenuPage = kit::Page(screen, "MainPage");

@@ -1,6 +1,7 @@
 #include "progression/pass/pass_layout.h"
 
 #include "engine/ui/scroll_view.h"
+#include "msg/common.h"
 #include "msg/menu.h"
 #include "msg/pass.h"
 #include "progression/pass/pass_menu_button.h"
@@ -8,6 +9,7 @@
 #include "progression/pass/step_layout.h"
 #include "progression/road_layout.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/dialogs/dialog_layout.h"
 #include "ui/kit/kit.h"
 
 // The strip runs from left to right in every language, so the page is not mirrored.
@@ -125,6 +127,13 @@ Button& AddPassMenuButton(Object& parent, kit::Place place) {
                  kit::Sway(ticket, 10, 1).With(kit::Pulse(badge.root, 0.1f)).With(waiting(true)))
         .Toggle("IsEnded", ended(false), ended(true));
     return button;
+}
+
+void BuildDialogHasNotPremium(Object& root) {
+    const auto window = kit::Window(root, {600, 430}, {.title = msg::PassPremiumTrack});
+    kit::Picture(window.body, "icons/crown", {0, 50, 110, 110});
+    kit::Paragraph(window.body, {0, -55, 500, 90}, msg::PassHadNoPremium);
+    AddOkButton(AddDialog(root, window), window.footer, msg::Ok);
 }
 
 void BuildDialogPassDescription(Object& root) {

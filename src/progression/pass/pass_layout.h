@@ -12,3 +12,5 @@ Button& AddPassMenuButton(Object& parent, kit::Place place);
 
 // "DialogBoxBattlePassDescription": how the pass works.
 void BuildDialogPassDescription(Object& root);
+// Says that last season's premium rewards needed the premium pass.
+void BuildDialogHasNotPremium(Object& root);

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/sole_instance.h"
 #include "platform/services.h"
 #include "ui/ads/video_network.h"
 
@@ -9,9 +10,7 @@ VideoAdManager::VideoAdManager() = default;
 VideoAdManager::~VideoAdManager() = default;
 
 void VideoAdManager::Setup() {
-    if (instance) return object().Destroy();
-    instance = this;
-    object().KeepAcrossScenes();
+    if (!BecomeSoleInstance(*this)) return;
     subSystems.clear();
     subSystems.push_back(std::make_unique<AdSubSystem_VideoNetwork>());
 }

@@ -35,6 +35,7 @@ void AddHeader(Object& screen, MessageId title) {
 
 Object& AddToolScreen(Object& scene, MessageId title) {
     AddSoundManagers(scene);
+    AddMusic(scene, "musicSignIn");
     Object& screen = kit::Screen(scene, "developerTool");
     kit::Backdrop(screen);
     AddHeader(screen, title);
@@ -111,6 +112,7 @@ Toggle& AddTestToggle(Object& panel, const char* name, const char* caption, floa
 void BuildWeaponBenchScene(Object& scene) {
     constexpr Vec2 kTankPlace{300, 300};
     AddSoundManagers(scene);
+    AddMusic(scene, "musicBattle1");
     auto& bench = scene.AddChild("bench").Add<_PARTICLE_>();
     bench.field = BuildBattlefield(scene);
     bench._player = Instantiate<TankController>(BattleTank(1), scene);

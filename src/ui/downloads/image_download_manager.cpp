@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/sole_instance.h"
 #include "net/http_client.h"
 #include "platform/services.h"
 #include "ui/downloads/stored_files.h"
@@ -46,9 +47,7 @@ std::vector<DownloadedImage> ReadIndex(const fs::path& file) {
 }  // namespace
 
 void ImageDownloadManager::Setup() {
-    if (instance) return object().Destroy();
-    instance = this;
-    object().KeepAcrossScenes();
+    if (!BecomeSoleInstance(*this)) return;
     pathToSaveImage = platform::Device().dataFolder;
     downloadedDataFileName = pathToSaveImage / kIndexFileName;
     downloadedDictionary = ReadIndex(downloadedDataFileName);

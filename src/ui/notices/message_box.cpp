@@ -1,8 +1,8 @@
 #include "ui/notices/message_box.h"
 
+#include "engine/scene/sole_instance.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "ui/sound/sole_instance.h"
 
 void MessageBoxController::Launch() {
     TextObject->text = text;

@@ -2,7 +2,7 @@
 
 #include "core/state/shared_info.h"
 #include "engine/core/restart.h"
-#include "ui/sound/sole_instance.h"
+#include "engine/scene/sole_instance.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/state/shared_info.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/lists.h"
-#include "ui/sound/sole_instance.h"
+#include "engine/scene/sole_instance.h"
 #include "ui/sound/sound_players.h"
 
 void SFXManager::Launch() {

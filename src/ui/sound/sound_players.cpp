@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
-#include "ui/sound/sole_instance.h"
+#include "engine/scene/sole_instance.h"
 
 void InstanceSFX::Setup() {
     audioSource = object().Get<AudioSource>();

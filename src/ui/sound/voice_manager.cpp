@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/lists.h"
-#include "ui/sound/sole_instance.h"
+#include "engine/scene/sole_instance.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/restart.h"
+#include "engine/scene/sole_instance.h"
 #include "engine/text/text_locale.h"
 #include "ui/text/toast.h"
 
@@ -66,12 +67,7 @@ std::string MessaageManager::GetMessage(MessageId id) {
 }
 
 void MessaageManager::Setup() {
-    if (instance) {
-        object().Destroy();
-        return;
-    }
-    instance = this;
-    object().KeepAcrossScenes();
+    BecomeSoleInstance(*this);
 }
 
 void MessaageManager::Show(std::string_view text, Color color) {

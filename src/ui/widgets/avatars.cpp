@@ -4,8 +4,8 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/scene/object.h"
+#include "engine/scene/sole_instance.h"
 #include "net/json.h"
-#include "ui/sound/sole_instance.h"
 
 namespace {
 
