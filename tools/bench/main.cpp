@@ -1,15 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/log.h"
+#include "tools/bench/balance.h"
 #include "tools/bench/summary.h"
 
-// `--summary` gives the figures of the whole game; anything else goes to Google Benchmark, for the pieces.
+// `--summary` gives the figures of the whole game, `--balance [ID...]` what each ammo really deals; anything else goes
+// to Google Benchmark, for the pieces.
 int main(int argc, char** argv) {
     bool failed = false;
     const Log::Listener errors([&](Log::Level level, const std::string&) { failed |= level == Log::Level::Error; });
-    const std::string_view mode = argc == 2 ? argv[1] : "";
+    const std::string_view mode = argc >= 2 ? argv[1] : "";
     if (mode == "--summary" || mode == "--first-frame") {
         Log::Guard("craterline-bench", mode == "--summary" ? PrintSummary : ShowFirstFrame);
+    } else if (mode == "--balance") {
+        Log::Guard("craterline-bench", [&] { PrintBalance({argv + 2, argv + argc}); });
     } else {
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

@@ -19,14 +19,13 @@
 
 namespace {
 
-constexpr int kLevelMap = 41;
 constexpr int kArena = 1;
 constexpr int kBattleFrameRate = 40;
 constexpr float kShortestPhase = 3;
 constexpr float kLobAngle = 50;
 
 TankController& AddTank(const std::string& id, int team, float x) {
-    auto& tank = Instantiate<TankController>(BattleTank(1), {x, FiringRange::kGround});
+    auto& tank = Instantiate<TankController>(BattleTank(1), {x, FiringRange::GroundAt(x)});
     tank.ID = id;
     tank.Team = team;
     tank.isEnemy = tank.IsBot = team == 2;
@@ -56,20 +55,20 @@ float LobPower(Vec2 way) {
 
 }  // namespace
 
-FiringRange::FiringRange(Harness& game, bool scenery) : game_(game) {
+FiringRange::FiringRange(Harness& game, const Site& site, bool scenery) : game_(game) {
     Battlefield field;
     game.Stage([&](Object& root) { field = BuildBattlefield(root); });
     Time::SetTargetFrameRate(kBattleFrameRate);
     TutorialManager::SetStep(step::Finished, 0);
     SharedInfo::playerInfo.PlayerID = "left";
-    SharedInfo::battleData.MapId = kLevelMap;
+    SharedInfo::battleData.MapId = site.mapId;
     SharedInfo::battleData.BackgroundId = kArena;
     LoadBattlefield(field);
     if (scenery) ShowScenery(game);
     Shellik::ResetForBattle();
     TerrainManager::tanks.clear();
-    left_ = AddTank("left", 1, kLeftX);
-    right_ = AddTank("right", 2, kRightX);
+    left_ = AddTank("left", 1, site.leftX);
+    right_ = AddTank("right", 2, site.rightX);
     left_->SetEnemy(*right_);
     right_->SetEnemy(*left_);
     game.Wait(0.1f);
@@ -83,13 +82,17 @@ void FiringRange::Fire(TankController& tank, int ammoId, float angle, float powe
 }
 
 void FiringRange::FireAt(TankController& tank, int ammoId, Vec2 target, int level) {
-    const bool straight = GameBullet::IsMoveLinear(ammoId);
     tank.SetAngle(target.x > tank.Position().x ? kLobAngle : 180 - kLobAngle);
-    // The muzzle moves as the barrel turns, so a straight aim takes a few tries.
-    for (int tries = 0; straight && tries < 4; ++tries) {
+    if (GameBullet::IsMoveLinear(ammoId)) return Fire(tank, ammoId, PointAt(tank, target), 100, level);
+    Fire(tank, ammoId, tank.Angle(), LobPower(target - tank.GetGunPosition()), level);
+}
+
+// The muzzle moves as the barrel turns, so it takes a few tries.
+float FiringRange::PointAt(TankController& tank, Vec2 target) {
+    for (int tries = 0; tries < 4; ++tries) {
         tank.SetAngle(WrapDegrees((target - tank.GetGunPosition()).Degrees() + 90) - 90);
     }
-    Fire(tank, ammoId, tank.Angle(), straight ? 100 : LobPower(target - tank.GetGunPosition()), level);
+    return tank.Angle();
 }
 
 bool FiringRange::Settle() {
@@ -110,6 +113,10 @@ void FiringRange::BeginNextShotPhase() {
 bool FiringRange::PlayTurn() {
     BeginNextShotPhase();
     return Settle();
+}
+
+bool FiringRange::HasWorkForLater() {
+    return !InBattleInteractableObject::All().empty() || !VoidPortalObject::lists.empty();
 }
 
 std::vector<Shellik*> FiringRange::Shells() {

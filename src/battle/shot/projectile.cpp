@@ -185,5 +185,5 @@ void Shellik::Finish(float seconds) {
 }
 
 void Shellik::Destroyed() {
-    Uncount();
+    hold_.reset();
 }

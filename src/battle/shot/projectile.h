@@ -26,8 +26,8 @@ public:
 
     // Forgets the count, the rage and the craters of an earlier battle.
     static void ResetForBattle();
-    // Digs the queued craters, re-seats the tanks and rebuilds the ground once.
-    static void ApplyCraters();
+    // Digs the queued craters, re-seats the tanks and rebuilds the ground once. `traced` logs what each one changed.
+    static void ApplyCraters(bool traced = false);
     // The camera shake of a blast.
     static void Tremble();
     static void AddRage(const std::string& shooterId, float rage);
@@ -105,9 +105,7 @@ protected:
 
     // The whole blast with the template's values and `Damage`. It overwrites `penetrate`.
     void explode(Vec2 point, bool penetrateToShield, const StatusItem& status = {});
-    // The same with another damage; `penetrate` holds as it is.
-    void ExplodeWith(Vec2 point, int damage, const StatusItem& status = {});
-    // The same again, but it leaves no crater mark.
+    // The same with another damage and no crater mark; `penetrate` holds as it is.
     void ExplodeUnmarked(Vec2 point, int damage, const StatusItem& status = {});
     // The steps of a blast, for the kinds that put it together differently.
     CircleEfficient& HurtAround(Vec2 point, int areaRadius, int damage, const StatusItem& status = {}, float delay = 0);
@@ -130,8 +128,6 @@ protected:
     void Finish(float seconds = kLingerSeconds);
     // Turns what the shell could have done into rage.
     void WasteDamage() const;
-    // Gives its count back before its end, for what stays on the field.
-    void Uncount() { hold_.reset(); }
 
     Ref<RigidBody> rg;
     float CollisionEnterStartTime = 0;  // 0 while it is off the ground

@@ -4,6 +4,7 @@
 #include "battle/field/terrain/ground.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/shot/projectile.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -15,11 +16,7 @@ constexpr float kShakeAmplitude = 2;
 
 void Shellik::explode(Vec2 point, bool penetrateToShield, const StatusItem& status) {
     penetrate = penetrateToShield;
-    ExplodeWith(point, Damage, status);
-}
-
-void Shellik::ExplodeWith(Vec2 point, int damage, const StatusItem& status) {
-    ExplodeUnmarked(point, damage, status);
+    ExplodeUnmarked(point, Damage, status);
     MarkCrater(point, takhrib);
 }
 
@@ -57,10 +54,11 @@ void Shellik::MarkCrater(Vec2 point, int size) const {
     if (trainTrackObject) Instantiate<TerrainTrack>(trainTrackObject, point).Initialize(static_cast<float>(size));
 }
 
-void Shellik::ApplyCraters() {
+void Shellik::ApplyCraters(bool traced) {
     if (explosions.empty()) return;
     for (const expData& crater : std::exchange(explosions, {})) {
-        TerrainManager::Explode(TerrainManager::vertices, crater.pos, crater.takhrib);
+        const auto changed = TerrainManager::Explode(TerrainManager::vertices, crater.pos, crater.takhrib);
+        if (traced) Log::Info("StartIndex-EndIndex = {}, {}", changed.startIndex, changed.endIndex);
         for (const auto& tank : TerrainManager::MustBeSetPosition) {
             if (tank) tank->SetAbsoluteOnGround();
         }

@@ -3,8 +3,6 @@
 #include <numeric>
 
 #include "battle/field/terrain/crater_mark.h"
-#include "battle/shot/field_object.h"
-#include "battle/weapons/summoning/void_portal.h"
 #include "engine/scene/world.h"
 #include "tests/support/firing_range_test.h"
 
@@ -35,10 +33,6 @@ protected:
         ASSERT_TRUE(Settle()) << Shellik::BulletCount << " shells are still counted";
         for (int turns = 0; turns < 6 && HasWorkForLater(); ++turns) ASSERT_TRUE(PlayTurn());
         EXPECT_TRUE(Shellik::explosions.empty()) << "a crater was left for the next turn";
-    }
-
-    static bool HasWorkForLater() {
-        return !InBattleInteractableObject::All().empty() || !VoidPortalObject::lists.empty();
     }
 
     // Crater marks take their time to fade.

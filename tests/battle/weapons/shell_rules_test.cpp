@@ -137,6 +137,16 @@ TEST_F(ShellRules, TheSniperSlipsThroughTheBubble) {
     EXPECT_TRUE(Physics::OverlapCircle(Shells().at(0)->Position(), 4, Layers(PlayerLayer)));
 }
 
+TEST_F(ShellRules, ASniperRoundWithBouncesActsOnItsFirstHitOnly) {
+    for (const bool everyBounce : {false, true}) {
+        Fire(me, 25, -15, 100);
+        Shells().at(0)->bounceCount = 2;
+        Shells().at(0)->ExplodeEveryBounce = everyBounce;
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Blasts(), everyBounce ? 1 : 0);
+    }
+}
+
 TEST_F(ShellRules, TheBeamChargesFirstAndIsWastedOnlyWhenItTouchesNothing) {
     SetDamage(27, {100});
     FireAtEnemy(27);

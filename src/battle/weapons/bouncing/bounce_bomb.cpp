@@ -24,7 +24,7 @@ class bltBouncplode final : public Shellik {
         }
     }
 
-    void Blast(Vec2 point) { ExplodeWith(point, PartDamage(explodeCount++, kTankDamageParts)); }
+    void Blast(Vec2 point) { ExplodeUnmarked(point, PartDamage(explodeCount++, kTankDamageParts)); }
 
     int explodeCount = 0;
 };

@@ -18,6 +18,8 @@ class PotMancer final : public ScatterGrenade {
     }
 };
 
+using PotMancerPart = TouchyShell;
+
 void BuildShattering(Object& root) {
     BeginEffect(root, "split");
     AddParticles(root, {.sprite = "fx/glow",
@@ -50,7 +52,5 @@ Shellik& kind::MagicPot(Object& root) {
 }
 
 Shellik& kind::PotStar(Object& root) {
-    auto& star = root.Add<ScatterPart>();
-    star.burstsOnContact = true;
-    return star;
+    return root.Add<PotMancerPart>();
 }

@@ -21,6 +21,8 @@ class PlasmaGrenade final : public ScatterGrenade {
     }
 };
 
+using PlasmaGrenadeParts = FuseShell;
+
 // Rings of light are sucked into the grenade.
 void BuildCharging(Object& root) {
     BeginEffect(root, "charge", 0.6f);
@@ -53,7 +55,7 @@ Shellik& kind::Plasma(Object& root) {
 }
 
 Shellik& kind::PlasmaOrb(Object& root) {
-    auto& orb = root.Add<ScatterPart>();
+    auto& orb = root.Add<PlasmaGrenadeParts>();
     orb.lifeTime = 1.45f;  // about when it comes down, before it can roll away
     return orb;
 }

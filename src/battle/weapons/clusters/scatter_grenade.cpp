@@ -1,7 +1,6 @@
 #include "battle/weapons/clusters/scatter_grenade.h"
 
 #include "battle/field/battle_camera.h"
-#include "engine/core/time.h"
 
 namespace {
 
@@ -40,23 +39,7 @@ void ScatterGrenade::explosion() {
 
 void ScatterGrenade::ThrowPart(int index, int damage) {
     const Throw& way = kThrows[index];
-    auto& part = Instantiate<ScatterPart>(plasmaGrenadePart, Position() + kThrowOffset);
+    auto& part = Instantiate<FuseShell>(plasmaGrenadePart, Position() + kThrowOffset);
     part.lifeTime += way.extraLife;
     part.Shot(LaunchForce(Vec2::FromDegrees(way.direction), way.factor), Origin(), static_cast<float>(damage));
-}
-
-void ScatterPart::Contact(const Collision&) {
-    if (burstsOnContact) Burst();
-}
-
-void ScatterPart::FrameStep() {
-    Shellik::FrameStep();
-    lifeTime -= Time::Delta();
-    if (lifeTime <= 0) Burst();
-}
-
-void ScatterPart::Burst() {
-    if (std::exchange(explided, true)) return;
-    explode(Position(), false);
-    Finish();
 }

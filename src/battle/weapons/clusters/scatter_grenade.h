@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/shot/projectile.h"
+#include "battle/weapons/bouncing/fuse_shell.h"
 
 // Stops at its first hit, blasts a moment later and throws five parts up from above the spot.
 class ScatterGrenade : public Shellik {
 public:
-    Template plasmaGrenadePart;
+    Template plasmaGrenadePart;  // carries a `FuseShell`
     Color shockColor;
     float shockSt = 1;
     float delay = 0.5f;  // from the hit to its damage, flash and crater
@@ -21,16 +21,4 @@ protected:
 private:
     void Contact(const Collision& hit) final;
     void explosion();
-};
-
-// What such a grenade throws. It bounces about until its time is up, unless it is made to burst at a touch.
-class ScatterPart final : public Shellik {
-public:
-    float lifeTime = 3;
-    bool burstsOnContact = false;
-
-private:
-    void Contact(const Collision&) override;
-    void FrameStep() override;
-    void Burst();
 };

@@ -12,7 +12,7 @@ constexpr Color kPartTint{0.3254902f, 1, 0};
 void SplittingShell::Contact(const Collision& hit) {
     if (!IsFirstHit(hit)) return;
     ShowEffect(splitParticle, Position());
-    OverlapGameSound("ClusterExplosion");
+    PlayGameSound("ClusterExplosion");
     for (int i = 0; i < Count(directions); ++i) {
         const Vec2 force = LaunchForce(Vec2::FromDegrees(directions[i]), throwFactor);
         const auto damage = static_cast<float>(PartDamage(i, Count(directions)));

@@ -42,7 +42,7 @@ private:
     void Contact(const Collision& hit) override {
         if (!IsFirstHit(hit)) return;
         const int bonus = ToInt(Strength(Distance(Home(), Position())) * static_cast<float>(PartDamage(1)));
-        ExplodeWith(Position(), PartDamage(0) + bonus + TankDamage);
+        ExplodeUnmarked(Position(), PartDamage(0) + bonus + TankDamage);
         Finish(kSpentSeconds);
     }
 

@@ -27,8 +27,8 @@ class DeadSoul final : public WeavingShell {
         WeavingShell::Drift();
     }
 
-    int BlastDamage() const override {
-        return PartDamage(0) + ToInt(Growth() * static_cast<float>(PartDamage(1))) + TankDamage;
+    void Blast() override {
+        ExplodeUnmarked(Position(), PartDamage(0) + ToInt(Growth() * static_cast<float>(PartDamage(1))) + TankDamage);
     }
 
     float Growth() const { return Clamp01(Distance(startPos, Position()) / kFullDistance); }

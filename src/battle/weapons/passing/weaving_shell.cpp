@@ -31,6 +31,6 @@ void WeavingShell::Drift() {
 void WeavingShell::TriggerEnter(Collider& other) {
     if (explided || !IsOpponentOf(playerId, other)) return;
     explided = true;
-    ExplodeWith(Position(), BlastDamage());
+    Blast();
     Finish();
 }

@@ -12,7 +12,7 @@ protected:
     void Fired() override;
     // One frame along the line.
     virtual void Drift();
-    virtual int BlastDamage() const { return Damage; }
+    virtual void Blast() { explode(Position(), penetrate); }
 
     float MoveSpeed = 300;
     float frequency = 7;

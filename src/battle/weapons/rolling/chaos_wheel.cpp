@@ -1,6 +1,7 @@
 #include "battle/field/terrain/ground_segment.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/shot/effects/effect.h"
+#include "battle/weapons/bouncing/fuse_shell.h"
 #include "battle/weapons/kinds.h"
 #include "battle/weapons/rolling/rolling_shell.h"
 #include "battle/weapons/weapon_table.h"
@@ -79,23 +80,7 @@ private:
 };
 
 // A blade. It blasts on anything at all, another blade too, or when its time is up.
-class ChoasWheelPart final : public Shellik {
-    void FrameStep() override {
-        Shellik::FrameStep();
-        lifeTime -= Time::Delta();
-        if (lifeTime <= 0) End();
-    }
-
-    void Contact(const Collision&) override { End(); }
-
-    void End() {
-        if (std::exchange(explided, true)) return;
-        explode(Position(), false);
-        Finish();
-    }
-
-    float lifeTime = 3;
-};
+using ChoasWheelPart = TouchyShell;
 
 }  // namespace
 

@@ -24,6 +24,7 @@ private:
 
     void FrameStep() override {
         Shellik::FrameStep();
+        ApplyCraters(true);
         if (explided || soghoot) return;
         for (const auto& tank : TerrainManager::tanks) {
             if (tank && tank->Team != _team && std::abs(tank->Position().x - Position().x) <= kDropReach) Drop(*tank);

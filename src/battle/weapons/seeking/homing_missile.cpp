@@ -90,7 +90,7 @@ private:
 
     void Contact(const Collision& hit) override {
         if (!IsFirstHit(hit)) return;
-        ExplodeWith(Position(), Damage + TankDamage / 5);
+        ExplodeUnmarked(Position(), Damage + TankDamage / 5);
         Finish(kSpentSeconds);
     }
 

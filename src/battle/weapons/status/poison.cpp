@@ -12,7 +12,7 @@ class bltPoison final : public Shellik {
 
     void Contact(const Collision& hit) override {
         if (!IsFirstHit(hit)) return;
-        ExplodeWith(hit.point, PartDamage(0, kDoses), {LockType::Poison, kTurns, PartDamage(1, kDoses)});
+        ExplodeUnmarked(hit.point, PartDamage(0, kDoses), {LockType::Poison, kTurns, PartDamage(1, kDoses)});
         Finish(kSpentSeconds);
     }
 };

@@ -42,7 +42,8 @@ private:
         const std::optional<CastHit> hit = NearestHit();
         ShowJet(hit ? hit->distance : range);
         if (hit) {
-            ExplodeWith(hit->point, damage);
+            Damage = damage;
+            explode(hit->point, penetrate);
         } else {
             AddRage(playerId, rageMultiplier * static_cast<float>(damage));
         }

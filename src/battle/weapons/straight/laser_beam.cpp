@@ -46,6 +46,13 @@ private:
         explode(other.object().Position(), penetrate);
     }
 
+    // A solid beam is stopped by a tank, and does it no harm.
+    void Contact(const Collision& hit) override {
+        if (!IsTank(hit.collider)) return;
+        damaged = true;
+        StopDead();
+    }
+
     void FrameStep() override {
         const float age = Time::Now() - startTime;
         const float flicker = 1 + 0.18f * std::sin(age * 70);

@@ -94,7 +94,7 @@ void FieldGun::CheckDistance() {
 
 Sequence FieldGun::ShootRifle(float angle) {
     const ShotHold whileItFires;
-    Log::Info("A field gun aims at {:.1f} degrees", angle);
+    Log::Info("A field gun turns from {:.1f} to {:.1f} degrees", GunTransform->LocalRotation(), angle);
     OverlapGameSound("robotArm");
     co_await TurnTo(angle);
     co_await Seconds(manner_.settleTime);
