@@ -12,6 +12,8 @@ constexpr int kAmmoCount = 68;
 constexpr int kDelayedBlasts[] = {50, 64};
 // What unfolds between the landing and the first blast, and how long after the landing it is at its best.
 const std::map<int, float> kUnfoldings{{7, 2.2f}, {15, 0.75f}, {21, 0.75f}, {42, 0.5f}, {46, 0.75f}, {53, 0.45f}};
+// What bounces on or curves back is not thrown right at the enemy, but so far beyond.
+const std::map<int, float> kLeads{{0, -260}, {55, -300}, {61, 560}};
 
 // In flight, as its first blast unfolds, and a little later.
 void Picture(Tourist& game, int ammoId) {
@@ -20,8 +22,9 @@ void Picture(Tourist& game, int ammoId) {
     const int blasts = Shellik::nn;
     const auto hasBlasted = [&] { return Shellik::nn != blasts || Shellik::BulletCount == 0; };
 
-    range.FireAt(range.left(), ammoId,
-                 FiringRange::Centre(range.right()) - Vec2{GameBullet::IsMoveLinear(ammoId) ? 0.f : 30.f, 0});
+    const float usualLead = GameBullet::IsMoveLinear(ammoId) ? 0 : -30;
+    const float lead = kLeads.contains(ammoId) ? kLeads.at(ammoId) : usualLead;
+    range.FireAt(range.left(), ammoId, FiringRange::Centre(range.right()) + Vec2{lead, 0});
     game.Step();
     const bool flies = Shellik::BulletCount > 0;
     if (flies) game.WaitFor([] { return !FiringRange::Shells().empty(); });

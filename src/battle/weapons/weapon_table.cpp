@@ -99,7 +99,7 @@ const std::map<int, ShellSpec>& WeaponTable() {
         // Clusters
         {14, {kind::Breaker, {"cracked_ball", Trail::Ribbon, Blue}, {Blast::None, 0, 0},
               {.radius = 11, .spin = -300}, {Muzzle::Cannon, "shotMortar"}}},
-        {PartOf(14), {kind::Plain, {"gold_bomb", Trail::Sparks, Green, 40}, {Blast::Fire, 62, 24},
+        {PartOf(14), {kind::Plain, {"gold_bomb", Trail::Sparks, Green, 40}, {Blast::Fire, 76, 24},
                       {.radius = 6, .spin = 300}}},
         {17, {kind::Cactus, {"cactus", Trail::Streak, Green}, {Blast::None, 0, 0},
               {.radius = 10, .seeForward = true}, {Muzzle::Puff, "shotThrow"}}},
@@ -122,7 +122,7 @@ const std::map<int, ShellSpec>& WeaponTable() {
               {.radius = 8, .seeForward = true}, {Muzzle::Cannon, "shotRocket", "fuseLoop"}}},
         {PartOf(8), {kind::FireworkRocket, {"firework_rocket", Trail::Rocket, Pink}, {Blast::None, 0, 0},
                      {.radius = 5, .seeForward = true}, {Muzzle::Puff, "whistle"}}},
-        {PartOf(8, 1), {kind::Plain, {"ember", Trail::Sparks, White, 38}, {Blast::Firework, 34, 7},
+        {PartOf(8, 1), {kind::Plain, {"ember", Trail::Sparks, White, 38}, {Blast::Firework, 52, 7},
                         {.radius = 3, .spin = 500}}},
 
         {15, {kind::Palm, {"sprout", Trail::Streak, Green}, {Blast::None, 0, 0},
@@ -183,8 +183,8 @@ const std::map<int, ShellSpec>& WeaponTable() {
                       {.radius = 6, .spin = 1000, .layer = WheelPartLayer}, {Muzzle::Puff, "shotThrow"}}},
 
         // Seeking
-        {59, {kind::Snake, {"snake_head", Trail::Streak, Green}, {Blast::Poison, 58, 30, 3},
-              {.radius = 11, .seeForward = true, .trigger = true}, {Muzzle::Puff, "shotSlime", "hissLoop"}}},
+        {59, {kind::Snake, {"snake_head", Trail::Streak, Green}, {Blast::Poison, 72, 30, 3},
+              {.radius = 19, .seeForward = true, .trigger = true}, {Muzzle::Puff, "shotSlime", "hissLoop"}}},
         {16, {kind::HomingMissile, {"missile", Trail::Streak, White}, {Blast::Fire, 50, 30},
               {.radius = 6}, {Muzzle::Cannon, "shotMortar"}}},
         {29, {kind::DeadWeight, {nullptr, Trail::Streak, White}, {Blast::Metal, 50, 24},

@@ -57,6 +57,7 @@ public:
 private:
     static constexpr float kClimbSeconds = 1;
     static constexpr float kSparkFactor = 0.25f;
+    static constexpr float kSparkBlastSize = 34;  // less than its reach, or thirty clouds would hide the field
 
     void Fired() override {
         object().Require<Collider>().SetEnabled(false);
@@ -70,8 +71,7 @@ private:
         for (int i = 0; i < kSparks; ++i) {
             const Vec2 force = LaunchForce(Vec2::FromDegrees(static_cast<float>(i) * 360 / kSparks), kSparkFactor);
             auto& spark = Instantiate<Shellik>(ShellTemplate(PartOf(kFireworks, 1)), Position());
-            spark.explosionParticlePrefab =
-                BlastEffect(Blast::Firework, static_cast<float>(spark.radius), color.WithAlpha(1));
+            spark.explosionParticlePrefab = BlastEffect(Blast::Firework, kSparkBlastSize, color.WithAlpha(1));
             spark.ShotSilently(force, Origin(), static_cast<float>(PartDamage(i, kSparks)), color);
         }
         Finish(0);

@@ -16,7 +16,7 @@ public:
     void FrameStep() override {}
 
 private:
-    static constexpr float range = 540;
+    static constexpr float range = 660;
     static constexpr float lifeTime = 2.4f;
     static constexpr float kFan[] = {0, -2, 2};
     static constexpr float kCoolingSeconds = 1;
