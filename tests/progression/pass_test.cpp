@@ -7,9 +7,13 @@
 #include "engine/core/time.h"
 #include "msg/common.h"
 #include "msg/pass.h"
+#include "progression/pass/pass_bar.h"
 #include "progression/pass/pass_rules.h"
+#include "server/game_server.h"
 #include "server/players/player.h"
+#include "tests/support/wallet.h"
 #include "tools/harness/battle_pilot.h"
+#include "tools/harness/shop.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -26,11 +30,6 @@ protected:
         game.Wait(2);
         game.Tap("btnPass");
         game.Wait(1);
-    }
-    void ExpectWalletOfServer() {
-        game.Wait(2);
-        EXPECT_EQ(SharedInfo::resources.Metal(), game.Player().metal);
-        EXPECT_EQ(SharedInfo::resources.Gem.Get(), game.Player().gems);
     }
     // The server's answer to the first tap is late, so the player taps again.
     void TapTwice(std::string_view path) {
@@ -63,7 +62,7 @@ TEST_F(Pass, ABattlesStarsReachAStepWhoseRewardIsPaidOnce) {
     const int metal = game.Player().metal;
     game.Tap("btnPass");
     TapTwice("free1/btnReward");
-    ExpectWalletOfServer();
+    ExpectTheServersWallet(game);
     EXPECT_EQ(game.Player().metal, metal + 150);
     game.Tap("free1/btnReward");
     EXPECT_TRUE(game.Reads(Text(msg::AlreadyReceived)));
@@ -74,7 +73,7 @@ TEST_F(Pass, ABattlesStarsReachAStepWhoseRewardIsPaidOnce) {
 
     game.Quit();
     Open();
-    ExpectWalletOfServer();
+    ExpectTheServersWallet(game);
     EXPECT_FALSE(Offers("free1"));
     EXPECT_TRUE(Offers("premium1"));
 }
@@ -84,7 +83,7 @@ TEST_F(Pass, StepsAreBoughtOneAfterAnotherWhileTheGemsLast) {
     Open();
     EXPECT_FALSE(game.Sees("step2/btnBuy"));
     TapTwice("step1/btnBuy");
-    ExpectWalletOfServer();
+    ExpectTheServersWallet(game);
     EXPECT_EQ(game.Player().gems, 59);
     EXPECT_TRUE(Offers("free1"));
     EXPECT_FALSE(game.Sees("step1/btnBuy"));
@@ -125,13 +124,10 @@ TEST_F(Pass, LastSeasonsRewardsCanStillBeClaimed) {
     game.Tap("free2/btnReward");
     game.Wait(2);
     EXPECT_GT(game.wire().CountSent("RequestPlayerAmmo"), ammoRequests);
-    game.Tap(Vec2{680, 20});
+    TapThroughReveal(game);
     game.Tap("premium1/btnReward");
-    for (int tap = 0; tap < 16; ++tap) {
-        game.Wait(1);
-        game.Tap(Vec2{20, 20});
-    }
-    ExpectWalletOfServer();
+    TapThroughReveal(game);
+    ExpectTheServersWallet(game);
     EXPECT_FALSE(Offers("premium1"));
 
     game.Tap("BattlePassPage/btnClose");
@@ -139,6 +135,64 @@ TEST_F(Pass, LastSeasonsRewardsCanStillBeClaimed) {
     game.Wait(0.5f);
     EXPECT_TRUE(game.Sees("CurrentSeason"));
     EXPECT_THAT(Sight::Texts("btnPrevPass"), Contains("2"));
+}
+
+TEST_F(Pass, CardsAndTheAvatarAreRevealedAndKept) {
+    WinPassStars(game, 150);
+    Open();
+    const server::Player before = game.Player();
+    for (const char* tile : {"free4", "premium6", "premium8", "premium10"}) {
+        SCOPED_TRACE(tile);
+        ScrollPassTo(game, tile);
+        TapTwice(std::string(tile) + "/btnReward");
+        game.Until("CardDisplayer");
+        TapThroughReveal(game);
+        EXPECT_FALSE(Offers(tile));
+    }
+    int cardsGained = 0;
+    for (const server::Player after = game.Player(); const auto& [id, tank] : after.tanks) {
+        cardsGained += tank.cards - before.tanks.at(id).cards;
+        EXPECT_EQ(SharedInfo::playerInfo.FindTank(id)->UpdateResource, tank.cards);
+    }
+    EXPECT_EQ(cardsGained, 2 + 5);
+    EXPECT_EQ(game.Player().avatars.size(), before.avatars.size() + 1);
+}
+
+TEST_F(Pass, WithoutThePremiumTrackOnlyFreeRewardsAreClaimed) {
+    game.server().Settings().premiumPass = false;
+    WinPassStars(game, 15);
+    SkipToNextSeason(game);
+    WinPassStars(game, 15);
+    Open();
+    EXPECT_FALSE(game.Reads(Text(msg::PassPremiumActive)));
+    EXPECT_FALSE(Offers("premium1"));
+    game.Tap("premium1/btnReward");
+    game.Tap("btnPrevPass");
+    game.Tap("premium1/btnReward");
+    EXPECT_TRUE(game.Reads(Text(msg::PassHadNoPremium)));
+    EXPECT_EQ(game.wire().CountSent("ClaimBattlePass"), 0);
+
+    game.Tap("free1/btnReward");
+    ExpectTheServersWallet(game);
+    EXPECT_TRUE(Sight::FindVisible("step1").at(0)->Require<BattlePassBar>().objClaimed->IsActive());
+}
+
+TEST_F(Pass, AStepWithoutAFreeRewardIsLeftOutOfTheStrip) {
+    WinPassStars(game, 30);
+    game.SignIn();
+    game.Wait(2);
+    std::erase_if(SharedInfo::cache.CacheBattlePass.currentPass->FreeRewareds,
+                  [](const PassReward& reward) { return reward.id == 2 || reward.id == 4; });
+    game.Tap("btnPass");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("premium2"));
+    EXPECT_EQ(Sight::FindVisible("free3").at(0)->anchoredPosition.x, 235);
+
+    // Neither neighbour of the bought step has a bar.
+    game.Tap("step3/btnBuy");
+    ExpectTheServersWallet(game);
+    EXPECT_TRUE(Offers("free3"));
+    EXPECT_FALSE(game.Sees("btnBuy"));
 }
 
 TEST(PassRules, TheButtonCountsDownOnlyForAPlayerWhoHasCaughtUp) {

@@ -1,6 +1,6 @@
 #include "tools/harness/quests.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
@@ -12,9 +12,9 @@
 #include "progression/quests/dialog_quest.h"
 #include "progression/quests/quest_button.h"
 #include "server/players/player.h"
-#include "shop/reveals/card_displayer.h"
-#include "shop/reveals/chest_displayer.h"
+#include "tests/support/wallet.h"
 #include "tools/harness/battle_pilot.h"
+#include "tools/harness/shop.h"
 #include "ui/dialogs/dialog_manager.h"
 
 namespace {
@@ -53,22 +53,6 @@ protected:
             game.SkipTime(24h);
         }
         throw std::runtime_error("no day has the quest " + type);
-    }
-
-    void TapThrough(const Component& reveal) {
-        for (int tap = 0; tap < 40 && reveal.IsRunning(); ++tap) {
-            game.Tap(Vec2{680, 200});
-            game.Wait(1);
-        }
-        ASSERT_FALSE(reveal.IsRunning());
-    }
-
-    void ExpectServersWallet() {
-        game.Wait(2.5f);
-        const server::Player player = game.Player();
-        EXPECT_EQ(SharedInfo::resources.Metal(), player.metal);
-        EXPECT_EQ(SharedInfo::resources.Gem.Get(), player.gems);
-        EXPECT_EQ(SharedInfo::resources.Coin.Get(), player.coins);
     }
 
     static int Badge() {
@@ -110,7 +94,7 @@ TEST_F(Quests, ABattleCompletesAQuestWhichPaysOnceAndRenews) {
     EXPECT_EQ(SharedInfo::resources.Metal(), before.metal + 120);
     EXPECT_EQ(Badge(), badge - 1);
     game.wire().holdAnswers = false;
-    ExpectServersWallet();
+    ExpectTheServersWallet(game);
     EXPECT_EQ(game.Player().metal, before.metal + 120);
     EXPECT_EQ(game.Player().coins, before.coins + 25);
 
@@ -136,7 +120,7 @@ TEST_F(Quests, ClaimsInQuickSuccessionEndWithTheServersWallet) {
         game.Tap("btnDailyGift1");
         if (slowAnswers) game.Wait(2);
         game.wire().holdAnswers = false;
-        ExpectServersWallet();
+        ExpectTheServersWallet(game);
         EXPECT_TRUE(game.Sees("dQuest1/done"));
         Close();
         game.SkipTime(72h);  // the same gifts again
@@ -171,6 +155,7 @@ TEST_F(Quests, CoinsFillAChestThatOpensOnce) {
     EXPECT_FALSE(game.Sees("btnOpenChest"));
     game.Tap("dQuest1/btnCollect");
     game.Until("btnOpenChest");
+    game.wire().Push("QuestAchive");  // the menu asks for the quests, and takes the window's subscription
     game.Wait(1);
     const server::Player before = game.Player();
 
@@ -178,16 +163,15 @@ TEST_F(Quests, CoinsFillAChestThatOpensOnce) {
     game.Tap("btnOpenChest");
     game.Tap("btnOpenChest");
     game.wire().holdAnswers = false;
-    game.Wait(1);
-    TapThrough(*dialog.chestDisplayer);
-    ExpectServersWallet();
+    TapThroughReveal(game);
+    ExpectTheServersWallet(game);
     EXPECT_GT(game.Player().metal, before.metal);
     EXPECT_EQ(dialog.coinChestBar->Value, before.coins - 100);
     EXPECT_FALSE(game.Sees("btnOpenChest"));
 }
 
 TEST_F(Quests, TheThreeGiftsOpenFourHoursApart) {
-    DialogQuest& dialog = Open();
+    Open();
     const int ammoRequests = game.wire().CountSent("RequestPlayerAmmo");
     for (int step = 1; step <= 3; ++step) {
         const std::string gift = "btnDailyGift" + std::to_string(step);
@@ -198,17 +182,37 @@ TEST_F(Quests, TheThreeGiftsOpenFourHoursApart) {
         }
         EXPECT_EQ(game.wire().CountSent("OpenDailyGift"), step - 1);
         game.Tap(gift);
-        ExpectServersWallet();
-        TapThrough(*dialog.cardDisplayer);
+        ExpectTheServersWallet(game);
+        if (game.Sees("CardDisplayer")) TapThroughReveal(game);
         EXPECT_TRUE(game.Sees(gift + "/done"));
     }
     EXPECT_GT(game.wire().CountSent("RequestPlayerAmmo"), ammoRequests);
 
     game.Quit();
     game.SignIn();
-    ExpectServersWallet();
+    ExpectTheServersWallet(game);
     Open();
     EXPECT_TRUE(game.Sees("btnDailyGift3/done"));
+}
+
+TEST_F(Quests, AShortDayShowsOnlyWhatItHas) {
+    game.wire().lose = [](const WireMessage& message) { return message.name == "GetQuests"; };
+    game.Tap("btnQuests");
+    game.Until("DialogQuest");
+    game.Wait(0.5f);
+    game.wire().Push("getQuestsComplete", Json::Parse(R"({
+        "quests":{"Trophy":{"Target":60,"Gem":0,"Metal":100,"Exp":0,"Coin":5}},"questValueList":{},"rem":90000,
+        "coin":0,"coinRequire":100,"coinsChestType":"WarPack",
+        "dailyGift":{"Gifts":{"1":{"Gem":5}}},"dailyGiftContentStep":1,"dailyGiftRemainTime":0})"));
+    game.Wait(1);
+    EXPECT_TRUE(game.Reads("0/60"));
+    EXPECT_THAT(Sight::Texts("dQuest2"), testing::IsEmpty());
+
+    game.wire().lose = [](const WireMessage& message) { return message.name == "OpenDailyGift"; };
+    game.Tap("btnDailyGift1");
+    game.Wait(1.5f);
+    EXPECT_TRUE(game.Sees("btnDailyGift1/done"));
+    EXPECT_FALSE(game.Sees("btnDailyGift2") || game.Sees("btnDailyGift3"));
 }
 
 TEST_F(Quests, AnAchievementMovesThroughItsTiersEvenBehindTheOtherTab) {
@@ -220,7 +224,7 @@ TEST_F(Quests, AnAchievementMovesThroughItsTiersEvenBehindTheOtherTab) {
         game.Tap("tabAchivements");
         game.Tap("achievementWins/btnCollect");
         game.Tap("tabDailyQuests");
-        ExpectServersWallet();
+        ExpectTheServersWallet(game);
     }
     EXPECT_EQ(game.Player().gems, before.gems + 10);
     EXPECT_EQ(game.Player().metal, before.metal + 2500);

@@ -12,17 +12,12 @@
 #include "server/game_server.h"
 #include "server/ready_accounts.h"
 #include "social/profile/dialog_profile.h"
-#include "tools/harness/harness.h"
+#include "tests/support/wallet.h"
+#include "tools/harness/shop.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
 
 namespace {
-
-void ExpectTheServersWallet(Harness& game) {
-    const server::Player player = game.Player();
-    EXPECT_EQ(SharedInfo::resources.Metal(), player.metal);
-    EXPECT_EQ(SharedInfo::resources.Gem.Get(), player.gems);
-}
 
 void OpenFriends(Harness& game) {
     game.SignIn();
@@ -47,13 +42,6 @@ void AddFriend(Harness& game, int level, int claimedLevel) {
     game.server().Transact([&](server::World& world) {
         world.db.Run("INSERT INTO referrals VALUES (?, ?, ?)", {id, game.PlayerId(), claimedLevel});
     });
-}
-
-void TapThroughChest(Harness& game) {
-    for (int tap = 0; tap < 40 && !Sight::TapPoint(*Sight::FindVisible("tabFriends").at(0)); ++tap) {
-        game.Tap(Vec2{20, 20});
-        game.Wait(0.8f);
-    }
 }
 
 TEST(Referral, ACodeLeadsTheInviterThroughEveryGiftToTheTank) {
@@ -93,7 +81,7 @@ TEST(Referral, ACodeLeadsTheInviterThroughEveryGiftToTheTank) {
         game.Tap("btnGift");
         game.wire().holdAnswers = false;
         game.Wait(1.5f);
-        TapThroughChest(game);
+        if (game.Sees("ChestDisplayer")) TapThroughReveal(game);
         ExpectTheServersWallet(game);
     }
     EXPECT_EQ(game.Player().gems, gems + 15 + 40 + 80);
@@ -120,7 +108,6 @@ TEST(Referral, AGiftAnsweredAfterTheDialogClosedIsStillBooked) {
     game.Back();
     game.Wait(1);
     game.wire().holdAnswers = false;
-    game.Wait(1.5f);
     ExpectTheServersWallet(game);
     EXPECT_FALSE(badge->IsActive());
 }
@@ -149,7 +136,7 @@ TEST(Referral, TheCodeDialogIgnoresTheBackKeyAndClosesWithTheReward) {
     SendCode(game, code, "btnOK");
     game.UntilGone("DialogInvitionCode", 2);
     EXPECT_TRUE(SharedInfo::cache.referralFriendsData.value().invitionCodeEntered);
-    ExpectTheServersWallet(game);
+    ExpectTheServersWallet(game, 0);
 }
 
 TEST(Referral, TheBarRunsEvenlyFromGiftToGift) {

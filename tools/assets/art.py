@@ -19,7 +19,7 @@ from pathlib import Path
 from PIL import Image
 
 from common import AssetError, Stamp, files_under
-from drawings import render_folder, shared_sources
+from drawings import render_folder, sources_outside
 
 PAGE_SIZE = 2048
 # Edge pixels are repeated this far, so that neither filtering nor the half-size level reads a neighbour.
@@ -117,7 +117,7 @@ def _lay_out(drawings):
 
 def pack_inputs(folder):
     """The files whose change calls for packing a folder again."""
-    return [*files_under(folder), *shared_sources(), Path(__file__)]
+    return [*files_under(folder), *sources_outside(folder), Path(__file__)]
 
 
 def pack_folder(folder, name):

@@ -59,7 +59,7 @@ def build(source, out):
     target = out / "served"
     # Skins and their pictures are composed from the pieces of the shipped art.
     pieces = [path for path in files_under(source / "art") if path.name.startswith("_")]
-    inputs = [*pack_inputs(source / "bundles"), *files_under(source / "served"), *pieces, Path(__file__)]
+    inputs = [*pack_inputs(source / "bundles"), *pack_inputs(source / "served"), *pieces, Path(__file__)]
     stamp = Stamp(out, "served", inputs)
     if stamp.is_current() and target.exists():
         return

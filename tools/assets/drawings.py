@@ -65,9 +65,11 @@ class Drawing:
         os.replace(file.name, self.png)
 
 
-def shared_sources():
-    """The files outside an art folder that its pictures depend on."""
-    return [ART / "defs.svg", *sorted(ART.glob("_*.py")), Path(__file__)]
+def sources_outside(folder):
+    """The files outside an art folder that its pictures depend on: the shared ones, and those its `_reads.txt` list."""
+    patterns = [pattern for listing in sorted(folder.rglob("_reads.txt")) for pattern in listing.read_text().split()]
+    listed = [path for pattern in patterns for path in sorted(ART.parent.glob(pattern))]
+    return [ART / "defs.svg", *sorted(ART.glob("_*.py")), *listed, Path(__file__)]
 
 
 def render_folder(folder, prefix):

@@ -3,13 +3,13 @@
 import shutil
 
 from common import Stamp, files_under
-from drawings import generate, shared_sources
+from drawings import generate, sources_outside
 
 
 def build(source, out):
     target = out / "models"
     generators = files_under(source / "models")
-    stamp = Stamp(out, "models", [*generators, *shared_sources()])
+    stamp = Stamp(out, "models", [*generators, *sources_outside(source / "models")])
     if stamp.is_current() and target.exists():
         return
     shutil.rmtree(target, ignore_errors=True)

@@ -1,6 +1,7 @@
 #include "tools/harness/pass.h"
 
 #include "core/state/shared_info.h"
+#include "server/game_server.h"
 #include "server/players/player.h"
 #include "tools/tours/tour.h"
 
@@ -26,6 +27,22 @@ void WalkPass(Tourist& game) {
     game.Shot("locked-steps", 2);
     game.Tap("btnPrevPass");
     game.Shot("last-season");
+    ScrollPassTo(game, "premium10");
+    game.Tap("premium10/btnReward");
+    game.Shot("pass-avatar", 3);
+}
+
+void WalkFreePass(Tourist& game) {
+    game.server().Settings().premiumPass = false;
+    SkipToNextSeason(game);
+    WinPassStars(game, 150);
+    game.SignIn();
+    game.Shot("menu-button-caught-up", 2);
+    game.Tap("btnPass");
+    game.Shot("no-premium", 1);
+    ScrollPassTo(game, "free4");
+    game.Tap("free4/btnReward");
+    game.Shot("pass-tank-cards", 3);
 }
 
 void WalkLevels(Tourist& game) {
@@ -52,6 +69,7 @@ void WalkArenas(Tourist& game) {
 }
 
 const Tour pass("pass", WalkPass, Account::Beginner);
+const Tour freePass("free-pass", WalkFreePass, Account::Beginner);
 const Tour levels("levels", WalkLevels, Account::Beginner);
 const Tour arenas("arena-carousel", WalkArenas, Account::Beginner);
 

@@ -33,4 +33,20 @@ const Tour quests("quests", [](Tourist& game) {
     game.Shot("coin-chest", 2);
 });
 
+const Tour finishedAchievement(
+    "finished-achievement",
+    [](Tourist& game) {
+        game.EditPlayer([](server::Player& player) { player.wins = 500; });
+        game.SignIn();
+        game.Wait(2);
+        game.Tap("btnQuests");
+        game.Tap("tabAchivements");
+        for (int tier = 0; tier < 3; ++tier) {
+            game.Tap("achievementWins/btnCollect");
+            game.Wait(2);
+        }
+        game.Shot("finished-achievement");
+    },
+    Account::Beginner);
+
 }  // namespace

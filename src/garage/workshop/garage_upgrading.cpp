@@ -9,6 +9,7 @@
 #include "msg/garage.h"
 #include "tutorial/button_access.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/rewards/credits.h"
 #include "ui/rewards/icon_flight.h"
 #include "ui/text/text.h"
 
@@ -18,11 +19,6 @@ using SharedInfo::resources;
 namespace {
 
 constexpr float kFlightDelay = 0.5f;
-constexpr float kRewardDelay = 1;
-
-void SetXpShortly(int xp) {
-    CreditAfter(kRewardDelay, [xp] { resources.XP = xp; });
-}
 
 }  // namespace
 
@@ -56,7 +52,7 @@ void TankShopController::UpdateTankComplete(const TankUpdateResult& result) {
 
     if (!upgrade_ || result.tankId != upgrade_->target.Id || result.tankLevel >= upgrade_->target.Level) return;
     upgrade_->refused = true;
-    if (upgrade_->xpBefore) SetXpShortly(*std::exchange(upgrade_->xpBefore, {}));
+    if (upgrade_->xpBefore) TakeServerTotalOnLanding(ResourceType::Experience, *std::exchange(upgrade_->xpBefore, {}));
 }
 
 void TankShopController::RevealClosed() {
@@ -64,7 +60,7 @@ void TankShopController::RevealClosed() {
     upgrade_->xpBefore = resources.XP.Get();
     Invoke("FlyXP", kFlightDelay,
            [this] { FlyToCounter(xpParticleStartLocation, ResourceType::Experience, {.eachDelay = 0.1f}); });
-    SetXpShortly(*upgrade_->xpBefore + upgrade_->target.EarnXP);
+    OwedReward(ResourceType::Experience, upgrade_->target.EarnXP).CreditOnLanding();
     ShowLevel(upgrade_->target.Id, upgrade_->target.Level);
 }
 

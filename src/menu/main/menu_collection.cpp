@@ -12,7 +12,7 @@
 #include "tutorial/gift_popup.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/rewards/icon_flight.h"
+#include "ui/rewards/credits.h"
 #include "ui/sound/sfx_manager.h"
 #include "ui/text/text.h"
 
@@ -22,7 +22,6 @@ constexpr int kCollectorNumber = 1;
 constexpr int kIronMillNumber = 2;
 constexpr int kStorageReminder = 1;  // the two buildings share it
 constexpr float kWorthCollecting = 0.1f;
-constexpr float kFlightSeconds = 1;
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void UIController::CollectOrDescribe(int number, Building& building, LevelUpCont
 void UIController::Collect(int number, Building& building, LevelUpController& view) {
     client().RequestMetalCollect(number);
     Resource& wallet = SharedInfo::resources;
-    Start(CollectResources(ResourceType::Metal, wallet.Metal() + building.CollectorValue, kFlightSeconds));
+    OwedReward(ResourceType::Metal, building.CollectorValue).CreditOnLanding();
     wallet.SetMetal(std::min(wallet.Metal(), ResourceBarController::instance->barMetal->Max));
 
     view.Collect(StorageFill(building, building.CollectorValue), ResourceType::Metal);
@@ -63,8 +62,7 @@ void UIController::Collect(int number, Building& building, LevelUpController& vi
 }
 
 void UIController::requestMetalColectComplete(int, int total) {
-    // The player may have left for the garage by the time the icons would have landed.
-    CreditAfter(kFlightSeconds, [total] { SharedInfo::resources.SetMetal(total); });
+    TakeServerTotalOnLanding(ResourceType::Metal, total);
 }
 
 void UIController::RemindWhenFull(const Building& building) {
@@ -76,14 +74,13 @@ void UIController::RemindWhenFull(const Building& building) {
 
 void UIController::GetTutorialGift(int stepId, bool collect) {
     const TutorialGift gift = SharedInfo::GetTutorialGift(stepId);
-    const Resource& wallet = SharedInfo::resources;
     if (gift.Gem >= 1) {
         gemGift->Show(gift.Gem);
-        Start(CollectResources(ResourceType::Gem, wallet.Gem.Get() + gift.Gem, kFlightSeconds));
+        OwedReward(ResourceType::Gem, gift.Gem).CreditOnLanding();
     }
     if (gift.Metal >= 1) {
         metalGift->Show(gift.Metal);
-        Start(CollectResources(ResourceType::Metal, wallet.Metal() + gift.Metal, kFlightSeconds));
+        OwedReward(ResourceType::Metal, gift.Metal).CreditOnLanding();
         if (collect)
             MetalCollector->Collect(StorageFill(SharedInfo::menuData.MetalCollector, gift.Metal), ResourceType::Metal);
     }

@@ -175,14 +175,3 @@ void UIController::GoBack() {
 void UIController::StopAllDialogs() {
     StopVoice();
 }
-
-Sequence UIController::CollectResources(ResourceType resType, int newValue, float delay) {
-    co_await Seconds(delay);
-    Resource& wallet = SharedInfo::resources;
-    switch (resType) {
-        case ResourceType::Metal: wallet.SetMetal(newValue); break;
-        case ResourceType::Gem: wallet.Gem = newValue; break;
-        case ResourceType::Experience: wallet.XP = newValue; break;
-        default: break;
-    }
-}

@@ -44,8 +44,6 @@ public:
     static inline std::vector<C_Inbox> Inbox;
 
     void StopAllDialogs();
-    // Sets a total of the wallet after a delay. Run it with this controller's `Start`.
-    Sequence CollectResources(ResourceType resType, int newValue, float delay);
 
     // Whoever changes what a badge counts calls its refresher.
     void ShowBundleNotifications();

@@ -11,7 +11,7 @@
 #include "msg/menu.h"
 #include "platform/services.h"
 #include "progression/pass/pass_menu_button.h"
-#include "progression/quests/claimed_rewards.h"
+#include "ui/rewards/credits.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
@@ -22,7 +22,6 @@ namespace {
 constexpr float kDetailsRefreshSeconds = 120;
 constexpr float kSlowRetry = 1.5f;
 constexpr float kRetry = 1;
-constexpr float kQuestRewardDelay = 1;
 
 constexpr int kShopReminder = 6;
 constexpr int kQuestsReminder = 16;
@@ -57,8 +56,8 @@ void UIController::ListenToServer() {
         TakeServerTotal(ResourceType::Metal, metal);
     });
     socket.openQuestComplete.Bind(this, [](int gem, int, int metal) {
-        TakeServerTotal(ResourceType::Gem, gem, kQuestRewardDelay);
-        TakeServerTotal(ResourceType::Metal, metal, kQuestRewardDelay);
+        TakeServerTotalOnLanding(ResourceType::Gem, gem);
+        TakeServerTotalOnLanding(ResourceType::Metal, metal);
     });
 
     InvokeRepeating("CallDataFromServer", 0.01f, kDetailsRefreshSeconds, &UIController::CallDataFromServer);

@@ -13,7 +13,7 @@
 #include "menu/main/menu_controller.h"
 #include "menu/main/menu_rules.h"
 #include "platform/services.h"
-#include "progression/quests/claimed_rewards.h"
+#include "ui/rewards/credits.h"
 #include "shop/chests/chest_slots.h"
 #include "shop/market.h"
 #include "tutorial/tutorial_manager.h"

@@ -28,6 +28,7 @@ public:
     // For an arena that the player has got to, one that lies ahead, and one just reached.
     void ShowArena();
     void Dark();
+    void Lock() { Dark(); }
     Sequence UnlockNewArena(Callback<> callback);
 
     // Where an ammo lies among so many, from the middle of the panel's top edge: one row, or two from six on.

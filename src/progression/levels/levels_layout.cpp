@@ -26,6 +26,12 @@ Template CardLayout(DialogXPLevelCardType type, Tone tone, Sprite (*buildingPict
         parts.picture.object().Sized(98, 98);
         card.imgCard = parts.frame;
         card.imgIcon = parts.picture;
+        if (!IsRightToLeft()) {  // a building's English name would shrink too far on one line
+            parts.caption.size = 17;
+            parts.caption.wrap = true;
+            parts.caption.lineSpacing = 0.7f;
+            parts.caption.object().Sized(106, 52);
+        }
         card.txtName = parts.caption;
         card.txtLevel = kit::Badge(parts.root, Tone::Dark, {0, 0, 96, 30, Anchor::Top}).text;
 

@@ -10,6 +10,7 @@
 #include "shop/reveals/card_displayer.h"
 #include "shop/reveals/chest_displayer.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/rewards/credits.h"
 #include "ui/rewards/icon_flight.h"
 #include "ui/sound/sfx_manager.h"
 
@@ -29,8 +30,8 @@ void RefreshMenuButton() {
 }  // namespace
 
 void BattlePassController::ClaimBattlePassComplete(const PassClaimResult& answer) {
-    SharedInfo::resources.SetMetal(answer.metal);
-    SharedInfo::resources.Gem = answer.gem;
+    TakeServerTotal(ResourceType::Metal, answer.metal);
+    TakeServerTotal(ResourceType::Gem, answer.gem);
 
     const SeasonPage& page = answer.passId == current.pass.id ? current : previous;
     BattlePassButton* tile = page.Tile(answer.passStep, answer.isPremium);
@@ -56,6 +57,8 @@ void BattlePassController::Reveal(const Reward& reward, Object& tile) {
     if (const auto& chest = reward.chestDetail)
         shopChestDisplayer->Show(static_cast<int>(chest->ChestId), *chest, true);
     if (reward.type == ShopStuffType::Ammo || reward.chestDetail) SceneSwitcher::instance->ReloadPlayerAmmoes();
+    // The next tank card counts up from these.
+    if (reward.type == ShopStuffType::Tank || reward.chestDetail) client().RequestPlayerTank();
 }
 
 void BattlePassController::BarBuyButton_Click(int clickedPassStepId) {
@@ -70,7 +73,7 @@ void BattlePassController::BarBuyButton_Click(int clickedPassStepId) {
 
 void BattlePassController::BuyPassStepComplete(const PassStepResult& answer) {
     if (!Confirms(answer.state)) return;
-    SharedInfo::resources.Gem = answer.playerGem;
+    TakeServerTotal(ResourceType::Gem, answer.playerGem);
     const int stars = answer.passStars >= 0 ? answer.passStars : answer.passStepId * kStarsPerPassStep;
     ChangePassStars(answer.passId, answer.passStepId, stars);
     RefreshMenuButton();

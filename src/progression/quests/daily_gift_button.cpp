@@ -3,6 +3,7 @@
 #include "core/util/time_text.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/render/image.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "msg/quests.h"
@@ -47,7 +48,12 @@ void DailyGiftButton::ShowStep(int currentStep, const std::string& laterText) {
     if (Id == currentStep) return;
     isCollecting = false;
     animator->SetTrigger(Id < currentStep ? "Deactive" : "Active");
-    if (Id > currentStep) txtTimer->text = laterText;
+    if (Id > currentStep) ShowTimer(laterText);
+}
+
+void DailyGiftButton::ShowTimer(std::string text) {
+    timerPlate->SetEnabled(!text.empty());
+    txtTimer->text = std::move(text);
 }
 
 void DailyGiftButton::FrameStep() {
@@ -61,7 +67,7 @@ void DailyGiftButton::FrameStep() {
 void DailyGiftButton::CheckOpenTime() {
     isCollecting = giftOpenTime <= Time::Wall();
     if (isCollecting || lastIsCollecting) animator->SetTrigger(isCollecting ? "Complete" : "Active");
-    txtTimer->text = isCollecting ? Text(msg::TakeGift) : TovLibrary::TimeSpanToText(giftOpenTime - Time::Wall());
+    ShowTimer(isCollecting ? Text(msg::TakeGift) : TovLibrary::TimeSpanToText(giftOpenTime - Time::Wall()));
     lastIsCollecting = isCollecting;
 }
 

@@ -4,11 +4,12 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/object.h"
-#include "progression/quests/claimed_rewards.h"
+#include "ui/rewards/credits.h"
 #include "progression/quests/quest_records.h"
 
 class Animator;
 class Button;
+class Image;
 class Label;
 
 // One of the day's three gifts, which open one after another: claimed, counting down, ready, or still to come.
@@ -32,6 +33,7 @@ public:
 
     Ref<Button> btn;
     Ref<Label> txtValue, txtTimer;
+    Ref<Image> timerPlate;
     Ref<Animator> animator;
     Ref<Object> CoinPosition;
 
@@ -41,6 +43,7 @@ private:
     void Setup() override;
     void FrameStep() override;
     void ShowStep(int currentStep, const std::string& laterText);
+    void ShowTimer(std::string text);
     void CheckOpenTime();
 
     C_DailyGift _data;

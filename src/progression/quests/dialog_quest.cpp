@@ -12,7 +12,7 @@
 #include "menu/bars/progress_bars.h"
 #include "menu/main/menu_controller.h"
 #include "progression/quests/achievements.h"
-#include "progression/quests/claimed_rewards.h"
+#include "ui/rewards/credits.h"
 #include "progression/quests/daily_gift_button.h"
 #include "progression/quests/quest_button.h"
 #include "shop/chests/chest_records.h"
@@ -27,29 +27,18 @@ namespace {
 constexpr float kRowDelay = 0.1f;
 constexpr float kCoinBarEase = 0.1f;
 
-void RefreshAmmo() {
-    if (SceneSwitcher::instance) SceneSwitcher::instance->LoadPlayerAmmoes();
-}
-
-// The chest's cards count up from what the player has, so it is booked once the last of them has been seen.
 void RevealCoinChest(ShopChestDisplayer& displayer, ChestType type, const C_ChestDetail& chest) {
     displayer.Show(static_cast<int>(type), chest, true);
-    const OwedReward metal(ResourceType::Metal, chest.Metal);
-    const OwedReward gems(ResourceType::Gem, chest.Gem);
-    displayer.LastClick.Bind(&displayer, [&displayer, metal, gems, usual = displayer.LastClick] {
-        displayer.LastClick = usual;
-        metal.Credit();
-        gems.Credit();
-        RefreshAmmo();
-        usual();
-    });
+    OwedReward(ResourceType::Metal, chest.Metal).CreditOnLanding();
+    OwedReward(ResourceType::Gem, chest.Gem).CreditOnLanding();
+    SceneSwitcher::instance->ReloadPlayerAmmoes();
 }
 
 void RevealAmmoGift(CardDisplayer& displayer, const C_DailyGift& gift) {
     using enum DailyGiftType;
     if (gift.giftType != AmmoType1 && gift.giftType != AmmoType2 && gift.giftType != AmmoType3) return;
     displayer.Show(gift.AmmoId, gift.value, ShopStuffType::Ammo);
-    RefreshAmmo();
+    SceneSwitcher::instance->ReloadPlayerAmmoes();
 }
 
 // The claims below count down from the menu's lists, which may be hours old by now.
@@ -70,15 +59,18 @@ void DialogQuest::Launch() {
     btnOpenChest->onClick.Add(this, &DialogQuest::btnOpenChest_Click);
     for (const auto& row : dQuests) row->Click.Bind(this, &DialogQuest::dailyQuest_Click);
     for (const auto& gift : btnDailyGifts) gift->Click.Bind(this, &DialogQuest::BtnDailyGifts_Click);
+    AskForQuests(this);
+}
 
-    // The menu owns the subscription, so that the coins are taken even if this window has closed.
-    client().getQuestsComplete.Bind(
-        UIController::instance.get(),
-        [dialog = Ref<DialogQuest>(this)](const C_GetQuestCompleteData& qData, const C_GetAchivementsData& aData) {
-            TakeServerTotal(ResourceType::Coin, qData.coinChestData.Coin);
-            UpdateMenuBadge(qData.dailyGifts, aData);
-            if (dialog) dialog->getQuestsComplete(qData, aData);
-        });
+// The menu owns the subscription, so that the coins are taken even if this window has closed. It is renewed for every
+// request, because the menu's own polling takes it over.
+void DialogQuest::AskForQuests(Ref<DialogQuest> dialog) {
+    const auto take = [dialog](const C_GetQuestCompleteData& qData, const C_GetAchivementsData& aData) {
+        TakeServerTotal(ResourceType::Coin, qData.coinChestData.Coin);
+        UpdateMenuBadge(qData.dailyGifts, aData);
+        if (dialog) dialog->getQuestsComplete(qData, aData);
+    };
+    client().getQuestsComplete.Bind(UIController::instance.get(), take);
     client().GetQuests();
 }
 
@@ -173,26 +165,25 @@ void DialogQuest::UpdateChestCoinBar() {
 }
 
 void DialogQuest::btnOpenChest_Click() {
-    client().openCoinsChestComplete.Bind(
-        chestDisplayer.get(),
-        [displayer = chestDisplayer, type = chestType](bool done, const std::optional<C_ChestDetail>& chest) {
-            if (!done || !chest) return;
-            RevealCoinChest(*displayer, type, *chest);
-            client().GetQuests();
-        });
+    const auto opened = [dialog = Ref(this), displayer = chestDisplayer, type = chestType](
+                            bool done, const std::optional<C_ChestDetail>& chest) {
+        if (!done || !chest) return;
+        RevealCoinChest(*displayer, type, *chest);
+        AskForQuests(dialog);
+    };
+    client().openCoinsChestComplete.Bind(chestDisplayer.get(), opened);
     client().OpenCoinsChest();
 }
 
 void DialogQuest::BtnDailyGifts_Click(int dailyGiftStep) {
     if (!client().OpenDailyGift()) return;
     const std::optional<OwedReward> reward = btnDailyGifts.at(dailyGiftStep - 1)->CollectResources();
-    client().openDailyGiftComplete.Bind(cardDisplayer.get(),
-                                        [displayer = cardDisplayer, reward](const C_DailyGift& gift) {
-                                            RevealAmmoGift(*displayer, gift);
-                                            // Totals that came ahead of this answer were counted before the gift, and
-                                            // the answer itself has none.
-                                            if (reward && reward->IsOvertaken()) client().GetPlayerDetails();
-                                        });
+    const auto opened = [displayer = cardDisplayer, reward](const C_DailyGift& gift) {
+        RevealAmmoGift(*displayer, gift);
+        // Totals that came ahead of this answer were counted before the gift, and the answer itself has none.
+        if (reward && reward->IsOvertaken()) client().GetPlayerDetails();
+    };
+    client().openDailyGiftComplete.Bind(cardDisplayer.get(), opened);
 
     UIController& menu = *UIController::instance;
     ++menu.dailyGiftStep;

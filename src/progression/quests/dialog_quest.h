@@ -51,6 +51,7 @@ private:
     void tabAchivements_Click();
     void ShowTab(bool daily);
 
+    static void AskForQuests(Ref<DialogQuest> dialog);
     void getQuestsComplete(const C_GetQuestCompleteData& qData, const C_GetAchivementsData& aData);
     void getPlayerQuestComplete(const std::vector<C_Quest>& claimable);
     Sequence ShowDailyQuests();

@@ -5,7 +5,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "menu/bars/progress_bars.h"
-#include "progression/quests/claimed_rewards.h"
+#include "ui/rewards/credits.h"
 #include "progression/quests/quest_records.h"
 #include "progression/quests/quest_texts.h"
 #include "ui/rewards/icon_flight.h"

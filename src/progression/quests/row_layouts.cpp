@@ -221,7 +221,8 @@ DailyGiftButton& AddDailyGift(Object& parent, int step, Vec2 position) {
     Object& rays = kit::Rays(card, {0, 20, 150, 150}, palette::White).object().Hidden();
     Object& picture = kit::Box(card, "gift", Mirrored({28, 26}));
     gift.txtValue = kit::Title(card, Mirrored({-54, 24, 68, 44}), {}, 30);
-    Object& plate = kit::Panel(card, "kit/well", {0, -43, 172, 40}).object();
+    gift.timerPlate = kit::Panel(card, "kit/well", {0, -43, 172, 40});
+    Object& plate = gift.timerPlate->object();
     gift.txtTimer = kit::Title(plate, {0, 0, 158, 36}, {}, 21);
     Object& lock = kit::Picture(card, "icons/lock", Mirrored({-80, 62, 40, 40})).object();
     Object& done = AddDoneMark(card, {0, -43, 164, 40}, msg::Claimed);

@@ -7,7 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "msg/referral.h"
 #include "tutorial/gift_popup.h"
-#include "ui/rewards/icon_flight.h"
+#include "ui/rewards/credits.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -18,16 +18,13 @@ bool IsRefusal(const std::string& status) {
     return status == "invalid" || status == "full" || status == "invited_before" || status == "another";
 }
 
-// A total of -1 is one that the answer left out.
 void BookAcceptedCode(int gems, int metal) {
     auto& data = SharedInfo::cache.referralFriendsData;
     if (!data) data.emplace();
     data->invitionCodeEntered = true;
-    CreditAfter(InviteCodeForm::kCreditDelay, [gems, metal] {
-        const ShopStuffType reward = SharedInfo::cache.gameConfigs.EnterReferIdReward_Type;
-        if (reward == ShopStuffType::Gem && gems >= 0) SharedInfo::resources.Gem = gems;
-        if (reward == ShopStuffType::Metal && metal >= 0) SharedInfo::resources.SetMetal(metal);
-    });
+    const ShopStuffType reward = SharedInfo::cache.gameConfigs.EnterReferIdReward_Type;
+    if (reward == ShopStuffType::Gem) TakeServerTotalOnLanding(ResourceType::Gem, gems);
+    if (reward == ShopStuffType::Metal) TakeServerTotalOnLanding(ResourceType::Metal, metal);
 }
 
 }  // namespace

@@ -12,13 +12,11 @@ class TutorialGiftController;
 // The field in which a new player enters the code of whoever invited them, and the reward for doing so.
 class InviteCodeForm final : public Component {
 public:
-    static constexpr float kCreditDelay = 1;
-
     Ref<InputField> inputCode;
     Ref<Button> btnSend;
     Ref<TutorialGiftController> gemGift, metalGift;
 
-    // `paid`: the reward is of a kind that the wallet takes, `kCreditDelay` from now.
+    // `paid`: the reward is of a kind that the wallet takes when its icons land.
     Callback<bool /*paid*/> accepted;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/core/lists.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
+#include "garage/workshop/tank_card.h"
 #include "menu/bars/bars_layout.h"
 #include "menu/bars/progress_bars.h"
 #include "msg/common.h"
@@ -104,7 +105,7 @@ void AddTankCorner(Object& page, ReferralFriendsPanel& panel) {
     kit::Rays(stage, {0, 36, 290, 290});
     kit::Glow(stage, {0, 36, 320, 250}, palette::Yellow.WithAlpha(0.6f));
     kit::Title(stage, {0, 158, 320, 44}, msg::ReferralTankTitle, 26);
-    Object& tank = kit::Picture(stage, TankPicture(ReferralFriendsPanel::kReferralTankId), {0, 48, 278, 194}).object();
+    Object& tank = kit::Picture(stage, TankPicture(kReferralTank), {0, 48, 278, 194}).object();
     kit::Animate(tank, kit::Bob(tank, {0, 4}));
 
     Object& keys = kit::Box(stage, "keys");

@@ -14,13 +14,14 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "garage/workshop/tank_card.h"
 #include "menu/bars/progress_bars.h"
 #include "msg/referral.h"
 #include "platform/services.h"
 #include "progression/referral/friend_row.h"
 #include "progression/referral/invite_code_form.h"
 #include "social/profile/dialog_profile.h"
-#include "ui/rewards/icon_flight.h"
+#include "ui/rewards/credits.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -29,7 +30,6 @@ constexpr int kMostFriends = 10;
 constexpr int kLastListedStep = 7;  // a friend whose later gift is opened has nothing more to bring
 constexpr float kListMargin = 15;
 constexpr float kCollapseSeconds = 0.35f;
-constexpr float kFlightSeconds = 1;
 constexpr float kGarageDelay = 0.5f;
 constexpr const char* kSharePicture = "art/share.0.png";
 
@@ -45,10 +45,8 @@ void RefreshBadges() {
 // A chest may hold either currency, and the answer to a repeat names no kind at all.
 void CreditGift(const ReferralGiftResult& gift) {
     if (gift.giftType == ShopStuffType::Tank) return;
-    CreditAfter(kFlightSeconds, [kind = gift.giftType, gems = gift.gem, metal = gift.metal] {
-        if (kind != ShopStuffType::Metal && gems >= 0) SharedInfo::resources.Gem = gems;
-        if (kind != ShopStuffType::Gem && metal >= 0) SharedInfo::resources.SetMetal(metal);
-    });
+    if (gift.giftType != ShopStuffType::Metal) TakeServerTotalOnLanding(ResourceType::Gem, gift.gem);
+    if (gift.giftType != ShopStuffType::Gem) TakeServerTotalOnLanding(ResourceType::Metal, gift.metal);
 }
 
 void RememberGift(const ReferralGiftResult& gift) {
@@ -80,7 +78,7 @@ void ReferralFriendsPanel::Launch() {
         if (panel) panel->openReferralFriendGiftComplete(gift);
         CreditGift(gift);
         RememberGift(gift);
-        if (gift.chestDetail && SceneSwitcher::instance) SceneSwitcher::instance->LoadPlayerAmmoes();
+        if (gift.chestDetail && SceneSwitcher::instance) SceneSwitcher::instance->ReloadPlayerAmmoes();
         RefreshBadges();
     });
 
@@ -174,7 +172,7 @@ void ReferralFriendsPanel::BtnClaim_Click() {
 void ReferralFriendsPanel::GotoTankShop() {
     animator->SetBool("Claimed", true);
     Invoke("GotoTankShop", kGarageDelay, [] {
-        SharedInfo::TankShopScrollToTankId = kReferralTankId;
+        SharedInfo::TankShopScrollToTankId = kReferralTank;
         Scenes::Load(SceneName::Garage);
     });
 }

@@ -19,8 +19,6 @@ class UpgradeBar;
 // have earned, and collect their keys for the referral tank.
 class ReferralFriendsPanel final : public Component {
 public:
-    static constexpr int kReferralTankId = 10;
-
     Ref<Button> btnShareInvite, btnClaim;
     Ref<Label> txtInviteDesc, txtInviteAvailableTime;
     Ref<Object> objAddFriendDescription;

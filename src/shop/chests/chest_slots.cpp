@@ -13,6 +13,7 @@
 #include "shop/reveals/chest_displayer.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/rewards/credits.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ bool RememberSlot(int slotIndex, int chestType) {
 }
 
 void ApplyToPlayer(const BattleChestResult& answer) {
-    if (answer.gem >= 0) SharedInfo::resources.Gem = answer.gem;
-    if (answer.metal >= 0) SharedInfo::resources.SetMetal(answer.metal);
+    TakeServerTotal(ResourceType::Gem, answer.gem);
+    TakeServerTotal(ResourceType::Metal, answer.metal);
     if (!answer.chestDetail) return;
     for (const C_ChestAmmo& ammo : answer.chestDetail->ChestNewAmmo) {
         if (SharedInfo::playerInfo.FindAmmo(ammo.AmmoId)) continue;

@@ -10,6 +10,7 @@
 #include "msg/common.h"
 #include "ui/inbox/inbox_rows.h"
 #include "ui/inbox/last_seen.h"
+#include "ui/rewards/credits.h"
 #include "ui/rewards/icon_flight.h"
 #include "ui/text/text.h"
 #include "ui/widgets/tab_button.h"
@@ -89,7 +90,7 @@ void DialogAbout::InboxGift_Click(int index) {
     if (!gift || gift->Type != MessageType::ResetTrophyGift) return;
     if (!client().OpenGift(index)) return Toast(msg::NoConnection);
 
-    CreditAfter(1, [gems = gift->Value] { SharedInfo::resources.Gem = SharedInfo::resources.Gem + gems; });
+    OwedReward(ResourceType::Gem, gift->Value).CreditOnLanding();
     FlyToCounter(object(), ResourceType::Gem);
     inbox.erase(inbox.begin() + index);
     RemoveAMessage(index);

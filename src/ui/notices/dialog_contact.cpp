@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "msg/dialogs.h"
 #include "platform/services.h"
+#include "ui/rewards/credits.h"
 #include "ui/rewards/icon_flight.h"
 #include "ui/text/text.h"
 
@@ -44,5 +45,5 @@ void DialogContactUs::GetInstagramGiftComplete(const std::string&, int gem) {
     SharedInfo::cache.InstagramGiftRecieved = true;
     ShowGift();
     FlyToCounter(objGem, ResourceType::Gem, {.eachDelay = 0.1f});
-    CreditAfter(1, [gem] { SharedInfo::resources.Gem = gem; });
+    TakeServerTotalOnLanding(ResourceType::Gem, gem);
 }

@@ -1,6 +1,5 @@
 #include "ui/rewards/icon_flight.h"
 
-#include "core/protocol/client.h"
 #include "engine/animation/tween.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
@@ -87,8 +86,4 @@ TovTweener& AddIconFlights(Object& scene) {
 
 void FlyToCounter(Ref<Object> from, ResourceType resource, const Swarm& swarm) {
     if (TovTweener::instance) TovTweener::instance->Collect(std::move(from), CounterOf(resource), resource, swarm);
-}
-
-void CreditAfter(float seconds, std::function<void()> credit) {
-    client().Invoke("Credit", seconds, std::move(credit));
 }

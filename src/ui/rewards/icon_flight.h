@@ -78,6 +78,3 @@ TovTweener& AddIconFlights(Object& scene);
 
 // Flies gems, metal or experience to their counter on the resource bar, if the scene has icon flights.
 void FlyToCounter(Ref<Object> from, ResourceType resource, const Swarm& swarm = {});
-
-// Changes the wallet once the icons have had time to land, even if the screen that granted the reward is gone by then.
-void CreditAfter(float seconds, std::function<void()> credit);
