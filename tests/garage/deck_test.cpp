@@ -19,6 +19,7 @@
 #include "msg/common.h"
 #include "platform/services.h"
 #include "server/players/player.h"
+#include "tests/support/wallet.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -52,13 +53,6 @@ void SignInToDeck(Harness& game) {
 void EditAndSignIn(Harness& game, const std::function<void(server::Player&)>& edit) {
     game.EditPlayer(edit);
     SignInToDeck(game);
-}
-
-void ExpectTheServersWallet(Harness& game) {
-    const server::Player player = game.Player();
-    EXPECT_EQ(SharedInfo::resources.Metal(), player.metal);
-    EXPECT_EQ(SharedInfo::resources.Gem.Get(), player.gems);
-    EXPECT_EQ(SharedInfo::resources.XP.Get(), player.xp);
 }
 
 void WatchReveal(Harness& game) {
@@ -246,7 +240,7 @@ TEST(AmmoUpgrade, AShortfallIsPaidInGemsOnceEvenIfTheAnswerIsLost) {
     EXPECT_EQ(game.Player().ammo.at(ammoId).level, before.ammo.at(ammoId).level + 1);
     EXPECT_EQ(Deck().bullets[0]->Level, before.ammo.at(ammoId).level + 1);
     EXPECT_LT(game.Player().gems, before.gems);
-    ExpectTheServersWallet(game);
+    ExpectTheServersWallet(game, 0);
 }
 
 TEST(AmmoUpgrade, WithoutTheMeansNothingIsTaken) {
@@ -259,7 +253,7 @@ TEST(AmmoUpgrade, WithoutTheMeansNothingIsTaken) {
     EXPECT_EQ(game.wire().CountSent("UpdateAmmo"), 0);
     game.wire().Push("updateAmmoComplete", Json::Parse(R"({"State":3})"));
     game.Wait(0.5f);
-    ExpectTheServersWallet(game);
+    ExpectTheServersWallet(game, 0);
 }
 
 TEST(Workshop, IsReachedThroughThePickerAndItsCardsFollowAnUpgrade) {
@@ -278,7 +272,7 @@ TEST(Workshop, IsReachedThroughThePickerAndItsCardsFollowAnUpgrade) {
     WatchReveal(game);
     EXPECT_EQ(card.ammoLevel, level + 1);
     EXPECT_EQ(card.Count, game.Player().ammo.at(card.BulletId).cards);
-    ExpectTheServersWallet(game);
+    ExpectTheServersWallet(game, 0);
 
     game.Tap("DialogBuyAmmo/btnClose");
     game.Wait(0.5f);

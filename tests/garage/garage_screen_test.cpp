@@ -11,6 +11,7 @@
 #include "msg/common.h"
 #include "msg/garage.h"
 #include "server/players/player.h"
+#include "tests/support/wallet.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/text.h"
@@ -87,13 +88,6 @@ protected:
         game.Wait(2);
     }
 
-    void ExpectWalletOfServer() {
-        const server::Player player = game.Player();
-        EXPECT_EQ(resources.Metal(), player.metal);
-        EXPECT_EQ(resources.Gem.Get(), player.gems);
-        EXPECT_EQ(resources.XP.Get(), player.xp);
-    }
-
     static InMenuTankController& Model() {
         return *Sight::FindVisible("TankDisplayer").at(0)->GetInChildren<TankChanger>()->Model();
     }
@@ -140,10 +134,10 @@ TEST_F(GarageTest, UpgradesAtTheCatchUpPrice) {
     EXPECT_EQ(resources.Metal(), kMetal - Price());
     EXPECT_GT(resources.XP.Get(), xp);
     EXPECT_EQ(Model().level, 2);
-    ExpectWalletOfServer();
+    ExpectTheServersWallet(game, 0);
     Restart();
     game.Wait(1);
-    ExpectWalletOfServer();
+    ExpectTheServersWallet(game, 0);
     EXPECT_EQ(Model().level, 2);
 }
 
@@ -157,7 +151,7 @@ TEST_F(GarageTest, PaysAShortfallInGems) {
     game.Tap("btnAccept");
     WatchReveal();
     EXPECT_EQ(resources.Gem.Get(), 50 - Resource::CalculateMetalToGem(Price() - 1));
-    ExpectWalletOfServer();
+    ExpectTheServersWallet(game, 0);
 }
 
 TEST_F(GarageTest, TakesNothingWithoutCardsMeansOrConnection) {
@@ -195,7 +189,7 @@ TEST_F(GarageTest, ARefusedUpgradeGivesNothingHoweverLateItsAnswer) {
         game.wire().holdAnswers = false;
         game.Wait(2);
         EXPECT_EQ(Model().level, 1);
-        ExpectWalletOfServer();
+        ExpectTheServersWallet(game, 0);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "server/players/player.h"
 #include "shop/page/shop.h"
 #include "shop/tiles/offer_tiles.h"
+#include "tests/support/wallet.h"
 #include "tools/harness/harness.h"
 #include "tools/harness/shop.h"
 #include "tutorial/tutorial_character.h"
@@ -31,14 +32,9 @@ protected:
         EnterShop(game);
     }
 
-    void TearDown() override { ExpectWalletInStep(); }
+    void TearDown() override { ExpectTheServersWallet(game, 0); }
 
     static const C_ShopDetail& Page() { return SharedInfo::cache.ShopDetails.value(); }
-
-    void ExpectWalletInStep() {
-        EXPECT_EQ(SharedInfo::resources.Gem.Get(), game.Player().gems);
-        EXPECT_EQ(SharedInfo::resources.Metal(), game.Player().metal);
-    }
 
     void Open(const std::string& tile) {
         BrowseTo(game, tile);
@@ -63,7 +59,7 @@ protected:
         if (offer.type == ShopStuffType::Chest || tile.ends_with("AmmoPack")) TapThroughReveal(game);
         if (tile == "FreePack" && offer.type == ShopStuffType::Ammo) CloseAdmiredOffer();
         EXPECT_FALSE(IsDialogOpen());
-        ExpectWalletInStep();
+        ExpectTheServersWallet(game, 0);
     }
 
     void CloseAdmiredOffer() {
@@ -185,7 +181,7 @@ TEST_F(ShopJourney, VideoPacksRunOutAndComeBack) {
         TapOnSlowLine("btnWatch", 20);
         TapThroughReveal(game);
         EXPECT_EQ(Page().VideoPack.size(), left);
-        ExpectWalletInStep();
+        ExpectTheServersWallet(game, 0);
     }
     EXPECT_GT(game.wire().CountSent("OrderVideoPack"), 4);
     ComeBackAfter(3h);
@@ -265,7 +261,7 @@ TEST_F(ShopJourney, AnOccasionPackIsGivenOnceARound) {
         TapOnSlowLine("btnOccasionPack");
         TapThroughReveal(game);
         game.Tap(tile);
-        ExpectWalletInStep();
+        ExpectTheServersWallet(game, 0);
         ComeBackAfter(7 * 24h);
     }
     EXPECT_EQ(game.wire().CountSent("OrderOccasionPack"), 2);

@@ -11,9 +11,9 @@
 #include "msg/menu.h"
 #include "platform/services.h"
 #include "progression/pass/pass_menu_button.h"
-#include "ui/rewards/credits.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/rewards/credits.h"
 #include "ui/text/text.h"
 #include "ui/widgets/clock.h"
 

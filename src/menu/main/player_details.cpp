@@ -13,11 +13,11 @@
 #include "menu/main/menu_controller.h"
 #include "menu/main/menu_rules.h"
 #include "platform/services.h"
-#include "ui/rewards/credits.h"
 #include "shop/chests/chest_slots.h"
 #include "shop/market.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/rewards/credits.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/object.h"
-#include "ui/rewards/credits.h"
 #include "progression/quests/quest_records.h"
+#include "ui/rewards/credits.h"
 
 class Animator;
 class Button;

@@ -5,9 +5,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "menu/bars/progress_bars.h"
-#include "ui/rewards/credits.h"
 #include "progression/quests/quest_records.h"
 #include "progression/quests/quest_texts.h"
+#include "ui/rewards/credits.h"
 #include "ui/rewards/icon_flight.h"
 #include "ui/sound/sfx_manager.h"
 
