@@ -16,18 +16,22 @@ target_link_libraries(test-support PUBLIC harness test-main)
 target_precompile_headers(test-support REUSE_FROM test-main)
 add_dependencies(test-support craterline-server)
 
+# These play against the wall clock in several processes, so they are given cores to spare.
+set(real_time_tests "OnlineBattle.*:ClanMates.*")
+
+function(discover_tests target filter label cores)
+  gtest_discover_tests(${target} TEST_FILTER ${filter} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${label} PROCESSORS ${cores} TIMEOUT 1200)
+endfunction()
+
 # One program a folder, its tests labelled with their area.
 function(add_tests name folder label)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
-  if(NOT sources)
-    return()
-  endif()
   add_executable(tests-${name} ${sources})
   target_link_libraries(tests-${name} PRIVATE test-main ${ARGN})
   target_precompile_headers(tests-${name} REUSE_FROM test-main)
   add_dependencies(tests-${name} assets)
-  gtest_discover_tests(tests-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${label} TIMEOUT 900)
+  discover_tests(tests-${name} "-${real_time_tests}" ${label} 1)
 endfunction()
 
 add_tests(engine engine engine)
@@ -41,11 +45,12 @@ foreach(area field shot weapons flow)
   add_tests(${area} battle/${area} ${area} test-support)
 endforeach()
 add_tests(journeys journeys journey test-support)
+discover_tests(tests-journeys ${real_time_tests} journey 4)
 
 # The programs themselves, as a shell runs them.
 function(add_program_test name)
   add_test(NAME Programs.${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(Programs.${name} PROPERTIES LABELS journey TIMEOUT 900)
+  set_tests_properties(Programs.${name} PROPERTIES LABELS journey PROCESSORS 2 TIMEOUT 1200)
 endfunction()
 
 add_program_test(RealWindow xvfb-run -a -s "-screen 0 1600x900x24" bash tests/programs/real_window.sh ${PROJECT_BINARY_DIR})
