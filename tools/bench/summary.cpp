@@ -5,12 +5,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "battle/shot/projectile.h"
 #include "core/scene_names.h"
 #include "engine/core/time.h"
 #include "engine/render/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "tools/harness/battle_pilot.h"
+#include "tools/harness/firing_range.h"
 
 namespace {
 
@@ -84,16 +86,10 @@ void MeasureDrawing() {
     Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
-// The slow end of the frames of one ammo's shot, in a real battle.
-double VolleyFrameMilliseconds(int ammoId) {
-    Harness game;
-    game.SignIn();
-    BattlePilot pilot(game);
-    pilot.Join({.deck = {ammoId, ammoId, ammoId}});
-    pilot.PlayTurn();
-
+// The slow end of the frames that pass while the shot is under way.
+double SlowFrameMilliseconds(Harness& game, const std::function<bool()>& isUnderWay) {
     std::vector<double> frames;
-    for (Stopwatch frame; pilot.battle().gameStatus() == GameStatus::Shot;) {
+    for (Stopwatch frame; isUnderWay();) {
         game.Step();
         BuildDrawList();
         frames.push_back(frame.Lap());
@@ -102,10 +98,32 @@ double VolleyFrameMilliseconds(int ammoId) {
     return frames.at(frames.size() * 99 / 100);
 }
 
+// One ammo's shot, in a real battle.
+double VolleyFrameMilliseconds(int ammoId) {
+    Harness game;
+    game.SignIn();
+    BattlePilot pilot(game);
+    pilot.Join({.deck = {ammoId}});
+    pilot.PlayTurn();
+    return SlowFrameMilliseconds(game, [&] { return pilot.battle().gameStatus() == GameStatus::Shot; });
+}
+
+// Two shots at once, on the firing range.
+double DuelFrameMilliseconds(int leftAmmoId, int rightAmmoId) {
+    Harness game({.account = Account::New});
+    const FiringRange range(game, true);
+    range.FireAt(range.left(), leftAmmoId, range.Centre(range.right()));
+    range.FireAt(range.right(), rightAmmoId, range.Centre(range.left()));
+    return SlowFrameMilliseconds(game, [] { return Shellik::BulletCount > 0; });
+}
+
 void MeasureVolleys() {
-    constexpr int kMostParts[] = {8, 9, 31, 32, 53, 56, 63};
+    constexpr int kFireworks = 8;  // the heaviest of them
+    constexpr int kMostParts[] = {kFireworks, 9, 31, 32, 53, 56, 63};
     double slowest = 0;
-    for (const int ammoId : kMostParts) slowest = std::max(slowest, VolleyFrameMilliseconds(ammoId));
+    for (const int ammoId : kMostParts) {
+        slowest = std::max({slowest, VolleyFrameMilliseconds(ammoId), DuelFrameMilliseconds(kFireworks, ammoId)});
+    }
     Report("frame_cpu_p99_ms", slowest);
 }
 
