@@ -7,6 +7,7 @@
 #include "garage/tanks/tank_changer.h"
 #include "garage/upgrade/catch_up_discount.h"
 #include "garage/upgrade/tank_reveal.h"
+#include "garage/workshop/carousel.h"
 #include "menu/tank/menu_tank.h"
 #include "msg/common.h"
 #include "msg/garage.h"
@@ -215,6 +216,13 @@ TEST_F(GarageTest, AJumpOfLevelsUnlocksEveryTankPassed) {
     EXPECT_TRUE(SharedInfo::playerInfo.FindTank(2));
     EXPECT_TRUE(SharedInfo::playerInfo.FindTank(4));
     EXPECT_FALSE(SharedInfo::playerInfo.FindTank(5));
+}
+
+TEST_F(GarageTest, ACardCanBeGivenALevelWithoutTheTankChanging) {
+    Enter();
+    Sight::FindVisible("carousel").at(0)->GetInChildren<MySnapScrolling>()->BuyTank(1, 9);
+    EXPECT_TRUE(game.Reads(Text(msg::LevelNumber, 9)));
+    EXPECT_EQ(Model().level, 1);
 }
 
 TEST_F(GarageTest, WearsADownloadedSkinHereAndInTheMenu) {

@@ -57,6 +57,14 @@ void WalkWorkshop(Tourist& game) {
     game.Shot("ammo-workshop", 3);
     game.Tap("btnShowResources");
     game.Shot("ammo-workshop-help");
+    game.Back();
+    game.Tap("chest1");
+    game.Shot("ammo-workshop-chest");
+    game.Tap("btnBuy");
+    game.Tap("btnAccept");
+    game.Wait(2.5f);
+    game.Tap("ChestDisplayer");
+    game.Shot("ammo-workshop-chest-opened", 1.5f);
 }
 
 const Tour deck("deck", WalkDeck);

@@ -65,9 +65,10 @@ PhaseClock& AddClock(Object& top) {
 }
 
 // Tucked behind the dial.
+// Short enough to lie within the tutorial's spotlight on the clock.
 Label& AddTurnTag(Object& top) {
-    Object& tag = kit::Panel(top, "kit/well", kit::Mirrored({88, -52, 150, 40, Anchor::Top})).object();
-    return kit::Title(tag, kit::Mirrored({15, 0, 96, 34}), Text(msg::TurnNumber, 1), 20);
+    Object& tag = kit::Panel(top, "kit/well", kit::Mirrored({70, -52, 132, 40, Anchor::Top})).object();
+    return kit::Title(tag, kit::Mirrored({16, 0, 80, 34}), Text(msg::TurnNumber, 1), 20);
 }
 
 // The two edges wait off the screen, and close in while the players are being presented.

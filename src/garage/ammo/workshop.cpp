@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "shop/orders/dialog_shop_chests.h"
 #include "shop/orders/prices.h"
+#include "shop/orders/prices.h"
 #include "shop/reveals/chest_displayer.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_manager.h"
@@ -50,11 +51,7 @@ void AmmoShopController::Launch() {
     scrollRect->onScrolled.Add(this, &AmmoShopController::CullCards);
     scrollRect->onDragBegan.Add(this, [this] { doScroll = false; });
     TutorialManager::Change.Bind(this, &AmmoShopController::TutorialChanged);
-    if (TutorialManager::instance) {
-        TutorialManager::instance->Click.Bind(this, [this] {
-            if (TutorialManager::IsAt(step::LastBattle, 4)) TapFinger->SetActive(true);
-        });
-    }
+    if (TutorialManager::instance) TutorialManager::instance->Click.Bind(this, &AmmoShopController::PointAtCard);
     client().requestPlayerAmmoComplete.Bind(
         this, [this](const std::vector<C_PlayerAmmo>& owned, int, DateTime) { requestPlayerAmmoComplete(owned); });
     client().RequestPlayerTankComplete.Bind(this, &AmmoShopController::RequestPlayerTankComplete);
@@ -70,7 +67,9 @@ void AmmoShopController::FrameStep() {
         scrollRect->SetVerticalPosition(percentComplete);
         doScroll = std::abs(percentComplete - scrollTo) > kCloseEnough;
     }
-    if (Input::WentDown(Key::Escape) && !IsDialogOpen()) Close();
+    if (Input::WentDown(Key::Escape) && !IsDialogOpen()) {
+        shopChestDisplayer->object().IsActive() ? shopChestDisplayer->Click() : Close();
+    }
 }
 
 void AmmoShopController::Close() {
@@ -201,18 +200,20 @@ void AmmoShopController::ChestButton_Click(const ChestTile& tile) {
 
 void AmmoShopController::BuyChest(const C_ChestPreview& chest) {
     if (!client().OrderChest(chest.Id, "shop", OrderChestAct::NONE, 0)) return;
-    pendingGems_ = chest.GemRequire;
+    gemsOnOrder_.push_back(chest.GemRequire);
     SharedInfo::resources.Gem -= chest.GemRequire;
     platform::Device().analytics.DesignEvent(fmt::format("ShopChest:ChestId{}", chest.Id));
 }
 
 void AmmoShopController::orderChestComplete(int, const std::optional<C_ChestDetail>& detail) {
-    const int paid = std::exchange(pendingGems_, 0);
+    if (gemsOnOrder_.empty()) return;
+    const int paid = gemsOnOrder_.front();
+    gemsOnOrder_.pop_front();
     if (!detail) {
         SharedInfo::resources.Gem += paid;
         return;
     }
-    SharedInfo::resources.TotalMetal += detail->Metal;
+    AddMetal(detail->Metal);
     shopChestDisplayer->Show(detail->ChestId + kShopChestOffset, *detail, false);
     RequestPlayerAmmo();
 }
@@ -236,8 +237,12 @@ void AmmoShopController::PlayForooshandehDialogs() {
     PlayVoice(fmt::format("OldMan{}", audioDialogId++));
 }
 
-void AmmoShopController::TutorialChanged() {
+void AmmoShopController::PointAtCard() {
     if (TutorialManager::IsAt(step::LastBattle, 4)) TapFinger->SetActive(true);
+}
+
+void AmmoShopController::TutorialChanged() {
+    PointAtCard();
     if (TutorialManager::IsAt(step::LastBattle, 5)) TapFinger->SetActive(false);
     if (TutorialManager::IsAt(step::LastBattle, 7)) client().NextTutorialStep(step::LastBattle);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -69,10 +70,11 @@ private:
 
     void StartDialogs();
     void PlayForooshandehDialogs();
+    void PointAtCard();
     void TutorialChanged();
 
     int audioDialogId = 1;
-    int pendingGems_ = 0;  // paid for a chest that has not come yet
+    std::deque<int> gemsOnOrder_;  // paid for chests that have not come yet
     bool doScroll = false;
     float scrollTotalTime = 1.7f;
     float scrollVel = 0;

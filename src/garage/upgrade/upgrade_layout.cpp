@@ -100,8 +100,10 @@ TankStatBars AddTankStatBars(Object& parent, kit::Place place) {
     const auto add = [&](int index, const Sprite& icon, MessageId caption, Tone tone) -> TwoPartBarController& {
         Object& row = kit::Box(sheet, "stat", {0, place.height / 4 * (1.5f - index)});
         kit::Picture(row, icon, kit::Mirrored({place.width / 2 - 23, -3, 46, 46}));
-        kit::Title(row, kit::Mirrored({-27, 16, place.width - 62, 28}), caption, 18, kit::Align::Start);
-        return AddTwoPartBar(row, tone, kit::Mirrored({-27, -12, place.width - 54, 28}));
+        kit::Title(row, kit::Mirrored({-27, 19, place.width - 62, 28}), caption, 18, kit::Align::Start);
+        auto& bar = AddTwoPartBar(row, tone, kit::Mirrored({-27, -11, place.width - 54, 34}));
+        bar.txtValue->size = bar.txtIncreament->size = 23;
+        return bar;
     };
     return {add(0, "icons/health", msg::Health, Tone::Danger), add(1, "icons/damage", msg::Damage, Tone::Gold),
             add(2, "icons/fuel", msg::TankFuel, Tone::Primary),

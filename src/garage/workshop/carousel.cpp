@@ -56,6 +56,10 @@ void MySnapScrolling::BuyTank(int tankId) {
     if (const Pan* pan = ElementAt(pans_, GetTankId(tankId))) pan->card->BuyTank();
 }
 
+void MySnapScrolling::BuyTank(int tankId, int level) {
+    if (const Pan* pan = ElementAt(pans_, GetTankId(tankId))) pan->card->SetLevel(level);
+}
+
 void MySnapScrolling::UpgradeTank(int tankId, int level) {
     for (const Pan& pan : pans_) {
         if (pan.card->TankId == tankId) pan.card->Upgrade(level);

@@ -32,6 +32,8 @@ public:
     // The index of that tank's card, or -1.
     int GetTankId(int tankId) const;
     void BuyTank(int tankId);
+    // Only writes the level on that tank's card.
+    void BuyTank(int tankId, int level);
     // Redraws every card: the discounts depend on the best levels.
     void UpgradeTank(int tankId, int level);
 

@@ -154,6 +154,7 @@ void BuildTankCard(Object& root) {
     card.imgIcon = kit::Picture(root, {}, {0, 24, 130, 90});
     card.txtTankLevel = kit::Title(root, {0, -38, 140, 30}, {}, 19);
     card.upgradeBar = AddUpgradeBar(root, {2, -65, 130, 24});
+    card.upgradeBar->txtValue->size = 18;
     AddCardLock(card, root);
     AddCardDiscount(card, root);
 }

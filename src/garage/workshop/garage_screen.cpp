@@ -82,8 +82,8 @@ void TankShopController::Launch() {
 }
 
 void TankShopController::WireControls() {
-    touchController->SlideLeft.Bind(this, [this] { Swiped(false); });
-    touchController->SlideRight.Bind(this, [this] { Swiped(true); });
+    touchController->SlideLeft.Bind(this, &TankShopController::PrevTank);
+    touchController->SlideRight.Bind(this, &TankShopController::NextTank);
     touchController->OnClick.Bind(this, &TankShopController::touch_Click);
     snapScroll->OnChange.Bind(this, &TankShopController::snapScroll_OnChange);
     snapScroll->OnTap.Bind(this, &TankShopController::SelectTank_Click);
@@ -179,8 +179,13 @@ bool TankShopController::IsBusy() const {
     return Waiting->IsActive() || IsDialogOpen();
 }
 
-void TankShopController::Swiped(bool toRight) {
-    if (!IsBusy()) AnimateToRight = toRight;
+// A swipe over the room only says which way the next tank drives in; the carousel does the choosing.
+void TankShopController::NextTank() {
+    if (!IsBusy()) AnimateToRight = true;
+}
+
+void TankShopController::PrevTank() {
+    if (!IsBusy()) AnimateToRight = false;
 }
 
 void TankShopController::snapScroll_OnChange(int tankId, bool toRight) {

@@ -54,7 +54,8 @@ private:
 
     // Choosing.
     bool IsBusy() const;
-    void Swiped(bool toRight);
+    void NextTank();
+    void PrevTank();
     void snapScroll_OnChange(int tankId, bool toRight);
     void SelectTank_Click(int tankId);
     void ChangePlayerTankComplete(const C_PlayerTank& tank);

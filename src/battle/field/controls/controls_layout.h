@@ -10,7 +10,7 @@ class PlayerAim;
 class TankController;
 
 // The joystick's middle on the screen, under the tutorial's spotlight.
-inline constexpr Vec2 kJoystickPlace{265, 150};
+inline constexpr Vec2 kJoystickPlace{265, 180};
 
 struct BattleControls {
     MoveJoystick& moveJoystick;

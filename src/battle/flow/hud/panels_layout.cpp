@@ -131,7 +131,7 @@ PlayerPanels AddPlayerPanels(Object& top) {
 }
 
 FuelGauge AddFuelGauge(Object& bottom) {
-    Object& root = kit::Box(bottom, "fuel", {kJoystickPlace.x, kJoystickPlace.y - 76, 0, 0, Anchor::BottomLeft});
+    Object& root = kit::Box(bottom, "fuel", {kJoystickPlace.x, kJoystickPlace.y - 66, 0, 0, Anchor::BottomLeft});
     const auto gauge = kit::Bar(root, Tone::Gold, {12, 0, 240, 30});
     gauge.root.name = "fuelBar";
     kit::Picture(gauge.root, "icons/fuel", {-128, 3, 48, 48});
