@@ -4,6 +4,7 @@
 
 #include "engine/ui/pointer.h"
 #include "tools/harness/harness.h"
+#include "tutorial/overlay/dark_panel.h"
 #include "tutorial/overlay/overlay_layout.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/sound/voice_manager.h"
@@ -72,10 +73,16 @@ TEST_F(Overlay, OnlyTheHoleLetsTapsThroughWhereverItIsMoved) {
         EXPECT_NE(Pointer::ObjectAt(outside), nullptr) << outside.x << ", " << outside.y;
     }
 
-    TutorialManager::instance->object().Require<TutorialOverlay>().SetPointPosition(kMiddle);
+    auto& overlay = TutorialManager::instance->object().Require<TutorialOverlay>();
+    overlay.SetPointPosition(kMiddle);
     game.Step();
     EXPECT_EQ(Pointer::ObjectAt(kMiddle), nullptr);
     EXPECT_NE(Pointer::ObjectAt({145, 250}), nullptr);
+
+    overlay.panels.at(DarPanelType::Circle)->Center->At(1100, 600);
+    game.Wait(0.1f);
+    EXPECT_EQ(Pointer::ObjectAt({1100, 600}), nullptr);
+    EXPECT_NE(Pointer::ObjectAt({5, 5}), nullptr);
 }
 
 }  // namespace

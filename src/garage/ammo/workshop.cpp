@@ -19,7 +19,6 @@
 #include "platform/services.h"
 #include "shop/orders/dialog_shop_chests.h"
 #include "shop/orders/prices.h"
-#include "shop/orders/prices.h"
 #include "shop/reveals/chest_displayer.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_manager.h"

@@ -42,8 +42,16 @@ void DarkPanel::Set(Vec2 ps, AnchorType anchor, Vec2 size) {
 void DarkPanel::PlaceHole(Vec2 ps, AnchorType anchor, Vec2 size) {
     if (size.x > 0 && size.y > 0) Center->Sized(size);
     Center->Anchored(AnchorOf(anchor)).At(ps);
+    FitPieces();
+}
 
-    const Vec2 middle = kCanvasSize * AnchorOf(anchor) + ps;
+void DarkPanel::PhysicsStep() {
+    if (Center && Center->anchoredPosition != position) FitPieces();
+}
+
+void DarkPanel::FitPieces() {
+    position = Center->anchoredPosition;
+    const Vec2 middle = kCanvasSize * Center->anchorMax + position;
     const Vec2 before = middle - Center->Size() / 2;
     const Vec2 after = kCanvasSize - middle - Center->Size() / 2;
     left->Sized(before.x, Center->Size().y).SetActive(before.x > 0);

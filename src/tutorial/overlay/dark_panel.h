@@ -28,5 +28,10 @@ public:
 
 private:
     void Enabled() override { BlockTaps(true); }
+    // The dark pieces follow a hole that something else has moved.
+    void PhysicsStep() override;
+    void FitPieces();
     void BlockTaps(bool block);
+
+    Vec2 position;  // of the hole, when the pieces were last fitted
 };
