@@ -10,6 +10,7 @@
 #include "garage/ammo/ammo_widgets.h"
 #include "garage/ammo/workshop_card.h"
 #include "server/players/player.h"
+#include "tests/support/wallet.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -57,8 +58,7 @@ TEST_F(WorkshopTest, AChestsCardsAreOnTheShelvesOnceItsRevealHasClosed) {
 
     const server::Player after = game.Player();
     EXPECT_NE(after.ammo, before.ammo);
-    EXPECT_EQ(resources.Gem.Get(), after.gems);
-    EXPECT_EQ(resources.Metal(), after.metal);
+    ExpectTheServersWallet(game);
     for (const auto& card : Workshop().bulletButtons) {
         const auto owned = after.ammo.find(card->BulletId);
         EXPECT_EQ(card->Count, owned == after.ammo.end() ? 0 : owned->second.cards) << "ammo " << card->BulletId;
