@@ -4,6 +4,7 @@
 #include "battle/flow/battle_layout.h"
 #include "core/about/about_layout.h"
 #include "core/developer/developer_layout.h"
+#include "core/scene_names.h"
 #include "core/sign_in/sign_in_layout.h"
 #include "core/start/start_layout.h"
 #include "engine/scene/scenes.h"
@@ -44,21 +45,21 @@ struct Entry {
 };
 
 const Entry kScenes[] = {
-    {"SplashScene", BuildSplashScene},
-    {"SignUp", BuildSignInScene},
-    {"ChangeIPScene", BuildChangeIPScene},
-    {"AboutScene", BuildAboutScene},
-    {"AmmoShopScene", BuildAmmoShopScene},
-    {"battleScene", BuildBattleScene},
-    {"mainMenuScene", BuildMainMenuScene},
-    {"ShopScene", BuildShopScene},
-    {"Garage", BuildGarageScene},
+    {SceneName::Splash, BuildSplashScene},
+    {SceneName::SignIn, BuildSignInScene},
+    {SceneName::ChangeIP, BuildChangeIPScene},
+    {SceneName::About, BuildAboutScene},
+    {SceneName::AmmoShop, BuildAmmoShopScene},
+    {SceneName::Battle, BuildBattleScene},
+    {SceneName::MainMenu, BuildMainMenuScene},
+    {SceneName::Shop, BuildShopScene},
+    {SceneName::Garage, BuildGarageScene},
 
     // Behind the developer's switch
-    {"WeaponBenchScene", BuildWeaponBenchScene},
-    {"AvatarViewerScene", BuildAvatarViewerScene},
-    {"ExperimentsScene", BuildExperimentsScene},
-    {"DialogTestScene", BuildDialogTestScene},
+    {SceneName::WeaponBench, BuildWeaponBenchScene},
+    {SceneName::AvatarViewer, BuildAvatarViewerScene},
+    {SceneName::Experiments, BuildExperimentsScene},
+    {SceneName::DialogTest, BuildDialogTestScene},
 };
 
 const Entry kDialogs[] = {

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/catalogue.h"
+#include "core/scene_names.h"
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
 #include "engine/scene/scenes.h"
@@ -16,5 +17,5 @@ void PrepareGame(const GameOptions& options) {
 
 void StartGame(const GameOptions& options) {
     PrepareGame(options);
-    Scenes::Load("SplashScene");
+    Scenes::Load(SceneName::Splash);
 }

@@ -19,6 +19,7 @@
 #include "msg/menu.h"
 #include "server/players/player.h"
 #include "shop/reveals/chest_displayer.h"
+#include "tests/support/menu_steps.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
 #include "tutorial/tutorial_manager.h"
@@ -28,12 +29,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-void EnterMenu(Harness& game) {
-    game.SignIn();
-    ASSERT_TRUE(game.WaitFor([] { return UIController::instance->playerInfo.has_value(); }));
-    game.Wait(1);
-}
 
 void Restart(Harness& game) {
     game.Quit();

@@ -7,6 +7,7 @@
 #include "menu/main/menu_controller.h"
 #include "server/players/player.h"
 #include "shop/chests/chest_slot_item.h"
+#include "tests/support/menu_steps.h"
 #include "tools/harness/battle_pilot.h"
 #include "tools/harness/chests.h"
 #include "tools/harness/harness.h"
@@ -26,12 +27,6 @@ ChestSlotItem& Slot(int index) {
 
 std::vector<ChestSlotState> States() {
     return {Slot(0).State(), Slot(1).State(), Slot(2).State(), Slot(3).State()};
-}
-
-void EnterMenu(Harness& game) {
-    game.SignIn();
-    ASSERT_TRUE(game.WaitFor([] { return UIController::instance->playerInfo.has_value(); }));
-    game.Wait(1);
 }
 
 int CardsOf(const server::Player& player) {

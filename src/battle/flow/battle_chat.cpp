@@ -4,6 +4,7 @@
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/sound/voice_manager.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool Speak(const std::string& playerId, int msgId) {
 
 void InputManager::Chat_Click(int msgId) {
     Say(SharedInfo::playerInfo.PlayerID, msgId);
-    if (IsPastTutorial()) client().SendBattleMSG(msgId);
+    if (TutorialManager::IsOver()) client().SendBattleMSG(msgId);
 }
 
 void InputManager::getSendBattleMSG(const std::string& plyId, int msgId) {

@@ -71,7 +71,7 @@ void InputManager::Paused(bool paused) {
     if (paused) isPaused = true;
     if (paused || !isPaused || _gameStatus >= GameStatus::End) return;
     isPaused = false;
-    if (AIMode && IsPastTutorial()) SendPing(StillThere);
+    if (AIMode && TutorialManager::IsOver()) SendPing(StillThere);
 }
 
 float InputManager::GetPlayerDamageMultiplier() const {

@@ -237,7 +237,6 @@ private:
     // tutorial_battles.cpp
     static bool IsFirstBattle();
     static bool IsScriptedBattle();
-    static bool IsPastTutorial();
     void AskForAvatar();
     void TutorialFisrtStartBattle();
     void TutorialStartBattle();

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "msg/battle_flow.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/door/door_overlay.h"
 #include "ui/sound/sfx_manager.h"
@@ -74,7 +75,7 @@ void InputManager::getGameResultComplete(const C_GameResult& result, const std::
     NoteResult(result);
     CancelInvoke("SendStartBattleRequestToServer");
     CancelInvoke("SendAIRequestNextTurn");
-    if (!AIMode || !IsPastTutorial()) ShowStarsInEnd();
+    if (!AIMode || !TutorialManager::IsOver()) ShowStarsInEnd();
     if (DoorCanvaseController::instance && !resultRecieved) OpenDoors();
     ExplodeDestroyedTanks();
 
@@ -93,7 +94,7 @@ void InputManager::NoteResult(const C_GameResult& result) const {
         const char* fault = result.gameId.empty() ? "resEmpty" : battle.gameId.empty() ? "gameIdEmpty" : "notequal";
         Note(fmt::format("ResultError:{}:{}", AIMode ? "AI" : "Real", fault));
     }
-    if (!AIMode || !IsPastTutorial()) return;
+    if (!AIMode || !TutorialManager::IsOver()) return;
     const char* outcome = result.Trophy > 0 ? "Win" : result.Trophy < 0 ? "Lose" : "Equal";
     Note(fmt::format("AIBattleResult:{}", outcome));
     Note(fmt::format("AIBattleResult:Arena{}:{}", battle.BackgroundId, outcome));
@@ -152,7 +153,7 @@ Sequence InputManager::WaitForTap() {
 }
 
 void InputManager::Surrender() {
-    if (!IsPastTutorial()) return;
+    if (!TutorialManager::IsOver()) return;
     dialogManager->Show("DialogSurrender",
                         {Text(msg::SurrenderTitle), Text(msg::SurrenderQuestion), {this, &InputManager::ExitBattle}});
 }

@@ -75,7 +75,7 @@ void InputManager::FireBot() {
 // Letting too many turns pass without a shot counts as giving up.
 void InputManager::MissTurn(TankController& tank) {
     if (tank.Lock_Shot()) return;
-    if (IsPastTutorial()) {
+    if (TutorialManager::IsOver()) {
         ++tank.notShootedCount;
         if (player == &tank) PanelOfTeam(tank.Team).SetSurrenderValue(tank.notShootedCount);
     }

@@ -38,10 +38,6 @@ bool InputManager::IsScriptedBattle() {
            now == step::LastBattle;
 }
 
-bool InputManager::IsPastTutorial() {
-    return TutorialManager::StepNumber() > step::Completion;
-}
-
 void InputManager::AskForAvatar() {
     const auto chosen = [this](Dialog& dialog) {
         tutorialSelectedAvatarId = static_cast<DialogTutorialSelectAvatar&>(dialog).selectedAvatarIndex;

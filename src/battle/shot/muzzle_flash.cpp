@@ -24,24 +24,29 @@ constexpr FlashStyle kFlashes[] = {
     {nullptr, 120, hue::Violet, 0, "fx/spark", 360},
 };
 
+ParticleSettings Smoke(const FlashStyle& style) {
+    const float size = style.size;
+    return {.sprite = "fx/smoke",
+            .bursts = {{0, style.puffs}},
+            .duration = 0.01f,
+            .lifetime = {0.4f, 0.8f},
+            .speed = {size * 0.3f, size * 1.8f},
+            .size = {size * 0.14f, size * 0.26f},
+            .rotation = {0, 360},
+            .direction = 0,
+            .spread = style.spread,
+            .gravity = {0, 70},
+            .drag = 4,
+            .sizeOverLife = {0.6f, 1.2f, 1.4f},
+            .alphaOverLife = {0.8f, 0.5f, 0}};
+}
+
 void BuildFlash(Object& root, const FlashStyle& style) {
     const float size = style.size;
     root.name = "muzzleFlash";
     root.Sorted(layer::Effects);
     root.Add<MuzzleFlashController>();
-    root.Add<ParticleSystem>(ParticleSettings{.sprite = "fx/smoke",
-                                              .bursts = {{0, style.puffs}},
-                                              .duration = 0.01f,
-                                              .lifetime = {0.4f, 0.8f},
-                                              .speed = {size * 0.3f, size * 1.8f},
-                                              .size = {size * 0.14f, size * 0.26f},
-                                              .rotation = {0, 360},
-                                              .direction = 0,
-                                              .spread = style.spread,
-                                              .gravity = {0, 70},
-                                              .drag = 4,
-                                              .sizeOverLife = {0.6f, 1.2f, 1.4f},
-                                              .alphaOverLife = {0.8f, 0.5f, 0}});
+    root.Add<ParticleSystem>(Smoke(style));
     AddParticles(root, {.sprite = "fx/glow",
                         .bursts = {{0, 1}},
                         .lifetime = 0.2f,

@@ -101,7 +101,7 @@ void SignIn::Launch() {
     if (ResourceBarController::instance) ResourceBarController::instance->object().Destroy();
     if (DoorCanvaseController::instance) DoorCanvaseController::instance->object().Destroy();
     // A lesson that was cut off starts again from the step that the server has.
-    if (TutorialManager::StepNumber() <= step::Completion) TutorialManager::SetStep(step::Unknown, 0);
+    if (!TutorialManager::IsOver()) TutorialManager::SetStep(step::Unknown, 0);
     txtTip->text = RandomTip();
     Invoke("StartContinue", kConnectDelay, &SignIn::StartContinue);
     if (!std::exchange(AnalyticsInitialized, true)) platform::Device().analytics.Start();

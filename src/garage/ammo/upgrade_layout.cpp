@@ -24,6 +24,18 @@ kit::AmountParts AddStatistic(Object& parent, MessageId name, const Sprite& icon
     return kit::Amount(box, icon, {0, -14, 210, 42});
 }
 
+ParticleSettings StarBurst() {
+    return {.sprite = "fx/star",
+            .bursts = {{0, 44}},
+            .lifetime = {0.7f, 1.4f},
+            .speed = {260, 720},
+            .size = {18, 46},
+            .spin = {-200, 200},
+            .gravity = {0, -420},
+            .startColors = {palette::Yellow, palette::White, palette::Lime},
+            .playOnStart = false};
+}
+
 void AddRevealCard(CardUpdaterController& reveal, Object& stage, Clip& show) {
     constexpr float kScale = 2.3f;
     Object& place = kit::Box(stage, "place", {0, 0});
@@ -42,16 +54,7 @@ void AddRevealCard(CardUpdaterController& reveal, Object& stage, Clip& show) {
         kit::Title(after, {0, -47 * kScale, 98 * kScale, 32 * kScale}, {}, card.damage.size);
     reveal.upgradeBar = AddUpgradeBar(place, {0, -205, 240, 42});
 
-    auto& stars = place.AddChild("stars").Add<ParticleSystem>(
-        ParticleSettings{.sprite = "fx/star",
-                         .bursts = {{0, 44}},
-                         .lifetime = {0.7f, 1.4f},
-                         .speed = {260, 720},
-                         .size = {18, 46},
-                         .spin = {-200, 200},
-                         .gravity = {0, -420},
-                         .startColors = {palette::Yellow, palette::White, palette::Lime},
-                         .playOnStart = false});
+    auto& stars = place.AddChild("stars").Add<ParticleSystem>(StarBurst());
     const Vec2 aside{kit::Mirrored(270.f), 0};
     show.ScaleXY(turning, {{0, {0, 0}},
                            {0.35f, {1, 1}, Ease::OutBack},

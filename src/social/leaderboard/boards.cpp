@@ -88,7 +88,7 @@ void LeaderBoardPanelController::getLeaderBoardComplete(int serverRank, const st
 
 void LeaderBoardPanelController::BuildRows(const std::vector<C_LeaderBoard>& leaders) {
     for (const C_LeaderBoard& leader : leaders) {
-        auto& row = Instantiate<LeaderboardRow>(rowPrefab, *scrollRect->content);
+        auto& row = Instantiate<LeaderboardRow>(rowTemplate, *scrollRect->content);
         rows.emplace_back(row.object().At(0, -kRowPitch * Count(rows)));
         row.Initial(leader, Count(rows));
     }
@@ -136,6 +136,6 @@ void ClanLeaderboard::Launch() {
 
 void ClanLeaderboard::getClanLeaderBoardComplete(const std::vector<ClanLeaderboardRow>& leaders, int) {
     if (!TakeAnswer()) return;
-    const std::vector<Object*> rows = FillClanList(*scrollRect, rowPrefab, Count(leaders));
+    const std::vector<Object*> rows = FillClanList(*scrollRect, rowTemplate, Count(leaders));
     for (int i = 0; i < Count(leaders); ++i) rows[i]->Require<ClanSearchRow>().Initial(ClanOf(leaders[i]), true);
 }

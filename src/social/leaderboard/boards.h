@@ -19,7 +19,7 @@ public:
     Ref<Object> loadingObject;
     Ref<TabButton> tab;
     Ref<BoardPanel> otherBoard;
-    Template rowPrefab;
+    Template rowTemplate;
 
 protected:
     // Ends the wait, and lets the other tab be chosen. False for any answer but the first.

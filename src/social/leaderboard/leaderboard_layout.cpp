@@ -120,7 +120,7 @@ void BuildDialogLeaderboard(Object& root) {
 
     players.tab = window.first;
     players.otherBoard = clans;
-    players.rowPrefab = BuildRow;
+    players.rowTemplate = BuildRow;
     AddList(players, 207, kRowWidth + 24);
     players.myleaderboardRow = AddOwnRow(players.scrollRect->object());
     Object& side = kit::Box(players.object(), "season", Mirrored({-367, 0}));
@@ -129,7 +129,7 @@ void BuildDialogLeaderboard(Object& root) {
 
     clans.tab = window.second;
     clans.otherBoard = players;
-    clans.rowPrefab = [](Object& row) { BuildClanRow(row, {kRowWidth, 82}); };
+    clans.rowTemplate = [](Object& row) { BuildClanRow(row, {kRowWidth, 82}); };
     AddList(clans, 207, kRowWidth + 24);
     AddClanBanner(kit::Panel(clans.object(), "kit/night", Mirrored({-367, 0, 404, 560})).object());
 }

@@ -12,7 +12,7 @@ void battleBackground::FitTo(int mapWidth) {
 }
 
 int ShownArena() {
-    if (TutorialManager::StepNumber() <= step::Completion) return kTutorialArena;
+    if (!TutorialManager::IsOver()) return kTutorialArena;
     const int id = SharedInfo::battleData.BackgroundId;
     return id >= 1 && id <= kArenaCount ? id : 1;
 }

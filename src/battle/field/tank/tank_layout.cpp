@@ -182,6 +182,18 @@ void AnimateTeleport(TankController& tank, Object& figure, Object& dust) {
                    .Event(0, tankfx::AddArrival(root), &ParticleSystem::Play));
 }
 
+void AddEngineSound(TankController& tank, Object& root) {
+    tank.audioSource = root.Add<AudioSource>("engineLoop");
+    tank.audioSource->loop = true;
+    tank.audioSource->volume = 0;
+}
+
+void AddShadow(TankController& tank, Object& root) {
+    Object& shadow = root.AddChild("shadow").Sized(120, 16).Sorted(layer::TankLoole, -1);
+    tank.tankLight = shadow.Add<Image>("fx/glow");
+    tank.tankLight->color = palette::Black;
+}
+
 void BuildTank(Object& root, const TankLook& look) {
     root.name = "tank";  // shells know a tank by its name
     root.layer = PlayerLayer;
@@ -190,13 +202,8 @@ void BuildTank(Object& root, const TankLook& look) {
     tank.TankId = look.id;
     tank.TankLevel = look.level;
     tank.AI = root.Add<TankAI>();
-    tank.audioSource = root.Add<AudioSource>("engineLoop");
-    tank.audioSource->loop = true;
-    tank.audioSource->volume = 0;
-
-    Object& shadow = root.AddChild("shadow").Sized(120, 16).Sorted(layer::TankLoole, -1);
-    tank.tankLight = shadow.Add<Image>("fx/glow");
-    tank.tankLight->color = palette::Black;
+    AddEngineSound(tank, root);
+    AddShadow(tank, root);
 
     Object& parts = root.AddChild("parts");
     Object& figure = parts.AddChild("figure");

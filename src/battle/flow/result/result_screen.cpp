@@ -2,6 +2,7 @@
 
 #include "battle/flow/hud/battle_music.h"
 #include "battle/flow/result/result_sorting.h"
+#include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/animation/animator.h"
 #include "engine/core/lists.h"
@@ -103,7 +104,7 @@ void BattleResultController::BtnSkip_Click() {
 }
 
 void BattleResultController::BtnExit_Click() {
-    Scenes::Load("mainMenuScene");
+    Scenes::Load(SceneName::MainMenu);
 }
 
 void BattleResultController::_StartHeaderAnimation_() {
