@@ -78,6 +78,8 @@ void SelectBullet::Initial() {
 
 void SelectBullet::FrameStep() {
     if (instance != this) return;
+    // A new player must not be able to scroll the lesson out of sight.
+    scrollRect->SetEnabled(!tutorialTapFinger->IsActive());
     StepWeightBar();
     if (state == SelectAmmoState::UseAnotherAmmo) {
         StepChoosing();
