@@ -282,6 +282,32 @@ TEST(Drawing, PagesLoadWhenShownAndLeaveWithTheirScene) {
     ExpectOnScreen({{{90, 110}, kRed}});
 }
 
+TEST(Drawing, SpritesShareSheetsHoweverManyASceneShows) {
+    constexpr int kMoreThanASheet = 1400;
+    std::string index;
+    for (int i = 0; i < kMoreThanASheet; ++i) {
+        // Even ones are cut from the red quarter, odd ones from the green.
+        index += fmt::format("page p 40 40 0 sprite many/{} {} 2 16 16 16 16 0.5 0.5 0 0 0 0\n", i, 2 + i % 2 * 20);
+    }
+    ASSERT_TRUE(Sprite::Mount(index, [png = QuartersPng()](const std::string&) { return png; }));
+    Scenes::Register("Empty", [](Object&) {});
+
+    // The second scene is drawn on the sheets of the first, with other pictures in the same places.
+    for (const int first : {0, 1}) {
+        Scenes::Load("Empty");
+        RunFrames(5);
+        std::vector<Spot> spots;
+        for (int i = first; i < kMoreThanASheet; ++i) {
+            const Vec2 centre{20.f + i % 50 * 20, 20.f + i / 50 * 20};
+            World::Scene().AddChild().At(centre).Add<Image>(Sprite(fmt::format("many/{}", i)));
+            spots.push_back({centre, i % 2 == 0 ? kRed : kGreen});
+            if (i == 100) DrawFrame();
+        }
+        EXPECT_EQ(DrawFrame().drawCalls, 2);
+        ExpectOnScreen(spots);
+    }
+}
+
 TEST(Sprites, FaultsAreReportedAndDrawNothing) {
     const auto junk = [](const std::string&) { return "not a picture"; };
     for (const char* index : {"sprite bad/a 0 0 4 4 4 4 0 0 0 0 0 0", "page p 4 4 0 sprite bad/a 0 0 4",

@@ -1,4 +1,6 @@
-"""Packs each top folder of assets/art into atlas pages and an index.
+"""Turns each top folder of assets/art into an atlas: a page for each drawing, and an index.
+
+The game lays the small pages side by side on larger textures as it comes to show them.
 
 An index is text. A page line is followed by the lines of the sprites on that page:
 
@@ -13,7 +15,6 @@ import os
 import struct
 import zlib
 from concurrent.futures import ThreadPoolExecutor
-from dataclasses import dataclass
 from pathlib import Path
 
 from PIL import Image
@@ -24,56 +25,31 @@ from drawings import render_folder, sources_outside
 PAGE_SIZE = 2048
 # Edge pixels are repeated this far, so that neither filtering nor the half-size level reads a neighbour.
 BLEED = 2
-# A backdrop gets a page to itself, so that showing one does not load the others.
+# A backdrop has no such margin, and gets a texture to itself.
 BACKDROP_PIXELS = 700_000
 
 
-@dataclass
-class Shelf:
-    top: int
-    height: int
-    used: int = 0
-
-
 class Page:
-    """One texture being filled with drawings, shelf by shelf, tallest first."""
+    """The picture of one drawing."""
 
-    def __init__(self, alone=None):
-        self.placed = [(alone, 0, 0)] if alone else []
-        self.size = alone.pixels if alone else [0, 0]
-        self._alone = alone
-        self._shelves = []
-
-    def add(self, drawing):
-        """Places the drawing if there is room for it."""
-        if self._alone:
-            return False
-        width, height = (side + side % 2 + 2 * BLEED for side in drawing.pixels)
-        shelf = next((s for s in self._shelves if height <= s.height and s.used + width <= PAGE_SIZE), None)
-        if shelf is None:
-            if self.size[1] + height > PAGE_SIZE:
-                return False
-            shelf = Shelf(self.size[1], height)
-            self._shelves.append(shelf)
-        self.placed.append((drawing, shelf.used + BLEED, shelf.top + BLEED))
-        shelf.used += width
-        self.size = [max(self.size[0], shelf.used), max(self.size[1], shelf.top + height)]
-        return True
+    def __init__(self, drawing):
+        width, height = drawing.pixels
+        if max(width, height) > PAGE_SIZE:
+            raise AssetError(f'{drawing.name}: {width}x{height} pixels do not fit a page; add data-scale="1"')
+        alone = drawing.tiles or width * height >= BACKDROP_PIXELS or max(width, height) > PAGE_SIZE - 2 * BLEED
+        self._drawing = drawing
+        self._margin = 0 if alone else BLEED
+        self._size = drawing.pixels if alone else [side + side % 2 + 2 * BLEED for side in drawing.pixels]
 
     def png(self):
-        if self._alone:
-            return self._alone.png.read_bytes()
-        page = Image.new("RGBA", self.size)
-        for drawing, x, y in self.placed:
-            page.paste(_with_bleed(Image.open(drawing.png).convert("RGBA")), (x - BLEED, y - BLEED))
-        return _unfiltered_png(page)
+        picture = Image.open(self._drawing.png).convert("RGBA")
+        return _unfiltered_png(_with_bleed(picture).crop((0, 0, *self._size)) if self._margin else picture)
 
     def index_lines(self, file_name):
-        repeats = bool(self._alone and self._alone.tiles)
-        yield f"page {file_name} {self.size[0]} {self.size[1]} {int(repeats)}\n"
-        for drawing, x, y in self.placed:
-            numbers = (x, y, *drawing.pixels, *drawing.size, *drawing.pivot, *drawing.borders)
-            yield f"sprite {drawing.name} {' '.join(f'{number:g}' for number in numbers)}\n"
+        drawing = self._drawing
+        numbers = (self._margin, self._margin, *drawing.pixels, *drawing.size, *drawing.pivot, *drawing.borders)
+        yield f"page {file_name} {self._size[0]} {self._size[1]} {int(bool(drawing.tiles))}\n"
+        yield f"sprite {drawing.name} {' '.join(f'{number:g}' for number in numbers)}\n"
 
 
 def _unfiltered_png(picture):
@@ -101,20 +77,6 @@ def _with_bleed(picture):
     return padded
 
 
-def _lay_out(drawings):
-    pages = []
-    for drawing in sorted(drawings, key=lambda drawing: (-drawing.pixels[1], drawing.name)):
-        width, height = drawing.pixels
-        if max(width, height) > PAGE_SIZE:
-            raise AssetError(f'{drawing.name}: {width}x{height} pixels do not fit a page; add data-scale="1"')
-        if drawing.tiles or width * height >= BACKDROP_PIXELS or max(width, height) > PAGE_SIZE - 2 * BLEED:
-            pages.append(Page(alone=drawing))
-        elif not any(page.add(drawing) for page in pages):
-            pages.append(Page())
-            pages[-1].add(drawing)
-    return pages
-
-
 def pack_inputs(folder):
     """The files whose change calls for packing a folder again."""
     return [*files_under(folder), *sources_outside(folder), Path(__file__)]
@@ -122,7 +84,7 @@ def pack_inputs(folder):
 
 def pack_folder(folder, name):
     """Packs the drawings below a folder as the sprites "NAME/...". Returns {file name: bytes}: NAME.index and its pages."""
-    pages = {f"{name}.{number}.png": page for number, page in enumerate(_lay_out(render_folder(folder, name)))}
+    pages = {f"{name}.{number}.png": Page(drawing) for number, drawing in enumerate(render_folder(folder, name))}
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         files = dict(zip(pages, pool.map(Page.png, pages.values())))
     files[f"{name}.index"] = "".join(line for file, page in pages.items() for line in page.index_lines(file)).encode()

@@ -43,6 +43,7 @@ FrameWatcher watcher;
 
 void Report(const char* name, double value) {
     fmt::print("{} {:.4g}\n", name, value);
+    std::fflush(stdout);
 }
 
 // Draws the first frames of each scene, where the pictures are loaded, and a sample of the others.
@@ -103,7 +104,8 @@ double VolleyFrameMilliseconds(int ammoId) {
     Harness game;
     game.SignIn();
     BattlePilot pilot(game);
-    pilot.Join({.deck = {ammoId}});
+    // The server may refuse such a deck, so it is swapped in once the battle is found.
+    pilot.Join({.adjust = [ammoId](BattleDatas&) { BattlePilot::PackDeck({ammoId}); }});
     pilot.PlayTurn();
     return SlowFrameMilliseconds(game, [&] { return pilot.battle().gameStatus() == GameStatus::Shot; });
 }
@@ -164,7 +166,7 @@ void MeasureFirstFrame() {
 void ShowFirstFrame() {
     Harness game({.account = Account::New});
     game.Launch();
-    CaptureScreen();  // reading the picture back waits until it is really drawn
+    DrawFrame();
     fmt::print("drawn\n");
     std::fflush(stdout);
 }

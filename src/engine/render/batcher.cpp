@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/sheet.h"
+
 namespace {
 
 constexpr int kHighestStencil = 255;
@@ -14,13 +16,19 @@ bool Batcher::Coverage::Overlaps(const Rect& area) const {
 
 void Batcher::Add(const TexturePtr& texture, std::span<const DrawList::Point> points, std::span<const int> triangles,
                   const Rect& bounds) {
-    if (texture != run_.texture) {
+    const Sheet::Place* place = Sheet::PlaceOf(texture);
+    if (const TexturePtr& source = place ? place->sheet->texture() : texture; source != run_.texture) {
         EndRun();
-        run_.texture = texture;
+        run_.texture = source;
+        run_.sheet = place ? place->sheet : nullptr;
     }
     runBounds_ = run_.indices.empty() ? bounds : runBounds_.Union(bounds);
     const auto first = static_cast<std::uint32_t>(list_.points.size());
     list_.points.insert(list_.points.end(), points.begin(), points.end());
+    if (place) {
+        for (auto& point : std::span(list_.points).subspan(first))
+            point.uv = place->uv.min + place->uv.Size() * point.uv;
+    }
     for (const int index : triangles) run_.indices.push_back(first + index);
 }
 

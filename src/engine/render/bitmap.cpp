@@ -24,7 +24,7 @@ struct Png : png_image {
 };
 
 void Premultiply(Pixel& pixel) {
-    if (pixel.a == 255) return;
+    if (pixel.a == 255 || pixel == Pixel{}) return;
     pixel.r = (pixel.r * pixel.a + 127) / 255;
     pixel.g = (pixel.g * pixel.a + 127) / 255;
     pixel.b = (pixel.b * pixel.a + 127) / 255;

@@ -6,6 +6,8 @@
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
+class Sheet;
+
 enum class Shading : std::uint8_t {
     Sprite,
     BeginMask,   // writes `stencil` wherever the picture is solid
@@ -25,6 +27,7 @@ struct DrawList {
     // The triangles of one draw call.
     struct Batch {
         TexturePtr texture;
+        std::shared_ptr<const Sheet> sheet;  // when the texture is a sheet's
         Shading shading = Shading::Sprite;
         int stencil = 0;  // when not 0, a sprite shows only where a mask wrote this
         std::vector<std::uint32_t> indices;

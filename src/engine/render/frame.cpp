@@ -9,6 +9,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/image.h"
 #include "engine/render/painter.h"
+#include "engine/render/sheet.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
 
@@ -17,6 +18,7 @@ namespace {
 // A new scene keeps only the textures that its first frame shows.
 class TextureRelease final : public System {
     void SceneChanged() override {
+        Sheet::StartAfresh();
         if (Window* window = Window::Current()) window->Graphics().ReleaseUnusedSoon();
     }
 } textureRelease;

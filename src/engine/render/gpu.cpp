@@ -4,19 +4,23 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
+#include <future>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/render/shaders.h"
+#include "engine/render/sheet.h"
 
 namespace {
 
-// Decoding a page takes up to a tenth of a second and 16 MB, so a new scene's pages are done a few side by side.
-constexpr std::size_t kPagesAtOnce = 3;
+// A new scene's pictures are decoded side by side, but not so many that the waiting pixels fill the memory.
+constexpr std::size_t kPicturesAtOnce = 8;
+// Software GL takes longer to get a sheet's memory than to fill it, so the next scene gets those of the last.
+constexpr std::size_t kMostSpareSheets = 4;
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -44,20 +48,47 @@ void UseStencil(const DrawList::Batch& batch) {
     glStencilOp(GL_KEEP, GL_KEEP, narrows ? GL_INCR : GL_KEEP);
 }
 
-// A damaged page is reported once and draws nothing.
-Bitmap CheckedPage(std::future<Bitmap> decoding, int width, int height) {
-    std::optional<Bitmap> page;
-    Log::Guard("atlas page", [&] {
-        Bitmap decoded = decoding.get();
-        if (decoded.width != width || decoded.height != height) throw std::runtime_error("not the size in its index");
-        page = std::move(decoded);
-    });
-    return page ? std::move(*page) : Bitmap(width, height);
+Bitmap Halved(const Bitmap& full) {
+    Bitmap half(full.width / 2, full.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Pixel* above = &full.At(2 * x, 2 * y);
+            const Pixel* below = above + full.width;
+            const auto mean = [&](std::uint8_t Pixel::*channel) -> std::uint8_t {
+                return (above[0].*channel + above[1].*channel + below[0].*channel + below[1].*channel + 2) / 4;
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
 }
 
-void UploadRows(const Bitmap& bitmap, int top, int bottom) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &bitmap.At(0, top));
+// The pixels of a picture: at full size, and then at half if it has that level.
+using Levels = std::vector<Bitmap>;
+
+Levels LevelsOf(Bitmap full, const Texture& picture) {
+    if (full.width != picture.Width() || full.height != picture.Height()) {
+        throw std::runtime_error("not the size in its index");
+    }
+    Levels levels;
+    levels.push_back(std::move(full));
+    if (picture.hasHalfSize) levels.push_back(Halved(levels.front()));
+    return levels;
+}
+
+// A damaged picture is reported once and draws nothing.
+Levels Checked(std::future<Levels> decoding, const Texture& picture) {
+    std::optional<Levels> levels;
+    Log::Guard("atlas page", [&] { levels = decoding.get(); });
+    return levels ? std::move(*levels) : LevelsOf(Bitmap(picture.Width(), picture.Height()), picture);
+}
+
+void Upload(const Levels& levels, int x, int y) {
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        const Bitmap& bitmap = levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, bitmap.width, bitmap.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
 }
 
 }  // namespace
@@ -76,12 +107,14 @@ Gpu::Gpu() {
 
 Gpu::~Gpu() {
     for (const auto& [texture, resident] : residents_) Release(resident);
+    for (const Resident& spare : spareSheets_) Release(spare);
     for (const auto& [shading, program] : programs_) glDeleteProgram(program);
     glDeleteBuffers(1, &pointBuffer_);
 }
 
 int Gpu::DrawToWindow(const DrawList& list, Viewport viewport) {
     drawCalls_ = 0;
+    BeginFrame(list);
     PrepareTextures(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Clear({0, 0, 0, 1});
@@ -89,23 +122,24 @@ int Gpu::DrawToWindow(const DrawList& list, Viewport viewport) {
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
     Submit(list, viewport, false);
     glDisable(GL_SCISSOR_TEST);
-    Sweep();
     return drawCalls_;
 }
 
 Bitmap Gpu::DrawToBitmap(std::shared_ptr<const DrawList> list, int width, int height) {
+    BeginFrame(*list);
     Bitmap bitmap(width, height);
     TexturePtr target = Texture::RenderTarget(width, height);
     target->SetDrawing(std::move(list));
     glBindFramebuffer(GL_FRAMEBUFFER, MakeResident(*target).framebuffer);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    target.reset();
-    Sweep();
     return bitmap;
 }
 
+void Gpu::Finish() {
+    glFinish();
+}
+
 void Gpu::ReleaseUnusedSoon() {
-    for (auto& [texture, resident] : residents_) resident.used = false;
     releasesUnused_ = true;
 }
 
@@ -124,7 +158,6 @@ Gpu::Resident& Gpu::MakeResident(Texture& texture) {
         texture.staleBottom_ = texture.height_;
     }
     if (texture.staleTop_ < texture.staleBottom_) Refresh(texture, resident);
-    resident.used = true;
     return resident;
 }
 
@@ -160,24 +193,35 @@ void Gpu::Refresh(Texture& texture, const Resident& resident) {
         Submit(*texture.drawing_, {0, 0, texture.width_, texture.height_}, true);
         return;
     }
+    if (texture.bitmap_.pixels.empty()) return;
     glBindTexture(GL_TEXTURE_2D, resident.name);
-    if (texture.load_) {
-        UploadRows(CheckedPage(std::move(decoding_.extract(&texture).mapped()), texture.width_, texture.height_), top,
-                   bottom);
-    } else {
-        UploadRows(texture.bitmap_, top, bottom);
-    }
-    if (texture.hasHalfSize) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &texture.bitmap_.At(0, top));
 }
 
-void Gpu::Sweep() {
+// The old scene's textures go before the new one's come, so that the two are never in memory together. But a capture of
+// the old scene still needs them.
+void Gpu::BeginFrame(const DrawList& list) {
+    DrawRenderTextures(list);
+    Sweep(list);
+}
+
+void Gpu::Sweep(const DrawList& next) {
     const bool releasesUnused = std::exchange(releasesUnused_, false);
+    const auto isShown = [&](const TexturePtr& texture) {
+        return std::ranges::find(next.batches, texture, &DrawList::Batch::texture) != next.batches.end();
+    };
     std::erase_if(residents_, [&](const auto& entry) {
         const auto& [texture, resident] = entry;
-        const bool goes = texture.expired() || (releasesUnused && !resident.used);
-        if (goes) Release(resident);
+        const bool goes = texture.expired() || (releasesUnused && !isShown(texture.lock()));
+        if (goes) Retire(resident);
         return goes;
     });
+}
+
+void Gpu::Retire(const Resident& resident) {
+    if (resident.piecesLoaded == 0 || spareSheets_.size() == kMostSpareSheets) return Release(resident);
+    spareSheets_.push_back({.name = resident.name, .bytes = resident.bytes});
 }
 
 void Gpu::Release(const Resident& resident) {
@@ -187,23 +231,45 @@ void Gpu::Release(const Resident& resident) {
 }
 
 // Render textures draw through the same buffer and state, so all of them are finished before the list begins.
-void Gpu::PrepareTextures(const DrawList& list) {
+void Gpu::DrawRenderTextures(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches) {
-        if (!residents_.contains(batch.texture)) {
-            for (const DrawList::Batch& ahead : std::span(&batch, list.batches.data() + list.batches.size())) {
-                if (decoding_.size() < kPagesAtOnce) StartDecoding(ahead.texture);
-            }
-            StartDecoding(batch.texture);
-        }
-        MakeResident(*batch.texture);
+        if (batch.texture->drawing_) MakeResident(*batch.texture);
     }
 }
 
-void Gpu::StartDecoding(const TexturePtr& texture) {
-    if (!texture->load_ || residents_.contains(texture) || decoding_.contains(texture.get())) return;
-    std::string png;
-    Log::Guard("atlas page", [&] { png = texture->load_(); });
-    decoding_[texture.get()] = std::async(std::launch::async, [png = std::move(png)] { return Bitmap::Decode(png); });
+void Gpu::PrepareTextures(const DrawList& list) {
+    DrawRenderTextures(list);
+    std::vector<Load> loads;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.sheet && !spareSheets_.empty() && residents_.try_emplace(batch.texture, spareSheets_.back()).second) {
+            spareSheets_.pop_back();
+        }
+        const bool needsLoading = batch.texture->load_ && !residents_.contains(batch.texture);
+        Resident& resident = MakeResident(*batch.texture);
+        if (needsLoading) loads.push_back({batch.texture.get(), resident.name});
+        while (batch.sheet && resident.piecesLoaded < batch.sheet->pieces().size()) {
+            const auto& [picture, x, y] = batch.sheet->pieces()[resident.piecesLoaded++];
+            loads.push_back({picture.get(), resident.name, x, y});
+        }
+    }
+    LoadPictures(loads);
+}
+
+void Gpu::LoadPictures(const std::vector<Load>& loads) {
+    std::deque<std::future<Levels>> decoding;
+    auto ahead = loads.begin();
+    for (const Load& load : loads) {
+        for (; ahead != loads.end() && decoding.size() < kPicturesAtOnce; ++ahead) {
+            std::string png;
+            Log::Guard("atlas page", [&] { png = ahead->picture->load_(); });
+            decoding.push_back(std::async(std::launch::async, [png = std::move(png), picture = ahead->picture] {
+                return LevelsOf(Bitmap::Decode(png), *picture);
+            }));
+        }
+        glBindTexture(GL_TEXTURE_2D, load.target);
+        Upload(Checked(std::move(decoding.front()), *load.picture), load.x, load.y);
+        decoding.pop_front();
+    }
 }
 
 void Gpu::Submit(const DrawList& list, Viewport viewport, bool topRowFirst) {

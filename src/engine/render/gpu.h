@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 
@@ -24,7 +23,10 @@ public:
     int DrawToWindow(const DrawList& list, Viewport viewport);
     Bitmap DrawToBitmap(std::shared_ptr<const DrawList> list, int width, int height);
 
-    // After the next frame, lets go of every texture which that frame did not show.
+    // Waits until all that was asked for is drawn.
+    static void Finish();
+
+    // Before the next frame, lets go of every texture which that frame does not show.
     void ReleaseUnusedSoon();
     std::size_t TextureBytes() const;
 
@@ -35,22 +37,32 @@ private:
         unsigned framebuffer = 0;
         unsigned stencil = 0;
         std::size_t bytes = 0;
-        bool used = false;
+        std::size_t piecesLoaded = 0;  // of a sheet
+    };
+
+    // A picture that has yet to be decoded, and where its pixels go.
+    struct Load {
+        const Texture* picture;
+        unsigned target;
+        int x = 0, y = 0;
     };
 
     Resident& MakeResident(Texture& texture);
     Resident Allocate(const Texture& texture);
     void Refresh(Texture& texture, const Resident& resident);
-    void Sweep();
+    void BeginFrame(const DrawList& list);
+    void Sweep(const DrawList& next);
+    void Retire(const Resident& resident);
     static void Release(const Resident& resident);
 
+    void DrawRenderTextures(const DrawList& list);
     void PrepareTextures(const DrawList& list);
-    void StartDecoding(const TexturePtr& texture);
+    static void LoadPictures(const std::vector<Load>& loads);
     void Submit(const DrawList& list, Viewport viewport, bool topRowFirst);
     unsigned Program(Shading shading);
 
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents_;
-    std::map<const Texture*, std::future<Bitmap>> decoding_;
+    std::vector<Resident> spareSheets_;
     std::map<Shading, unsigned> programs_;
     unsigned pointBuffer_ = 0;
     int drawCalls_ = 0;

@@ -35,7 +35,7 @@ std::shared_ptr<const SpriteFrame> ReadFrame(std::istream& index, const TextureP
     index >> frame->name >> x >> y >> width >> height >> frame->size.x >> frame->size.y;
     index >> frame->pivot.x >> frame->pivot.y >> borders.left >> borders.bottom >> borders.right >> borders.top;
     if (!index || !page || frame->size.x <= 0 || frame->size.y <= 0) return nullptr;
-    page->hasHalfSize = width < page->Width();  // not the backdrops, which have their pages to themselves
+    page->hasHalfSize = width < page->Width();  // only a page with a margin can share a sheet
     frame->texture = page;
     frame->uv = page->UvOf(x, y, width, height);
     return frame;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -65,7 +66,7 @@ void AskForGlEs3() {
 
 }  // namespace
 
-Window::Window(const std::string& title, Mode mode) {
+Window::Window(const std::string& title, Mode mode) : offscreen_(mode == Mode::Offscreen) {
     if (current) throw std::logic_error("A window is already open");
     if (mode == Mode::OnScreen && !HasDisplay()) throw std::runtime_error(kNoDisplay);
     if (mode == Mode::Offscreen) {
@@ -73,6 +74,8 @@ Window::Window(const std::string& title, Mode mode) {
         // Nobody reads an offscreen run's events, so SDL must not turn Ctrl+C into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Each thread that draws or decodes would get a heap of its own, and keep what it had freed.
+    mallopt(M_ARENA_MAX, 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
     try {
         Open(title, mode);
@@ -144,5 +147,6 @@ int Window::Present(const DrawList& list) {
     pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
     const int drawCalls = gpu_->DrawToWindow(list, viewport);
     SDL_GL_SwapWindow(window_);
+    if (offscreen_) Gpu::Finish();  // no display holds the frames back, and they would pile up
     return drawCalls;
 }

@@ -43,6 +43,7 @@ private:
     void Close();
     Viewport CanvasInWindow() const;
 
+    bool offscreen_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     float pixelsPerUnit_ = 1;  // of the canvas, in the last frame shown
