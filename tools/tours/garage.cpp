@@ -29,7 +29,7 @@ void Upgrade(Tourist& game) {
     EnterGarage(game);
     game.Wait(1.5f);
     game.Tap("tankCard1");
-    game.Shot("workshop", 1.6f);
+    game.Shot("garage", 1.6f);
     for (const std::string button : {"btnTankInfo", "btnDriverInfo"}) {
         game.Tap(button);
         game.Shot(button == "btnTankInfo" ? "story" : "driver");
