@@ -8,6 +8,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kLetterLength = 2000;
+constexpr int kLettersKept = 20;  // of each sender
 
 Json ContentJson(const InboxEntry& entry) {
     switch (entry.kind) {
@@ -52,6 +53,10 @@ void KeepLetter(const Request& request) {
     const std::string text = TypedText(request.payload["msg"], kLetterLength);
     request.world.db.Run("INSERT INTO letters (sender, sent, text) VALUES (?, ?, ?)",
                          {request.player.displayId, request.world.Now(), text});
+    request.world.db.Run(
+        "DELETE FROM letters WHERE rowid IN "
+        "(SELECT rowid FROM letters WHERE sender = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+        {request.player.displayId, kLettersKept});
 }
 
 }  // namespace

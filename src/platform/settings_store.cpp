@@ -34,6 +34,17 @@ std::string ColumnText(const Statement& statement, int column) {
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), column))) : "";
 }
 
+// A plain error from statements that never change says that the table is not the one that was made.
+bool MeansDamage(int result) {
+    return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+}
+
+// Damage to the index or to the free space would otherwise show only when a write fails, and then at every start.
+bool IsSound(sqlite3* database) {
+    const Statement check = Prepare(database, "PRAGMA integrity_check(1)");
+    return sqlite3_step(check.get()) == SQLITE_ROW && ColumnText(check, 0) == "ok";
+}
+
 // SQLite gives its journal the permissions of the database file, so the file must be private from its first moment.
 void CreatePrivately(const std::filesystem::path& file) {
     if (const int handle = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, kOwnerOnly); handle >= 0)
@@ -49,12 +60,15 @@ void SettingsStore::CloseDatabase::operator()(sqlite3* database) const {
 
 SettingsStore::SettingsStore(const std::filesystem::path& file) {
     int result = Load(file);
-    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
+    decltype(values_) salvaged;
+    if (MeansDamage(result)) {
         database_.reset();
+        salvaged.swap(values_);
         std::filesystem::rename(file, file.string() + ".damaged");
         result = Load(file);
     }
     if (result != SQLITE_DONE) throw std::runtime_error("cannot open " + file.string() + ": " + sqlite3_errstr(result));
+    for (auto& [key, value] : salvaged) Store(key, std::move(value));
 }
 
 int SettingsStore::Load(const std::filesystem::path& file) {
@@ -69,11 +83,12 @@ int SettingsStore::Load(const std::filesystem::path& file) {
 
     values_.clear();
     const Statement rows = Prepare(database, "SELECT key, value FROM setting");
+    if (!rows) return sqlite3_errcode(database);
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const bool isNumber = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
         values_[ColumnText(rows, 0)] = isNumber ? Value(sqlite3_column_int(rows.get(), 1)) : Value(ColumnText(rows, 1));
     }
-    return result;
+    return result == SQLITE_DONE && !IsSound(database) ? SQLITE_CORRUPT : result;
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {

@@ -73,14 +73,18 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     ~ChildProcess() {
-        if (id_ > 0) {
-            kill(id_, SIGKILL);
-            Succeeds();
-        }
+        Kill();
         close(line_.Socket());
     }
 
     const ProcessLine& line() const { return line_; }
+
+    // What it wrote before can still be read.
+    void Kill() {
+        if (id_ <= 0) return;
+        kill(id_, SIGKILL);
+        Succeeds();
+    }
 
     // Waits for its end. Ask only once.
     bool Succeeds() {

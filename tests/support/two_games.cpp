@@ -28,6 +28,12 @@ int ExitCode() {
 
 }  // namespace
 
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) : ChildProcess(ServerCommand(dataFolder)) {
+    const auto greeting = line().ReadLine();  // "listening on HOST:PORT"
+    if (!greeting) throw std::runtime_error("craterline-server did not start");
+    address = greeting->substr(greeting->rfind(' ') + 1);
+}
+
 OnlineGame::OnlineGame(const std::string& serverAddress, const std::string& playerId, bool isFirst, ProcessLine other)
     : Harness({.game = {.server = serverAddress}, .seed = isFirst ? 1u : 2u}), isFirst(isFirst), other_(other) {
     platform::SettingsStore& stored = platform::Device().settings;
@@ -52,11 +58,7 @@ void OnlineGame::Vanish() {
 }
 
 TwoGames::TwoGames(const Accounts& makeAccounts)
-    : playerIds_(StoreAccounts(makeAccounts, serverData_.Path())), server_(ServerCommand(serverData_.Path())) {
-    const auto greeting = server_.line().ReadLine();  // "listening on HOST:PORT"
-    if (!greeting) throw std::runtime_error("craterline-server did not start");
-    address_ = greeting->substr(greeting->rfind(' ') + 1);
-}
+    : playerIds_(StoreAccounts(makeAccounts, serverData_.Path())), server_(serverData_.Path()) {}
 
 void TwoGames::Play(const Role& first, const Role& second) {
     ChildProcess secondGame([&](ProcessLine firstGame) {
@@ -70,7 +72,7 @@ void TwoGames::Play(const Role& first, const Role& second) {
 void TwoGames::Run(const Role& role, bool isFirst, ProcessLine other) const {
     SCOPED_TRACE(isFirst ? "the first game" : "the second game");
     try {
-        OnlineGame game(address_, playerIds_[isFirst ? 0 : 1], isFirst, other);
+        OnlineGame game(server_.address, playerIds_[isFirst ? 0 : 1], isFirst, other);
         game.SignIn();
         role(game);
     } catch (const std::exception& error) {

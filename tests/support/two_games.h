@@ -7,6 +7,14 @@
 #include "tests/support/child_process.h"
 #include "tools/harness/harness.h"
 
+// `craterline-server` on a free port of the loopback interface.
+class ServerProcess final : public ChildProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& dataFolder);
+
+    std::string address;  // HOST:PORT
+};
+
 // One of two games that play together, in real time and over a real socket.
 class OnlineGame final : public Harness {
 public:
@@ -43,6 +51,5 @@ private:
 
     TempFolder serverData_;
     std::array<std::string, 2> playerIds_;
-    ChildProcess server_;
-    std::string address_;
+    ServerProcess server_;
 };

@@ -1,4 +1,5 @@
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/hud/chat_widgets.h"
 #include "battle/flow/hud/player_panel.h"
 #include "core/protocol/client.h"
 #include "core/state/shared_info.h"
@@ -18,7 +19,7 @@ bool Speak(const std::string& playerId, int msgId) {
     if (!speaker) return false;
     const bool isOwn = playerId == SharedInfo::playerInfo.PlayerID;
     const int voice = (isOwn ? 1 : 2) + (SharedInfo::cache.AvatarIsFemale(speaker->Avatar) ? 2 : 0);
-    OverlapVoice(fmt::format("V{}D{}", voice, msgId + 1LL));
+    OverlapVoice(fmt::format("V{}D{}", voice, msgId + 1));
     return true;
 }
 
@@ -30,7 +31,8 @@ void InputManager::Chat_Click(int msgId) {
 }
 
 void InputManager::getSendBattleMSG(const std::string& plyId, int msgId) {
-    if (plyId != SharedInfo::playerInfo.PlayerID) Say(plyId, msgId);
+    const bool isPhrase = msgId >= 0 && msgId < kChatPhraseCount;  // the server passes on whatever the opponent sends
+    if (isPhrase && plyId != SharedInfo::playerInfo.PlayerID) Say(plyId, msgId);
 }
 
 void InputManager::Say(const std::string& playerId, int msgId) {

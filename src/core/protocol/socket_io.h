@@ -25,6 +25,7 @@ public:
     void Emit(std::string_view event, const Json& payload = {});
     // An event has one handler. Whatever it throws is logged and ends only that event.
     void On(std::string_view event, Handler handler);
+    const auto& handlers() const { return handlers_; }
 
 private:
     void FrameStep() override;

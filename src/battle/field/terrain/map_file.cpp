@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/lists.h"
@@ -78,6 +79,7 @@ MapFile MapFile::Parse(std::string_view text) {
     map.line.emplace_back();
     for (int i = 0; i < pointCount; ++i) ReadPoint(map, Required(lines, next++), baseY);
     map.line.push_back({map.line.back().x, 0});
+    if (!std::ranges::is_sorted(map.line, {}, &Vec2::x)) throw std::runtime_error("the ground runs backwards");
 
     const int objectCount = Int(Split(Required(lines, next++), ':'), 1);
     for (int i = 0; i < objectCount; ++i) map.objects.push_back(ReadPlacement(lines, next++));
