@@ -154,9 +154,11 @@ const std::vector<Json::Member>& Json::Members() const {
     return std::get<std::vector<Member>>(value_);
 }
 
+// Two such numbers can be added or subtracted without overflow, whatever a peer sends. Larger ones need `Int64`.
 int Json::Int() const {
+    constexpr int kMaxInt = 1'000'000'000;
     const std::int64_t number = Int64();
-    if (!std::in_range<int>(number)) Refuse("a 32-bit number");
+    if (number < -kMaxInt || number > kMaxInt) Refuse("a number of at most a billion");
     return static_cast<int>(number);
 }
 

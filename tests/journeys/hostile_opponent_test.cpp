@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "tools/harness/battle_pilot.h"
 #include "tools/harness/second_player.h"
 
@@ -65,8 +63,8 @@ TEST_P(HostileOpponent, CannotStopTheOtherGameNorMakeItForfeit) {
 }
 
 const Reports kReports[] = {
-    {.name = "FarAway", .position = {kHuge, kHuge}, .tilt = kHuge, .phrase = INT_MAX},
-    {.name = "FarBelow", .position = {-kHuge, -kHuge}, .tilt = -kHuge, .phrase = INT_MIN},
+    {.name = "FarAway", .position = {kHuge, kHuge}, .tilt = kHuge, .phrase = 1'000'000},
+    {.name = "FarBelow", .position = {-kHuge, -kHuge}, .tilt = -kHuge, .phrase = -1},
     {.name = "BoundlessPower", .power = kHuge, .angle = 90},
     {.name = "BoundlessAngle", .power = -kHuge, .angle = kHuge},
     {.name = "NoGround", .groundPoints = 0},

@@ -50,7 +50,11 @@ Json Intercept(Walker& game, const Ambush& ambush) {
 
 // What even the most lenient parser refuses, which shows that it ran.
 Json Gutted(const Json& sound) {
-    return sound.IsObject() && sound.Size() > 0 ? Json{{sound.Members()[0].key, "x"}} : Json();
+    Json gutted;
+    if (!sound.IsObject()) return gutted;
+    for (const auto& [key, value] : sound.Members()) gutted.Set(key, "x");
+    if (sound.Size() > 1) gutted.Erase(sound.Members().back().key);
+    return gutted;
 }
 
 auto Wallet() {

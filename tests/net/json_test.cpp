@@ -26,7 +26,7 @@ TEST(Json, StrictReadersWantBareNumbersAndLooseOnesTakeQuotes) {
                           {"1.5", {}, {}},        {R"("1.5")", {}, {}},
                           {R"("12x")", {}, {}},   {R"("")", {}, {}},
                           {"true", {}, {}},       {"null", {}, {}},
-                          {"2147483648", {}, {}}, {"1e300", {}, {}},
+                          {"1000000001", {}, {}}, {"1e300", {}, {}},
                           {R"("nan")", {}, {}},   {"18446744073709551615", {}, {}}};
     for (const auto& [text, strict, loose] : cases) {
         const auto read = [json = Json::Parse(text)](auto reader) -> std::optional<int> {

@@ -94,7 +94,7 @@ TEST_F(Catalogue, TheTablesTravelInTheFormsThatTheClientReads) {
 TEST_F(Catalogue, TheMinorVersionChangesWithWhatClientsKeep) {
     const auto minorAfterRestart = [&] {
         Restart();
-        return Beginner().Ask("GetVersion", {}, "getVersionComplete")["Version"]["Minor"].Int();
+        return Beginner().Ask("GetVersion", {}, "getVersionComplete")["Version"]["Minor"].Int64();
     };
     const int shipped = minorAfterRestart();
     std::filesystem::copy(options.assetsFolder / "tables", scratch / "tables");

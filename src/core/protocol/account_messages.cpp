@@ -81,7 +81,8 @@ void AccountMessages::RegisterAccountEvents() {
     On("setGmailComplete", setGmailComplete, [](const Json& json) { return json["Gmail"].Text(); });
     On("getPong", getPong, [](const Json& json) { return json["i"].Int(); });
     On("getVersionComplete", getVersionComplete, [](const Json& json) {
-        return std::tuple(json["Version"]["Major"].LooseInt(), json["Version"]["Minor"].LooseInt());
+        const Json& version = json["Version"];
+        return std::tuple(version["Major"].LooseInt(), WholeNumber<int>(version["Minor"].LooseInt64()));
     });
     On("nextTutorialStepComplete", nextTutorialStepComplete, [](const Json& json) { return json.IntOr("NewStep", 0); });
     On("WaitForServerUpdate", WaitForServerUpdate);
