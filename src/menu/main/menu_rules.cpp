@@ -72,6 +72,6 @@ float StorageFill(const Building& building, int amount) {
 std::optional<int> SecondsUntilFullReminder(const Building& building) {
     constexpr float kHour = 3600;
     if (building.CollectRate() == 0) return std::nullopt;
-    const auto room = static_cast<float>(building.CollectorCapacity() - building.CollectorValue);
+    const auto room = static_cast<float>(std::int64_t{building.CollectorCapacity()} - building.CollectorValue);
     return ToInt(room / static_cast<float>(building.CollectRate()) * kHour + 2 * kHour);
 }
