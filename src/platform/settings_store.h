@@ -17,7 +17,7 @@ namespace platform {
 // throws std::runtime_error.
 class SettingsStore {
 public:
-    // A damaged file is set aside as "<file>.damaged" and the store starts empty.
+    // A damaged file is set aside as "<file>.damaged", and the store starts with what could be read of it.
     explicit SettingsStore(const std::filesystem::path& file);
 
     bool HasKey(std::string_view key) const;

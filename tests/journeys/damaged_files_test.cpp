@@ -83,7 +83,7 @@ TEST_F(DamagedFiles, DownloadsAreMendedWithoutAComplaint) {
         game.Quit();
         for (const auto& entry : fs::recursive_directory_iterator(game.DataFolder())) {
             const std::string name = entry.path().filename();
- const bool isDatabase = name.starts_with("settings") || name.starts_with("server");
+            const bool isDatabase = name.starts_with("settings") || name.starts_with("server");
             if (entry.is_regular_file() && !isDatabase) WriteFile(entry, Damaged(ReadFile(entry).value()));
         }
         game.SignIn();
@@ -96,8 +96,9 @@ TEST_F(DamagedFiles, StoredTablesAndNotesNeverKeepThePlayerOut) {
     game.SignIn();
     platform::SettingsStore& stored = platform::Device().settings;
     const ExpectedErrors errors;
-    const std::vector<std::string> keys{CacheAmmo, CacheTank, CacheGameConfigs, CacheLevels, CacheArena, CacheChests,
-                                        CacheMainQuests, CacheAvatars, CacheSkins, LastMessageSeenDate};
+    const std::vector<std::string> keys{CacheAmmo,  CacheTank,          CacheGameConfigs, CacheLevels,
+                                        CacheArena, CacheChests,        CacheMainQuests,  CacheAvatars,
+                                        CacheSkins, LastMessageSeenDate};
     for (int round = 0; round < Rounds(20, 3); ++round) {
         game.Quit();
         const std::string& key = keys[round % keys.size()];

@@ -40,8 +40,9 @@ protected:
         other.Send("TimeUpMove", {{"x", reports.position.x}, {"y", reports.position.y}, {"r", reports.tilt}});
         ASSERT_TRUE(pilot.Until(GameStatus::Target));
         other.Send("SendTankTargetToServer", {{"angle", reports.angle}});
-        other.Send("TargetDone",
-                   {{"power", reports.power}, {"angle", reports.angle}, {"fired", true}, {"bulletId", other.Deck()[0]}});
+        other.Send(
+            "TargetDone",
+            {{"power", reports.power}, {"angle", reports.angle}, {"fired", true}, {"bulletId", other.Deck()[0]}});
         pilot.Shoot();
         const int reported = game.wire().CountSent("HealthDone");
         ASSERT_TRUE(game.WaitFor([&] { return game.wire().CountSent("HealthDone") > reported; }, 40));

@@ -42,7 +42,7 @@ protected:
         const server::Player before = std::exchange(stored_, game.Player());
         EXPECT_EQ(stored_.name, before.name);
         EXPECT_GE(stored_.metal - before.metal, std::exchange(answeredMetal_, 0));
-        EXPECT_EQ(stored_.gems < before.gems, stored_.metal > before.metal) << "half a purchase";
+        EXPECT_EQ(stored_.gems<before.gems, stored_.metal> before.metal) << "half a purchase";
     }
 
     void ExpectToPlayOn() {
@@ -67,7 +67,8 @@ int BuyForEver(const HarnessOptions& options, ProcessLine parent) {
     platform::Device().settings.DeleteKey(PlayerPrefKeys::VersionMinor);
     game.Launch();
     while (!testing::Test::HasFailure()) {
-        if (SignalRConnectionController::instance && client().IsConnected()) client().socket->Emit("OrderChest", kOrder);
+        if (SignalRConnectionController::instance && client().IsConnected())
+            client().socket->Emit("OrderChest", kOrder);
         game.Step();
         for (const auto& [name, payload] : std::exchange(game.wire().received, {})) {
             if (name == "orderChestComplete") parent.WriteLine(payload.Dump());

@@ -93,9 +93,8 @@ std::vector<Walk> SignInWalks() {
     const Step launch(&Walker::Launch);
     const Json ban{{"MessageId", 1}, {"RemainingTIme", 600}};
     const Step bindAddress([](Walker&) { GooglePlayManager::instance->SignIn(); });
-    const Step learn([](Walker& game) {
-        Recruit(game).PlayUntil([&] { return game.wire().CountSent("NextTutorialStep") > 0; });
-    });
+    const Step learn(
+        [](Walker& game) { Recruit(game).PlayUntil([&] { return game.wire().CountSent("NextTutorialStep") > 0; }); });
     const Step signUp([](Walker&) { AskToSignUp(1, {}); });
     return {
         {"SignIn",
@@ -108,9 +107,7 @@ std::vector<Walk> SignInWalks() {
          {Step([](Walker& game) { game.server().Settings().maintenance = true; }), launch, InScene(SceneName::SignIn)},
          {Unchecked("WaitForServerUpdate"), {"Banned", ban}}},
         {"NewDevice", {launch}, {"checkGmailComplete"}, {.account = Account::New, .accountEmail = kAddress}},
-        {"SignUp",
-         ToMenu() + Steps{signUp, "inputFieldName", Type("Sara"), "DialogSignUp/btnOK"},
-         {"signUpComplete"}},
+        {"SignUp", ToMenu() + Steps{signUp, "inputFieldName", Type("Sara"), "DialogSignUp/btnOK"}, {"signUpComplete"}},
         {"Tutorial", {launch, learn}, {"nextTutorialStepComplete"}, {.account = Account::New}},
         {"Address", ToMenu() + Steps{bindAddress}, {"setGmailComplete"}, {.accountEmail = kAddress}},
     };
@@ -135,10 +132,10 @@ std::vector<Walk> MenuWalks() {
           "getPong", "requestMetalCollectComplete", "getInstagramGiftComplete"}},
         {"Idle",
          ToMenu(),
-         {Unchecked("login", nothing), Unchecked("clearData", nothing), Unchecked("QuestAchive", nothing), Unchecked("requestPlayerAvatarComplete", nothing),
-          Unchecked("requestOilColectComplete", nothing), Unchecked("requestChestPreviewComplete", nothing),
-          Unchecked("requestSpecialChestPreviewComplete", nothing), Unchecked("changeChestTypeComplete", nothing),
-          Unchecked("AssignBattleChestComplete", nothing)}},
+         {Unchecked("login", nothing), Unchecked("clearData", nothing), Unchecked("QuestAchive", nothing),
+          Unchecked("requestPlayerAvatarComplete", nothing), Unchecked("requestOilColectComplete", nothing),
+          Unchecked("requestChestPreviewComplete", nothing), Unchecked("requestSpecialChestPreviewComplete", nothing),
+          Unchecked("changeChestTypeComplete", nothing), Unchecked("AssignBattleChestComplete", nothing)}},
         {"Chest", ToMenu(winAndWait) + Steps{"btnChestSlot1", "btnStart"}, {"orderBattleChestComplete"}},
         {"ChestOpening", ToMenu(unlockChest) + Steps{"btnChestSlot1"}, {"orderBattleChestComplete"}},
         {"Garage",
@@ -197,11 +194,12 @@ std::vector<Walk> RewardWalks() {
 }
 
 std::vector<Walk> SocialWalks() {
-    const Steps toOwnClan = ToMenu() + Steps{"btnClan", "tabCreate", "inputClanName", Type("Owls"), "type/btnRight",
-                                             "btnCreate", Pause(2)};
+    const Steps toOwnClan =
+        ToMenu() + Steps{"btnClan", "tabCreate", "inputClanName", Type("Owls"), "type/btnRight", "btnCreate", Pause(2)};
     const Steps toMate = toOwnClan + Steps{Step(JoinOwnClan), "btnAccept", Pause(1)};
     return {
-        {"Profile", ToMenu() + Steps{"btnProfile", "avatar2", "btnAccept"},
+        {"Profile",
+         ToMenu() + Steps{"btnProfile", "avatar2", "btnAccept"},
          {"requestProfileComplete", "BuyAvatarComplete"}},
         {"Leaders",
          ToMenu() + Steps{"btnLeaderboard", "leader#1", "btnShowProfile"},
@@ -221,8 +219,8 @@ std::vector<Walk> SocialWalks() {
          toOwnClan + Steps{"btnClanDetails", "DialogClanDetails/btnSettings", "btnSave"},
          {"updateClanComplete"}},
         {"Challenge",
-         toOwnClan + Steps{"btnFriendlyBattle", "btnOK", "DeckPage/btnClose", "btnFriendlyBattle",
-                           "btnCancelFriendlyBattle"},
+         toOwnClan +
+             Steps{"btnFriendlyBattle", "btnOK", "DeckPage/btnClose", "btnFriendlyBattle", "btnCancelFriendlyBattle"},
          {"clanBattleComplete", "leftClanBattleComplete"}},
     };
 }
@@ -234,20 +232,18 @@ std::vector<Walk> BattleWalks() {
     const auto shoot = [](Walker& game) { BattlePilot(game).Shoot(); };
     const Step otherSearches([](Walker& game) { game.other.Send("JoinBattle", {{"Deck", game.other.Deck()}}); });
     const Steps onlineMove = ToMenu(waitForHumans) + search +
-                             Steps{otherSearches,
-                                   OtherEchoes("ReadyForBattle"),
+                             Steps{otherSearches, OtherEchoes("ReadyForBattle"),
                                    InPhase(GameStatus::Move, OtherSends("SendBattleMSG", {{"msgId", 1}}).act),
                                    OtherSends("SendTankPositionToServer", {{"x", 1000}})};
     const Steps onlineTurn =
-        onlineMove + Steps{OtherSends("TimeUpMove", {{"x", 1000}, {"y", 400}, {"r", 0}}),
-                           InPhase(GameStatus::Target, OtherSends("SendTankTargetToServer", {{"angle", 120}}).act),
-                           Step([](Walker& game) {
-                               game.other.Send("TargetDone", {{"power", 60},
-                                                              {"angle", 120},
-                                                              {"fired", true},
-                                                              {"bulletId", game.other.Deck()[0]}});
-                           }),
-                           Step(shoot), InPhase(GameStatus::Shot, Pause(0.5f).act)};
+        onlineMove +
+        Steps{OtherSends("TimeUpMove", {{"x", 1000}, {"y", 400}, {"r", 0}}),
+              InPhase(GameStatus::Target, OtherSends("SendTankTargetToServer", {{"angle", 120}}).act),
+              Step([](Walker& game) {
+                  game.other.Send("TargetDone",
+                                  {{"power", 60}, {"angle", 120}, {"fired", true}, {"bulletId", game.other.Deck()[0]}});
+              }),
+              Step(shoot), InPhase(GameStatus::Shot, Pause(0.5f).act)};
     return {
         {"Search",
          ToMenu(waitForHumans) + search,

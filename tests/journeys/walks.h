@@ -29,7 +29,7 @@ struct Walk {
 
         std::string name;
         std::optional<Json> sample;  // for one that the server does not send by itself: it comes at the walk's end
-        bool isChecked;                 // false when it carries nothing, no screen listens, or its parser takes anything
+        bool isChecked;              // false when it carries nothing, no screen listens, or its parser takes anything
     };
 
     std::string name;

@@ -63,12 +63,29 @@ private:
         Try("CheckGmail", {{"GMail", "a@b.c"}});
         Try("SetGmail", {{"GMail", "m@b.c"}});
         Try("SendPing", {{"i", 1}});
-        for (const char* event :
-             {"GetPlayerDetails", "GetVersion", "RequestAvailableAmmoBuy", "RequestAvailableTankBuy", "GetEncLevels",
-              "GetGameConfig", "RequestSkins", "RequestAvailableAvatarBuy", "RequestReferralGifts", "GetTutorialSteps",
-              "GetBundles", "GetDownloadableAssets", "RequestPlayerTank", "RequestPlayerAmmo", "RequestProfile",
-              "RequestPlayerAvatar", "GetLeaderBoard", "GetClanLeaderBoard", "GetPlayerPass", "GetQuests",
-              "GetPlayerQuest", "GetReferralFriends", "GetShop"}) {
+        for (const char* event : {"GetPlayerDetails",
+                                  "GetVersion",
+                                  "RequestAvailableAmmoBuy",
+                                  "RequestAvailableTankBuy",
+                                  "GetEncLevels",
+                                  "GetGameConfig",
+                                  "RequestSkins",
+                                  "RequestAvailableAvatarBuy",
+                                  "RequestReferralGifts",
+                                  "GetTutorialSteps",
+                                  "GetBundles",
+                                  "GetDownloadableAssets",
+                                  "RequestPlayerTank",
+                                  "RequestPlayerAmmo",
+                                  "RequestProfile",
+                                  "RequestPlayerAvatar",
+                                  "GetLeaderBoard",
+                                  "GetClanLeaderBoard",
+                                  "GetPlayerPass",
+                                  "GetQuests",
+                                  "GetPlayerQuest",
+                                  "GetReferralFriends",
+                                  "GetShop"}) {
             Try(event);
         }
     }

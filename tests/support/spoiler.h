@@ -47,7 +47,8 @@ private:
         std::vector<std::optional<Json>> all{std::nullopt, Json(), Json("x"), Json(7), Json::Array(), Json::Object()};
         if (value.IsNumber()) {
             for (const int number : kWholeExtremes) all.emplace_back(number);
-            all.insert(all.end(), {Json(INT_MAX), Json(INT_MIN), Json(INT64_MAX), Json(INT64_MIN), Json(0.5), Json(3e38), Json(-3e38), Json(1e300)});
+            all.insert(all.end(), {Json(INT_MAX), Json(INT_MIN), Json(INT64_MAX), Json(INT64_MIN), Json(0.5),
+                                   Json(3e38), Json(-3e38), Json(1e300)});
         } else if (value.IsString()) {
             all.insert(all.end(), {Json(""), Json("-2147483648"), Json("2147483647:2147483647:2147483647"),
                                    Json("9999-12-31T23:59:59.999Z"), Json("<b>{0}%s'\"\n../\u202E😀"),
