@@ -41,7 +41,7 @@ Shelf NewSkins(const World& world, const Player& player) {
 // The week's first skin has the discount.
 Shelf WeeklySkins(const World& world, const Player& player) {
     const auto& skins = world.tables.skins;
-    const auto first = static_cast<std::size_t>(DayOf(world.Now()) / kWeeklyDays * kWeeklySkins);
+    const auto first = static_cast<std::size_t>(DayOf(world.Now()) / kWeeklyDays) * kWeeklySkins;
     Shelf shelf{{}, kWeeklyDays};
     for (std::size_t i = 0; i < skins.size() && shelf.offers.size() < kWeeklySkins; ++i) {
         const Skin& skin = skins[(first + i) % skins.size()];

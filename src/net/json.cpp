@@ -237,10 +237,6 @@ float Json::FloatOr(std::string_view key, float fallback) const {
     return ReadOr(Find(key), &Json::Float, fallback);
 }
 
-double Json::DoubleOr(std::string_view key, double fallback) const {
-    return ReadOr(Find(key), &Json::Double, fallback);
-}
-
 bool Json::BoolOr(std::string_view key, bool fallback) const {
     return ReadOr(Find(key), &Json::Bool, fallback);
 }

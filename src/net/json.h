@@ -38,13 +38,7 @@ public:
     Json(double number);
 
     template <typename T>
-    requires std::integral<T> || std::is_enum_v<T> Json(T value) : Json() {
-        if constexpr (std::same_as<T, bool>) {
-            value_ = value;
-        } else {
-            value_ = static_cast<std::int64_t>(value);
-        }
-    }
+    requires std::integral<T> || std::is_enum_v<T> Json(T value);
 
     template <std::convertible_to<Json> T>
     Json(const std::vector<T>& items) : Json(Array(items, [](const T& item) { return Json(item); })) {}
@@ -120,7 +114,6 @@ public:
     int IntOr(std::string_view key, int fallback) const;
     std::int64_t Int64Or(std::string_view key, std::int64_t fallback) const;
     float FloatOr(std::string_view key, float fallback) const;
-    double DoubleOr(std::string_view key, double fallback) const;
     bool BoolOr(std::string_view key, bool fallback) const;
     int LooseIntOr(std::string_view key, int fallback) const;
     float LooseFloatOr(std::string_view key, float fallback) const;
@@ -146,5 +139,14 @@ struct Json::Member {
 
     bool operator==(const Member&) const = default;
 };
+
+template <typename T>
+requires std::integral<T> || std::is_enum_v<T> Json::Json(T value) : Json() {
+    if constexpr (std::same_as<T, bool>) {
+        value_ = value;
+    } else {
+        value_ = static_cast<std::int64_t>(value);
+    }
+}
 
 std::ostream& operator<<(std::ostream& out, const Json& json);

@@ -39,9 +39,8 @@ void Share::Send(SharedItem item) {
     sent_.push_back(std::move(item));
 }
 
-void Share::CopyToClipboard(std::string text) {
+void Share::CopyToClipboard(const std::string& text) {
     if (HasDesktopWindow()) SDL_SetClipboardText(text.c_str());
-    lastCopied_ = std::move(text);
 }
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Links and the clipboard reach the real desktop only while the game shows a window there; they are always recorded.
+// Links and the clipboard reach the real desktop only while the game shows a window there. Links and shared items are
+// always recorded.
 bool HasDesktopWindow();
 
 struct StorePages {
@@ -43,14 +44,12 @@ class Share {
 public:
     // Copies the item's text.
     void Send(SharedItem item);
-    void CopyToClipboard(std::string text);
+    void CopyToClipboard(const std::string& text);
 
     const std::vector<SharedItem>& Sent() const { return sent_; }
-    const std::string& LastCopied() const { return lastCopied_; }
 
 private:
     std::vector<SharedItem> sent_;
-    std::string lastCopied_;
 };
 
 // The vibrator and the accelerometer. A desktop has neither: it lies still, and only adds up what was asked of it.

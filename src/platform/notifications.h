@@ -39,7 +39,6 @@ public:
     // Also cancels what an earlier run left.
     void CancelAll();
 
-    const std::vector<NotificationChannel>& Channels() const { return channels_; }
     const std::vector<Notification>& Scheduled() const { return scheduled_; }
 
 private:

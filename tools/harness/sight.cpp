@@ -80,7 +80,6 @@ std::vector<Object*> FindVisible(std::string_view path) {
 }
 
 std::optional<Vec2> TapPoint(const Object& object) {
-    if (!Pointer::IsEnabled()) return std::nullopt;
     const auto items = VisibleItems();
     for (const bool takesTaps : {true, false}) {
         const auto* item = FindIf(items, [&](const DrawItem& candidate) {

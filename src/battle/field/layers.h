@@ -5,7 +5,6 @@
 // The battlefield's sorting layers, from back to front. The interface starts at 100.
 namespace layer {
 inline constexpr int BackGround = -80;
-inline constexpr int BehindGround = -50;  // what rises out of the ground or sinks into it
 inline constexpr int Objects = -40;
 inline constexpr int Ground = -30;     // earth, crater marks, outline and grass
 inline constexpr int TankLoole = -10;  // just behind the tanks
@@ -35,7 +34,6 @@ enum PhysicsLayer : int {
 };
 
 inline constexpr PhysicsLayer TankLooleLayer = DebrisLayer;  // the loose parts of a destroyed tank
-inline constexpr LayerMask kShellLayers = Layers(ShellLayer, WheelPartLayer, PiercingLayer);
 
 // Tells the physics who touches whom. `BuildBattlefield` calls it.
 void ApplyCollisionRules();

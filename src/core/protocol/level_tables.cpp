@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <tuple>
 
 #include "core/protocol/wire.h"
@@ -52,8 +51,8 @@ std::vector<C_Level> ParseCompactText(std::string text) {
 
     std::vector<C_Level> rows;
     const auto groups = Split(text, '$');
-    for (const auto& group : groups | std::views::drop(1)) {
-        const auto nameAndRows = Split(group, '%');
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        const auto nameAndRows = Split(groups[i], '%');
         if (nameAndRows.size() < 2) throw JsonError("a group of the level text has no rows");
         const std::string table = TableNameOf(nameAndRows[0]);
         for (const auto& row : Split(nameAndRows[1], '!')) {

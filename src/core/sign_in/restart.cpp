@@ -1,7 +1,5 @@
 #include "core/sign_in/restart.h"
 
-#include <ranges>
-
 #include "core/scene_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -11,7 +9,8 @@ void RestartSignIn() {
 }
 
 void DestroyAllObjects() {
-    for (Object* root : World::Roots() | std::views::reverse) root->DestroyChildren();
+    const auto& roots = World::Roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) (*root)->DestroyChildren();
 }
 
 void DestroyBattleBackGrounds() {

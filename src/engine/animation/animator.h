@@ -34,7 +34,6 @@ public:
     void SetInteger(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetFloat(const std::string& name, float value) { parameters_.numbers[name] = value; }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-    int GetInteger(std::string_view name) const { return ToInt(GetFloat(name)); }
     float GetFloat(std::string_view name) const { return parameters_.Number(name); }
 
     // Starts the state on the first layer that has it, also when it is playing already. Events before that time are

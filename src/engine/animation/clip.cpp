@@ -14,7 +14,7 @@ Clip& Clip::Loop() {
 Clip& Clip::With(const Clip& other, float delay) {
     const float end = delay + other.length_;
     length_ = std::max(length_, end);
-    for (auto track : other.tracks_) {
+    for (const auto& track : other.tracks_) {
         // Compared with the end itself, since `end - delay` may round to just short of the last key.
         tracks_.emplace_back([track, delay, end, length = other.length_](float time, bool starting) {
             track(time >= end ? length : time - delay, starting);
@@ -26,7 +26,7 @@ Clip& Clip::With(const Clip& other, float delay) {
 
 Clip Clip::LastPose() const {
     Clip still;
-    for (auto track : tracks_) {
+    for (const auto& track : tracks_) {
         still.tracks_.emplace_back([track, end = length_](float, bool starting) { track(end, starting); });
     }
     return still;

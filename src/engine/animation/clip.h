@@ -18,6 +18,12 @@ struct Keyframe {
 template <class T>
 using Keyframes = std::vector<Keyframe<T>>;
 
+// One smooth swing, for a clip that loops.
+template <class T>
+Keyframes<T> ThereAndBack(T rest, T peak, float period) {
+    return {{0, rest}, {period / 2, peak, Ease::InOutSine}, {period, rest, Ease::InOutSine}};
+}
+
 // A piece of animation: keyframe tracks, and events that call methods. An `Animator` plays it.
 //
 //     Clip(0.4f).Scale(card, {{0, 0.6f}, {0.25f, 1.1f, Ease::OutQuad}, {0.4f, 1}}).Event(0.3f, card, &Card::_Flip)

@@ -70,10 +70,6 @@ Tween Tween::Move(Subject target, Vec2 to, float seconds) {
     return To(property::WorldPosition(target.object), to, seconds);
 }
 
-Tween Tween::MoveLocal(Subject target, Vec2 to, float seconds) {
-    return To(property::AnchoredPosition(target.object), to, seconds);
-}
-
 Tween Tween::Follow(Subject target, std::vector<Vec2> waypoints, float seconds, PathType type) {
     Object* object = &target.object;
     return Tween(object, seconds, [object, waypoints, type]() mutable -> Mover {
@@ -93,10 +89,6 @@ Tween Tween::ScaleXY(Subject target, Vec2 to, float seconds) {
 
 Tween Tween::Rotate(Subject target, float toDegrees, float seconds) {
     return To(property::Rotation(target.object), toDegrees, seconds);
-}
-
-Tween Tween::Resize(Subject target, Vec2 to, float seconds) {
-    return To(property::Size(target.object), to, seconds);
 }
 
 void Tween::KillAll(Subject target) {
@@ -127,10 +119,6 @@ Tween& Tween::Loops(int count, Repeat repeat) {
 Tween& Tween::OnComplete(std::function<void()> handler) {
     if (state_) state_->complete = Callback<>::Unowned(std::move(handler));
     return *this;
-}
-
-void Tween::Kill() {
-    if (state_) state_->over = true;
 }
 
 bool Tween::IsPlaying() const {

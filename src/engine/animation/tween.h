@@ -21,15 +21,12 @@ public:
 
     // To a place in the world.
     static Tween Move(Subject target, Vec2 to, float seconds);
-    // To an anchored position.
-    static Tween MoveLocal(Subject target, Vec2 to, float seconds);
     // From where the object stands through places in the world, at an even pace but for the ease.
     static Tween Follow(Subject target, std::vector<Vec2> waypoints, float seconds,
                         PathType type = PathType::CatmullRom);
     static Tween Scale(Subject target, float to, float seconds);
     static Tween ScaleXY(Subject target, Vec2 to, float seconds);
     static Tween Rotate(Subject target, float toDegrees, float seconds);
-    static Tween Resize(Subject target, Vec2 to, float seconds);
     static Tween Fade(auto&& target, float to, float seconds) {
         return To(property::Alpha(property::Deref(target)), to, seconds);
     }
@@ -65,8 +62,6 @@ public:
     // The handler is dropped when its owner is gone.
     Tween& OnComplete(auto* owner, auto handler) { return OnComplete(Callback<>(owner, handler)); }
 
-    // Stops it where it is, without completing.
-    void Kill();
     bool IsPlaying() const;
 
     struct State;

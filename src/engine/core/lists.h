@@ -23,7 +23,7 @@ auto* FindIf(List& list, Test test) {
     return found == std::end(list) ? nullptr : &*found;
 }
 
-// The first element whose field has the value, or null: `FindBy(ammo, &C_PlayerAmmo::AmmoId, 12)`.
+// The first element whose field has the value, or null: `FindBy(rows, &Row::id, 12)`.
 template <class List, class Field, class Value>
 auto* FindBy(List& list, Field field, const Value& value) {
     return FindIf(list, [&](const auto& element) { return std::invoke(field, element) == value; });

@@ -5,8 +5,6 @@
 namespace Log {
 namespace {
 
-Level printLevel = Level::Warning;
-
 std::vector<const Listener::Handler*>& Handlers() {
     static std::vector<const Listener::Handler*> handlers;
     return handlers;
@@ -16,12 +14,8 @@ std::vector<const Listener::Handler*>& Handlers() {
 
 void Write(Level level, const std::string& line) {
     constexpr const char* kNames[] = {"info", "warning", "error"};
-    if (level >= printLevel) fmt::print(stderr, "{}: {}\n", kNames[static_cast<int>(level)], line);
+    if (level >= Level::Warning) fmt::print(stderr, "{}: {}\n", kNames[static_cast<int>(level)], line);
     for (const auto* handler : Handlers()) (*handler)(level, line);
-}
-
-void SetPrintLevel(Level level) {
-    printLevel = level;
 }
 
 Listener::Listener(Handler handler) : handler_(std::move(handler)) {

@@ -13,10 +13,8 @@ namespace Log {
 
 enum class Level { Info, Warning, Error };
 
+// Warnings and errors are printed; listeners hear every line.
 void Write(Level level, const std::string& line);
-
-// Lines below this level are not printed (listeners still hear them). Warnings and errors unless changed.
-void SetPrintLevel(Level level);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

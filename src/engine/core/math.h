@@ -106,7 +106,7 @@ inline Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
     return Distance(from, to) <= step ? to : from + (to - from).Normalized() * step;
 }
 
-// The size of the canvas, and of the reference battlefield.
+// The size of the canvas, in the units of both the interface and the world.
 inline constexpr Vec2 kCanvasSize{1360, 768};
 
 // An axis-aligned rectangle, y up.

@@ -13,8 +13,6 @@ public:
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked() { Expire(); }
 
-    bool IsAlive() const { return *alive_; }
-
 protected:
     void Expire() { *alive_ = false; }
 

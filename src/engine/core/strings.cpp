@@ -70,7 +70,3 @@ std::optional<int> ParseInt(std::string_view text) {
 std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);
 }
-
-std::optional<double> ParseDouble(std::string_view text) {
-    return Parse<double>(text);
-}

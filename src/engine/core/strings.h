@@ -17,4 +17,3 @@ std::vector<std::string> Split(std::string_view text, char separator);
 // The whole text must be the number, but for blanks around it.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);

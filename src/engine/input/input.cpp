@@ -21,7 +21,6 @@ struct State {
     std::deque<Event> queue;
     Vec2 position;
     bool down = false;
-    std::set<Key> keysDown;
     Frame frame;
 
     // Each tells whether the frame can take another event after it.
@@ -44,11 +43,7 @@ struct State {
     }
 
     bool operator()(const KeyPressed& event) {
-        if (!event.down) {
-            keysDown.erase(event.key);
-            return true;
-        }
-        keysDown.insert(event.key);
+        if (!event.down) return true;
         frame.keysGoneDown.insert(event.key);
         return false;
     }
@@ -86,10 +81,6 @@ bool PointerWentUp() {
 
 float Wheel() {
     return state.frame.wheel;
-}
-
-bool IsDown(Key key) {
-    return state.keysDown.contains(key);
 }
 
 bool WentDown(Key key) {

@@ -19,7 +19,6 @@ bool PointerWentUp();
 // Notches of the mouse wheel; away from the player is positive.
 float Wheel();
 
-bool IsDown(Key key);
 bool WentDown(Key key);
 const std::string& TypedText();
 

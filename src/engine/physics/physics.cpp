@@ -14,10 +14,6 @@ Collider* OverlapPoint(Vec2 point, LayerMask layers) {
     return OverlapCircle(point, 0, layers);
 }
 
-std::vector<Collider*> OverlapPointAll(Vec2 point, LayerMask layers) {
-    return OverlapCircleAll(point, 0, layers);
-}
-
 Collider* OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
     const std::vector<Collider*> found = OverlapCircleAll(centre, radius, layers);
     return found.empty() ? nullptr : found.front();
@@ -45,11 +41,6 @@ std::optional<CastHit> Linecast(Vec2 from, Vec2 to, LayerMask layers) {
         }
     }
     return nearest;
-}
-
-std::optional<CastHit> Raycast(Vec2 from, Vec2 direction, float distance, LayerMask layers) {
-    constexpr float kLongestRay = 100000;  // an endless ray would have no end point to cast to
-    return Linecast(from, from + direction.Normalized() * std::min(distance, kLongestRay), layers);
 }
 
 void IgnoreLayers(int layer, LayerMask others, bool ignore) {

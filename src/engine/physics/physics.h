@@ -34,13 +34,11 @@ inline constexpr Vec2 kGravity{0, -400};
 
 // The first collider at the point, or null.
 Collider* OverlapPoint(Vec2 point, LayerMask layers = kAllLayers);
-std::vector<Collider*> OverlapPointAll(Vec2 point, LayerMask layers = kAllLayers);
 Collider* OverlapCircle(Vec2 centre, float radius, LayerMask layers = kAllLayers);
 std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius, LayerMask layers = kAllLayers);
 
 // The nearest hit. A cast that starts inside a collider hits it right there.
 std::optional<CastHit> Linecast(Vec2 from, Vec2 to, LayerMask layers = kAllLayers);
-std::optional<CastHit> Raycast(Vec2 from, Vec2 direction, float distance, LayerMask layers = kAllLayers);
 
 // Everything touches everything until told otherwise. These hold for contacts and triggers, not for queries, and
 // last until the world is shut down.

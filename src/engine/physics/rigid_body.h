@@ -21,7 +21,6 @@ public:
 
     // Acts during the next physics step only.
     void AddForce(Vec2 force) { force_ += force; }
-    void AddTorque(float torque) { torque_ += torque; }
     // Changes the velocity at once.
     void AddImpulse(Vec2 impulse);
     // No velocity, no spin, kinematic.
@@ -40,5 +39,4 @@ private:
 
     const int id_ = PhysicsRegistry::NewId();
     Vec2 force_;
-    float torque_ = 0;
 };

@@ -128,7 +128,7 @@ struct Solver::Mount {
         }
     }
 
-    // A crater changes only a few edges; the others keep their contacts.
+    // A new outline mostly changes only a few edges; the others keep their contacts.
     void BuildEdges(const HeightLineCollider& ground) {
         std::vector<Vec2> line = SurfaceOf(ground, onBody);
         if (line.size() != surface.size()) Clear();
@@ -274,7 +274,6 @@ void Solver::Drive(RigidBody& body) {
     twin.SetLinearVelocity(ToMetres(body.velocity));
     twin.SetAngularVelocity(body.freezeRotation ? 0 : Finite(body.angularVelocity) * kRadiansPerDegree);
     twin.ApplyForceToCenter(ToMetres(force), true);
-    twin.ApplyTorque(Finite(std::exchange(body.torque_, 0)) / (kUnitsPerMetre * kUnitsPerMetre), true);
 }
 
 void Solver::Follow(RigidBody& body) {

@@ -45,10 +45,6 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
     return bitmap;
 }
 
-Bitmap Bitmap::Load(const std::filesystem::path& file) {
-    return Decode(ReadFile(file).value_or(""));
-}
-
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     Png png;
     png.width = width;

@@ -21,9 +21,8 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    // Both read PNG, and throw when the picture is damaged or too large to draw.
+    // Reads PNG, and throws when the picture is damaged or too large to draw.
     static Bitmap Decode(std::string_view bytes);
-    static Bitmap Load(const std::filesystem::path& file);
 
     // Meant for opaque pictures such as screen captures. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

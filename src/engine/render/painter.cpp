@@ -10,6 +10,7 @@
 namespace {
 
 std::uint8_t ToByte(float fraction) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every vertex
     return static_cast<std::uint8_t>(fraction * 255 + 0.5f);
 }
 

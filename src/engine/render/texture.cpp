@@ -5,19 +5,6 @@
 
 #include "engine/render/draw_list.h"
 
-namespace {
-
-template <typename Read>
-TexturePtr ReadOrNull(Read read) {
-    try {
-        return Texture::FromBitmap(read());
-    } catch (const std::runtime_error&) {
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 TexturePtr Texture::FromLoader(int width, int height, std::function<std::string()> load) {
     TexturePtr texture(new Texture(width, height));
     texture->load_ = std::move(load);
@@ -31,11 +18,11 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
 }
 
 TexturePtr Texture::FromPng(std::string_view bytes) {
-    return ReadOrNull([&] { return Bitmap::Decode(bytes); });
-}
-
-TexturePtr Texture::FromFile(const std::filesystem::path& file) {
-    return ReadOrNull([&] { return Bitmap::Load(file); });
+    try {
+        return FromBitmap(Bitmap::Decode(bytes));
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
 }
 
 TexturePtr Texture::RenderTarget(int width, int height) {

@@ -19,9 +19,8 @@ public:
     // An atlas page, whose size is known beforehand. `load` gives its PNG bytes whenever the pixels are needed again.
     static TexturePtr FromLoader(int width, int height, std::function<std::string()> load);
     static TexturePtr FromBitmap(Bitmap bitmap);
-    // Both give null for what is not a picture.
+    // Null for what is not a picture.
     static TexturePtr FromPng(std::string_view bytes);
-    static TexturePtr FromFile(const std::filesystem::path& file);
     // A render texture: it shows what `SetDrawing` was last given, as a camera's target does.
     static TexturePtr RenderTarget(int width, int height);
     static const TexturePtr& White();

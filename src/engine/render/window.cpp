@@ -135,11 +135,6 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
             (1 - (windowPoint.y - box.y) / box.height) * kCanvasHeight};
 }
 
-Vec2 Window::FromCanvas(Vec2 canvasPoint) const {
-    const Viewport box = CanvasInWindow();
-    return {box.x + canvasPoint.x / kCanvasWidth * box.width, box.y + (1 - canvasPoint.y / kCanvasHeight) * box.height};
-}
-
 int Window::Present(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);

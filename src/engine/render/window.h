@@ -27,9 +27,8 @@ public:
     // The open window; when there is none, an offscreen one that stays until the process ends.
     static Window& CurrentOrOffscreen();
 
-    // Converts a position in a mouse event (from the window's top left) to the canvas, and back.
+    // Converts a position in a mouse event (from the window's top left) to the canvas.
     Vec2 ToCanvas(Vec2 windowPoint) const;
-    Vec2 FromCanvas(Vec2 canvasPoint) const;
     float PixelsPerUnit() const { return pixelsPerUnit_; }
 
     // Draws the list and shows it. Returns the number of draw calls.

@@ -14,7 +14,7 @@ struct Sorting {
     int layer = 0;
     int order = 0;
 
-    auto operator<=>(const Sorting&) const = default;
+    auto operator<=>(const Sorting&) const = default;  // NOLINT(modernize-use-nullptr): the compiler's own 0
 };
 
 // Points of a rectangle, as shares of its size.

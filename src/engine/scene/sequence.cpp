@@ -27,11 +27,6 @@ const Wait* Sequence::Advance() {
     }
 }
 
-bool SequenceHandle::IsRunning() const {
-    const auto running = running_.lock();
-    return running && *running;
-}
-
 void SequenceHandle::Stop() {
     if (const auto running = running_.lock()) *running = false;
 }

@@ -68,7 +68,6 @@ public:
     SequenceHandle() = default;
     explicit SequenceHandle(const std::shared_ptr<bool>& running) : running_(running) {}
 
-    bool IsRunning() const;
     void Stop();
 
 private:

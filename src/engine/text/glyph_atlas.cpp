@@ -63,8 +63,9 @@ AtlasGlyph GlyphAtlas::Place(const GlyphBitmap& bitmap, float pixelsPerEm) {
     shelfEnd_ += block.width;
     shelfBottom_ = std::max(shelfBottom_, shelfTop_ + block.height);
 
-    const Vec2 corner = Vec2(bitmap.left - kBorder, bitmap.top + kBorder - block.height) / pixelsPerEm;
-    return {page_, {corner, corner + Vec2(block.width, block.height) / pixelsPerEm}, uv};
+    const auto inEms = [&](float x, float y) { return Vec2{x, y} / pixelsPerEm; };
+    const Vec2 corner = inEms(bitmap.left - kBorder, bitmap.top + kBorder - block.height);
+    return {page_, {corner, corner + inEms(block.width, block.height)}, uv};
 }
 
 void GlyphAtlas::MakeRoom(int width, int height) {

@@ -25,12 +25,6 @@ std::string EncodeUtf8(char32_t character) {
     return {bytes, length};
 }
 
-std::string EncodeUtf8(std::u32string_view text) {
-    std::string bytes;
-    for (char32_t character : text) bytes += EncodeUtf8(character);
-    return bytes;
-}
-
 int Utf16Length(std::string_view text) {
     int units = 0;
     for (char32_t character : DecodeUtf8(text)) units += U16_LENGTH(character);

@@ -11,7 +11,6 @@ char32_t ReadCharacter(std::string_view text, size_t& offset);
 
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(char32_t character);
-std::string EncodeUtf8(std::u32string_view text);
 
 // The length in UTF-16 units, which is how the protocol and the input limits count.
 int Utf16Length(std::string_view text);

@@ -1,7 +1,5 @@
 #include "engine/ui/pointer.h"
 
-#include <ranges>
-
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_order.h"
@@ -14,8 +12,8 @@ constexpr float kDragThreshold = 10;
 
 std::optional<DrawItem> ItemAt(Vec2 point) {
     const std::vector<DrawItem> items = DrawOrder();
-    for (const DrawItem& item : items | std::views::reverse) {
-        if (item.renderer->takesTaps && item.blocksTaps && item.Covers(point)) return item;
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (item->renderer->takesTaps && item->blocksTaps && item->Covers(point)) return *item;
     }
     return std::nullopt;
 }
@@ -42,27 +40,20 @@ PointerHandler* FindHandler(const Object* start, Test test) {
 
 // Turns the state of the pointer into presses, clicks and drags.
 class PointerEvents final : public System {
-public:
-    bool enabled = true;
-
-private:
     using Hook = void (PointerHandler::*)(const PointerEvent&);
 
     void BeforeFrameStep() override {
-        if (enabled && Input::PointerWentDown()) {
+        if (Input::PointerWentDown()) {
             Press();
-        } else if (enabled && Input::PointerDelta() != Vec2{} && (Input::IsPointerDown() || Input::PointerWentUp())) {
+        } else if (Input::PointerDelta() != Vec2{} && (Input::IsPointerDown() || Input::PointerWentUp())) {
             Move();
         }
         if (Input::PointerWentUp()) Release();
-        if (enabled && Input::Wheel() != 0) {
+        if (Input::Wheel() != 0) {
             FindHandler(Pointer::HandlerAt(Input::PointerPosition()),
                         [](PointerHandler& handler) { return handler.WheelTurned(Input::Wheel()); });
         }
     }
-
-    void SceneChanged() override { enabled = true; }
-    void Reset() override { enabled = true; }
 
     void Press() {
         pressPosition_ = Input::PointerPosition();
@@ -88,7 +79,7 @@ private:
     void Release() {
         const auto pressed = std::exchange(pressed_, {});
         const auto dragged = std::exchange(dragged_, {});
-        const bool clicked = enabled && !dragged && pressed == Pointer::HandlerAt(Input::PointerPosition());
+        const bool clicked = !dragged && pressed == Pointer::HandlerAt(Input::PointerPosition());
         TellAll(pressed, &PointerHandler::PointerUp);
         Tell(dragged, &PointerHandler::EndDrag);
         if (clicked) TellAll(pressed, &PointerHandler::Click);
@@ -127,14 +118,6 @@ Object* HandlerAt(Vec2 point) {
     if (!item || !item->interactable) return nullptr;
     const auto* handler = FindHandler(&item->renderer->object(), [](const PointerHandler&) { return true; });
     return handler ? &handler->object() : nullptr;
-}
-
-void SetEnabled(bool enabled) {
-    events.enabled = enabled;
-}
-
-bool IsEnabled() {
-    return events.enabled;
 }
 
 }  // namespace Pointer

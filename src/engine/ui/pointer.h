@@ -36,8 +36,4 @@ Object* ObjectAt(Vec2 point);
 // The object whose handlers would hear a press there, or null.
 Object* HandlerAt(Vec2 point);
 
-// While off, no handler hears anything; `Input` can still be polled. Every new scene starts with it on.
-void SetEnabled(bool enabled);
-bool IsEnabled();
-
 }  // namespace Pointer

@@ -12,11 +12,6 @@ Kind& GetOrAdd(Object& object) {
     return existing ? *existing : object.Add<Kind>();
 }
 
-template <class T>
-Keyframes<T> ThereAndBack(T rest, T peak, float period) {
-    return {{0, rest}, {period / 2, peak, Ease::InOutSine}, {period, rest, Ease::InOutSine}};
-}
-
 }  // namespace
 
 Clip Pop(Object& object, float fromScale, float seconds) {

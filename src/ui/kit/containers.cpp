@@ -65,19 +65,6 @@ ScrollView& ScrollColumn(Object& parent, Place place, float spacing) {
     return view;
 }
 
-ScrollView& ScrollRow(Object& parent, Place place, float spacing) {
-    ScrollView& view = ScrollArea(parent, place, true);
-    if (IsRightToLeft()) view.content->Anchored(Anchor::Right).Pivoted(Anchor::Right);
-    ArrangeContent<Stack>(view, spacing);
-    return view;
-}
-
-ScrollView& ScrollGrid(Object& parent, Place place, int columns, Vec2 cell, float spacing) {
-    ScrollView& view = ScrollArea(parent, place);
-    SetCells(ArrangeContent<::Grid>(view, spacing), columns, cell);
-    return view;
-}
-
 void PopUp(Object& root, Vec2 size) {
     root.Sized(size).Add<TapArea>();
     root.Add<PointerHandler>();  // a tap on the window must not reach the dark panel that it lies on

@@ -16,10 +16,8 @@ Object& Grid(Object& parent, Place place, int columns, Vec2 cell, float spacing 
 
 // A clipped, scrolling area. Its content hangs from the top (or the left), and the owner sizes and fills it.
 ScrollView& ScrollArea(Object& parent, Place place, bool horizontal = false);
-// Scroll areas whose content arranges and sizes itself.
+// A scroll area whose content arranges and sizes itself.
 ScrollView& ScrollColumn(Object& parent, Place place, float spacing = 8);
-ScrollView& ScrollRow(Object& parent, Place place, float spacing = 12);
-ScrollView& ScrollGrid(Object& parent, Place place, int columns, Vec2 cell, float spacing = 12);
 
 struct WindowStyle {
     Wording title = {};

@@ -29,11 +29,6 @@ void Repeat(Object& object, Clip clip) {
     object.Add<Animator>().State("Loop", clip.Loop());
 }
 
-template <class T>
-Keyframes<T> ThereAndBack(T from, T to, float period) {
-    return {{0, from}, {period / 2, to, Ease::InOutSine}, {period, from, Ease::InOutSine}};
-}
-
 }  // namespace
 
 Sprite SceneryStage::Picture(const std::string& name) const {
