@@ -29,7 +29,6 @@ sound("blastFirework", echoing(mix(boom(0.35, 150, 3200), at(0.25, 1.4 * debris(
 sound("ClusterExplosion", mix(boom(0.4, 130), at(0.08, 0.6 * scatter(6, 0.5, lambda k: boom(0.3, 170 * k), 0.6))), 2)
 
 wreck = scatter(10, 1.3, lambda k: clang(620 * k, 0.25))
-sound("tankHit", mix(clang(270, 0.35), boom(0.25, 130)), 1)
 sound("tankExplosion", echoing(mix(blast(2, 68), clang(160, 1), at(0.3, 0.8 * boom(1.2)), at(0.5, 0.35 * wreck))), 5)
 rumble = driven(pulsed(noise(95, 3, 1.3), (9, 6), 0.6))
 sound("Earthquake", swelled(mix(rumble, debris(60, 2.9, 600)), 0.25), 3)

@@ -19,17 +19,11 @@ def rattle(count, pitch):
 
 
 loop("engineLoop", pulsed(hum(56) + hiss(220), 14, 0.7), -7)
-loop("tracksLoop", pulsed(hum(72) + hiss(300), 18, 0.6) + 0.5 * pulsed(hiss(1700), 9, 1, 6), -6)
-loop("turretLoop", 0.6 * hum(210, SAW[:8], (30, 0.02)) + pulsed(hiss(1500), 20, 1, 4), -14)
 loop("rollingLoop", mix(pulsed(hiss(170), 6, 0.5), 0.3 * rattle(40, 800)), -5)
 loop("drillLoop", pulsed(hum(190, SAW, (8, 0.03)) + hiss(1900), 30, 0.7) + hiss(160), -6)
 loop("flameLoop", mix(pulsed(hiss(380, 1.8), 5, 0.3), 0.5 * rattle(36, 3000)), -7)
 loop("droneLoop", hum(176, SAW[:12], (3, 0.01)) + hum(181, SAW[:12]) + 0.3 * hiss(2000), -11)
-loop("aircraftLoop", pulsed(hum(98) + hum(100), 24, 0.5) + hiss(700, 1.8), -6)
-loop("helicopterLoop", pulsed(hiss(260, 1.6) + 0.5 * hum(66), 11, 0.9, 3) + 0.03 * hum(1400, SINE), -5)
-loop("rocketLoop", driven(hiss(450, 1.8), 2) + 0.4 * hiss(2800), -7)
 loop("sawLoop", driven(hum(132, SAW, (4, 0.04))) * 0.5 + pulsed(hiss(3000), 44, 0.8), -8)
-loop("minigunLoop", pulsed(driven(hiss(900, 2.2) + hum(80, SOFT)), 16, 1, 4), -3)
 loop("laserLoop", hum(220, SQUARE[:9], (12, 0.02)) + 0.5 * hum(662, SINE, (7, 0.03)), -10)
 loop("electricLoop", mix(pulsed(0.5 * hum(100) + hiss(3600), 33, 0.8), rattle(40, 4500)), -10)
 loop("fuseLoop", mix(0.5 * hiss(5200, 0.7), rattle(50, 4000)), -14)

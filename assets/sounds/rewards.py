@@ -43,7 +43,6 @@ sound("xpLevelup", mix(fanfare("C5 E5 G5 E5", "E5 G5 C6", 0.1), run(bell, "C5 E5
 sound("upgrade", mix(swelled(tone((220, 880), 0.5, SOFT, (14, 0.03)), 0.9), at(0.45, prize("A5 C#6 E6"))))
 sound("fillBar", faded(pulsed(tone((400, 1200), 0.8, SOFT), 18, 0.8), 0.01, 0.1), -8)
 sound("fanfareWin", fanfare("G4 C5 E5 G5 E5", "C5 E5 G5 C6"), 1)
-sound("fanfareLose", echoing(run(brass, "G4 Eb4 D4 C4", 0.26, 0.9)), -1)
 sound("Applause", shaped(scatter(420, 2.6, lambda k: tick(1500 * k, 0.035), 1), (0.3, 1, 1, 0.8, 0.4, 0)), -3)
 
 sound("chestJump", mix(0.6 * knock(140), blip((180, 520), 0.22)), -2)
