@@ -19,6 +19,7 @@ public:
     static int StepNumber() { return stepNumber_; }
     static int SubStepNumber() { return subStepNumber_; }
     static bool IsAt(int step, int subStep) { return stepNumber_ == step && subStepNumber_ == subStep; }
+    static bool IsFirstBattle() { return stepNumber_ == step::FirstBattle; }
     static bool IsOver() { return stepNumber_ > step::Completion; }
 
     // Each of these redraws at once, so a move to a new step uses SetStep, which alone fires no `Change`.

@@ -105,7 +105,7 @@ bool Recruit::TapThrough() {
 bool Recruit::Fight() {
     if (!InputManager::instance || pilot_.IsOver() || pilot_.battle().gameStatus() != GameStatus::Target) return false;
     if (pilot_.battle().deckManager->btnFirePressed || !pilot_.battle().deckManager->HasAmmo()) return false;
-    if (TutorialManager::StepNumber() == step::FirstBattle) return false;
+    if (TutorialManager::IsFirstBattle()) return false;
     if (!CheckButtonAccess::Check(AccessName::battleChangeAim)) return false;
     onLook("fight");
     pilot_.Shoot();

@@ -235,7 +235,6 @@ private:
     void Say(const std::string& playerId, int msgId);
 
     // tutorial_battles.cpp
-    static bool IsFirstBattle();
     static bool IsScriptedBattle();
     void AskForAvatar();
     void TutorialFisrtStartBattle();

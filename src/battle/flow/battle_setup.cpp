@@ -67,12 +67,12 @@ void InputManager::Launch() {
     if (TankTester::instance) TankTester::instance->Init();
     deckManager->Disable();
     fuelWarning->SetActive(false);
-    btnLeave->SetActive(IsScriptedBattle() && !IsFirstBattle());
-    if (IsFirstBattle()) startBattleCon1vs1->object().SetActive(false);
+    btnLeave->SetActive(IsScriptedBattle() && !TutorialManager::IsFirstBattle());
+    if (TutorialManager::IsFirstBattle()) startBattleCon1vs1->object().SetActive(false);
 
     if (!SignalRConnectionController::instance) return;
     ListenToServer();
-    if (IsFirstBattle()) {
+    if (TutorialManager::IsFirstBattle()) {
         AskForAvatar();
     } else if (IsScriptedBattle()) {
         TutorialStartBattle();
@@ -105,7 +105,7 @@ void InputManager::AbandonSetUp() {
     Bots.clear();
     OpenDoors();
     Toast(msg::BattleFailed);
-    if (IsFirstBattle()) return DoLogin();  // there is no account yet, and so no menu
+    if (TutorialManager::IsFirstBattle()) return DoLogin();  // there is no account yet, and so no menu
     if (!IsScriptedBattle() && SignalRConnectionController::instance) client().LeftBattle();
     Exit_Click();
 }
@@ -145,7 +145,7 @@ void InputManager::CreateTank(const C_PlayerState& participant) {
               isOpponent, participant);
     isOpponent ? SetUpOpponent(tank, participant) : SetUpOwnTank(tank, participant);
     tank.Init(MuzzleFlashes());
-    if (IsFirstBattle()) tank.SetHealth(kFirstBattleHealth);
+    if (TutorialManager::IsFirstBattle()) tank.SetHealth(kFirstBattleHealth);
 }
 
 void InputManager::SetUpOpponent(TankController& tank, const C_PlayerState& participant) {
@@ -254,7 +254,7 @@ Sequence InputManager::StartBattleMusic(float delay) {
 
 void InputManager::FillBarAnimation() {
     for (TankController* tank : Tanks()) {
-        if (IsFirstBattle()) tank->SetHealth(kFirstBattleHealth);
+        if (TutorialManager::IsFirstBattle()) tank->SetHealth(kFirstBattleHealth);
         HealthBarController& panel = PanelOfTeam(tank->Team);
         panel.SetHealth(panel.maxHealth);
     }

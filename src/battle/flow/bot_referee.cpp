@@ -38,7 +38,7 @@ int ChargeForCard(TankController& tank) {
 
 void InputManager::SendPing(Ping question) {
     client().getAIPong.Bind(this, &InputManager::getAIPong);
-    client().SendAIPing(question, IsFirstBattle());
+    client().SendAIPing(question, TutorialManager::IsFirstBattle());
 }
 
 void InputManager::getAIPong(int i, bool game) {

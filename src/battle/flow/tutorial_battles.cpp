@@ -28,10 +28,6 @@ bool IsAt(int tutorialStep, int subStep) {
 
 }  // namespace
 
-bool InputManager::IsFirstBattle() {
-    return TutorialManager::StepNumber() == step::FirstBattle;
-}
-
 bool InputManager::IsScriptedBattle() {
     const int now = TutorialManager::StepNumber();
     return now == step::FirstBattle || now == step::MovementBattle || now == step::RageBattle ||

@@ -23,10 +23,6 @@ constexpr int kDefaultDeckCount = 7, kDefaultPayload = 400;
 constexpr int kFirstBattleAmmo = 30;
 constexpr int kTutorialAmmo[] = {5, 4, 5, 8, 27, 22, 6, 9, 10};
 
-bool IsFirstBattle() {
-    return TutorialManager::StepNumber() == step::FirstBattle;
-}
-
 // A random step from one value toward another, which may overshoot it by half the gap.
 float Nudge(float from, float to) {
     const float stride = Random::Range(0.f, 1.5f * std::abs(to - from));
@@ -36,7 +32,7 @@ float Nudge(float from, float to) {
 void GrantTutorialAmmo() {
     auto& owned = SharedInfo::battleData.AIAmmoList;
     const int tutorialStep = TutorialManager::StepNumber();
-    if (IsFirstBattle()) owned.push_back({.AmmoId = kFirstBattleAmmo, .Level = 1});
+    if (TutorialManager::IsFirstBattle()) owned.push_back({.AmmoId = kFirstBattleAmmo, .Level = 1});
     if (tutorialStep == step::RageBattle || tutorialStep == step::LastBattle) {
         owned.clear();
         for (const int id : kTutorialAmmo) owned.push_back({.AmmoId = id, .Level = 1});
@@ -155,7 +151,7 @@ int TankAI::CalculatePowerTelorance() const {
 }
 
 int TankAI::ErrorBound(int smallest, int largest) const {
-    if (IsFirstBattle()) return 0;
+    if (TutorialManager::IsFirstBattle()) return 0;
     const int trophies = std::min((enemy ? enemy : tank)->trophy, maxTrophy);
     return smallest + ToInt((1 - Ratio(trophies, maxTrophy - minTrophy)) * (largest - smallest));
 }
@@ -173,8 +169,8 @@ Sequence TankAI::ChangeAngleInNSeconds(float newAngle, float preDelay, float sec
     }
     tank->SetAngle(newAngle);
 
-    tank->AIBulletId = IsFirstBattle() ? kFirstBattleAmmo : ammoId;
-    if (!IsFirstBattle()) UseCard(ammoId);
+    tank->AIBulletId = TutorialManager::IsFirstBattle() ? kFirstBattleAmmo : ammoId;
+    if (!TutorialManager::IsFirstBattle()) UseCard(ammoId);
     tank->AIAimCompleted = true;
 }
 
