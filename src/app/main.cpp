@@ -9,7 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/input/real_time_loop.h"
-#include "engine/render/window.h"
+#include "engine/render/pipeline/window.h"
 #include "engine/scene/world.h"
 #include "platform/services.h"
 #include "server/host.h"

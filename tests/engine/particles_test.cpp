@@ -2,8 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/frame.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/frame.h"
 #include "tests/support/frames.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/draw_list.h"
-#include "engine/render/frame.h"
 #include "engine/render/image.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/frame.h"
 #include "engine/scene/world.h"
 #include "tests/support/frames.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/render/frame.h"
+#include "engine/render/pipeline/frame.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "engine/text/text_layout.h"

@@ -7,7 +7,7 @@
 #include "core/state/cache.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
-#include "tools/harness/firing_range.h"
+#include "tools/harness/stages/firing_range.h"
 
 // A test on the firing range. `me` stands on the left and `enemy` on the right.
 class FiringRangeTest : public testing::Test, private Harness, protected FiringRange {

@@ -9,7 +9,7 @@
 #include "battle/shot/projectile.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
-#include "tools/harness/firing_range.h"
+#include "tools/harness/stages/firing_range.h"
 
 namespace {
 

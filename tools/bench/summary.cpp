@@ -8,11 +8,11 @@
 #include "battle/shot/projectile.h"
 #include "core/scene_names.h"
 #include "engine/core/time.h"
-#include "engine/render/frame.h"
+#include "engine/render/pipeline/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "tools/harness/battle_pilot.h"
-#include "tools/harness/firing_range.h"
+#include "tools/harness/stages/firing_range.h"
 
 namespace {
 

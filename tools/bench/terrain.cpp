@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/shot/projectile.h"
-#include "tools/harness/firing_range.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/stages/firing_range.h"
 
 namespace {
 

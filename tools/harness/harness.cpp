@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
-#include "engine/render/frame.h"
+#include "engine/render/pipeline/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "net/http_client.h"

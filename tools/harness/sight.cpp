@@ -6,7 +6,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
-#include "engine/render/draw_order.h"
+#include "engine/render/pipeline/draw_order.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "engine/ui/pointer.h"

@@ -1,5 +1,5 @@
 #include "battle/field/tank/tank_items.h"
-#include "tools/harness/staged_hud.h"
+#include "tools/harness/stages/staged_hud.h"
 #include "tools/tours/tour.h"
 
 namespace {

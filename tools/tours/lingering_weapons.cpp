@@ -2,7 +2,7 @@
 
 #include "battle/weapons/summoning/void_portal.h"
 #include "engine/core/lists.h"
-#include "tools/harness/firing_range.h"
+#include "tools/harness/stages/firing_range.h"
 #include "tools/tours/tour.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "battle/flow/hud/phase_banner.h"
 #include "battle/flow/hud/restore_card_damage.h"
 #include "core/state/shared_info.h"
-#include "tools/harness/proving_ground.h"
+#include "tools/harness/stages/proving_ground.h"
 #include "tools/tours/tour.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/kit/surfaces.h"

@@ -3,7 +3,7 @@
 #include "engine/render/image.h"
 #include "menu/tank/tank_layout.h"
 #include "net/json.h"
-#include "tools/harness/bundles.h"
+#include "tools/harness/stages/bundles.h"
 #include "tools/tours/tour.h"
 #include "ui/kit/kit.h"
 #include "ui/pictures.h"

@@ -3,7 +3,7 @@
 #include "battle/shot/game_bullet.h"
 #include "battle/shot/projectile.h"
 #include "engine/core/lists.h"
-#include "tools/harness/firing_range.h"
+#include "tools/harness/stages/firing_range.h"
 #include "tools/tours/tour.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/hud/chat_widgets.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "core/protocol/client.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"

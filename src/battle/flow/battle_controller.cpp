@@ -5,7 +5,7 @@
 #include "battle/field/controls/touch_surface.h"
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/hand/card_hand.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "battle/shot/projectile.h"
 #include "engine/core/lists.h"
 #include "engine/input/input.h"

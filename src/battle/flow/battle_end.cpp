@@ -3,7 +3,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_rules.h"
 #include "battle/flow/hud/hud_hider.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "battle/flow/result/result_screen.h"
 #include "battle/flow/result/reward_card.h"
 #include "core/protocol/client.h"

@@ -8,7 +8,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hud/hud_hider.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "battle/flow/hud/versus_screen.h"
 #include "battle/shot/muzzle_flash.h"
 #include "battle/shot/projectile.h"

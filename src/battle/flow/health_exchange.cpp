@@ -5,7 +5,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_rules.h"
 #include "battle/flow/hand/card_hand.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "battle/flow/hud/restore_card_damage.h"
 #include "battle/shot/projectile.h"
 #include "core/protocol/client.h"

@@ -4,7 +4,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/bot/tank_ai.h"
 #include "battle/flow/hand/card_hand.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "battle/shot/field_object.h"
 #include "battle/shot/projectile.h"
 #include "battle/weapons/summoning/void_portal.h"

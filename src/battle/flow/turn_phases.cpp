@@ -6,7 +6,7 @@
 #include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hud/phase_banner.h"
 #include "battle/flow/hud/phase_clock.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "battle/shot/field_object.h"
 #include "battle/shot/projectile.h"
 #include "engine/animation/animator.h"

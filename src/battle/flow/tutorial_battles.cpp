@@ -2,7 +2,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_rules.h"
 #include "battle/flow/hand/card_hand.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "core/protocol/client.h"
 #include "core/scene_names.h"
 #include "core/sign_in/sign_up.h"

@@ -1,8 +1,8 @@
 #include "core/start/cross_fade.h"
 
 #include "engine/core/time.h"
-#include "engine/render/frame.h"
 #include "engine/render/image.h"
+#include "engine/render/pipeline/frame.h"
 #include "engine/scene/scenes.h"
 
 Sequence SceneCrossFade::Capture() {

@@ -8,8 +8,8 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/render/frame.h"
-#include "engine/render/window.h"
+#include "engine/render/pipeline/frame.h"
+#include "engine/render/pipeline/window.h"
 #include "engine/scene/world.h"
 
 namespace {

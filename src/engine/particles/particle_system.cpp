@@ -7,7 +7,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
-#include "engine/render/painter.h"
+#include "engine/render/pipeline/painter.h"
 #include "engine/scene/object.h"
 
 namespace {

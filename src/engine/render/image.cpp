@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/render/painter.h"
+#include "engine/render/pipeline/painter.h"
 #include "engine/scene/object.h"
 
 namespace {

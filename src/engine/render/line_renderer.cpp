@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "engine/render/painter.h"
+#include "engine/render/pipeline/painter.h"
 #include "engine/scene/object.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/render/painter.h"
+#include "engine/render/pipeline/painter.h"
 
 void MeshRenderer::Draw(Painter& painter) {
     const SpriteFrame& frame = sprite.Frame();

@@ -1,7 +1,7 @@
 #include "engine/render/rim.h"
 
 #include "engine/render/image.h"
-#include "engine/render/painter.h"
+#include "engine/render/pipeline/painter.h"
 #include "engine/scene/object.h"
 
 // Each image's silhouette is stamped a few times, in a circle around its place.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 
 TexturePtr Texture::FromLoader(int width, int height, std::function<std::string()> load) {
     TexturePtr texture(new Texture(width, height));

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/painter.h"
+#include "engine/render/pipeline/painter.h"
 #include "engine/scene/object.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/render/draw_order.h"
+#include "engine/render/pipeline/draw_order.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 

@@ -9,7 +9,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "tests/support/battlefield.h"
-#include "tools/harness/proving_ground.h"
+#include "tools/harness/stages/proving_ground.h"
 
 namespace {
 

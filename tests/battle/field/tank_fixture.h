@@ -2,7 +2,7 @@
 
 #include "battle/field/tank/tank_controller.h"
 #include "tests/support/battlefield.h"
-#include "tools/harness/proving_ground.h"
+#include "tools/harness/stages/proving_ground.h"
 
 // The player's tank and an enemy on level ground, with the controls, at the start of a Move phase.
 class TankTest : public BattlefieldTest {

@@ -13,7 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/battlefield.h"
 #include "tests/support/expected_errors.h"
-#include "tools/harness/proving_ground.h"
+#include "tools/harness/stages/proving_ground.h"
 
 namespace {
 

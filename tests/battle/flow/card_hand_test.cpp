@@ -8,7 +8,7 @@
 #include "engine/text/label.h"
 #include "menu/bars/counter_bar.h"
 #include "msg/common.h"
-#include "tools/harness/staged_hud.h"
+#include "tools/harness/stages/staged_hud.h"
 #include "ui/text/text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/hud/chat_widgets.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "battle/shot/projectile.h"
 #include "engine/core/lists.h"
 #include "engine/text/label.h"

@@ -2,13 +2,13 @@
 
 #include "battle/field/tank/tank_items.h"
 #include "battle/flow/hud/chat_widgets.h"
-#include "battle/flow/hud/status_card.h"
+#include "battle/flow/hud/players/status_card.h"
 #include "engine/render/image.h"
 #include "engine/text/label.h"
 #include "msg/battle_hud.h"
 #include "msg/common.h"
 #include "social/profile/medal.h"
-#include "tools/harness/staged_hud.h"
+#include "tools/harness/stages/staged_hud.h"
 #include "ui/pictures.h"
 #include "ui/text/text.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "msg/battle_hud.h"
-#include "tools/harness/staged_hud.h"
+#include "tools/harness/stages/staged_hud.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
 

@@ -4,7 +4,7 @@
 
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/hand/card_hand.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/core/strings.h"

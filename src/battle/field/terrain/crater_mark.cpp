@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/image.h"
-#include "engine/render/painter.h"
+#include "engine/render/pipeline/painter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "battle/flow/hand/restore_cost.h"
 
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "core/state/shared_info.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"

@@ -1,8 +1,8 @@
 #include "battle/flow/hud/flyouts_layout.h"
 
 #include "battle/flow/hud/chat_widgets.h"
-#include "battle/flow/hud/medal_row_layout.h"
-#include "battle/flow/hud/profile_card.h"
+#include "battle/flow/hud/players/medal_row_layout.h"
+#include "battle/flow/hud/players/profile_card.h"
 #include "msg/battle_hud.h"
 #include "msg/common.h"
 #include "ui/kit/kit.h"

@@ -1,5 +1,5 @@
-#include "battle/flow/hud/medal_row_layout.h"
-#include "battle/flow/hud/panels_layout.h"
+#include "battle/flow/hud/players/medal_row_layout.h"
+#include "battle/flow/hud/players/panels_layout.h"
 #include "battle/flow/hud/versus_screen.h"
 #include "engine/particles/particle_system.h"
 #include "msg/battle_hud.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "battle/flow/hud/medal_row.h"
+#include "battle/flow/hud/players/medal_row.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 

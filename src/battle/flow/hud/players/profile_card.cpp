@@ -1,4 +1,4 @@
-#include "battle/flow/hud/profile_card.h"
+#include "battle/flow/hud/players/profile_card.h"
 
 #include "battle/flow/battle_records.h"
 #include "engine/render/image.h"

@@ -1,11 +1,11 @@
-#include "engine/render/painter.h"
+#include "engine/render/pipeline/painter.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/render/batcher.h"
+#include "engine/render/pipeline/batcher.h"
+#include "engine/render/pipeline/window.h"
 #include "engine/render/screen.h"
-#include "engine/render/window.h"
 
 namespace {
 

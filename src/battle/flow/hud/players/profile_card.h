@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/flow/hud/flyout.h"
-#include "battle/flow/hud/medal_row.h"
+#include "battle/flow/hud/players/medal_row.h"
 #include "engine/render/sprite.h"
 
 class Image;

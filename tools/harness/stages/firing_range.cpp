@@ -1,4 +1,4 @@
-#include "tools/harness/firing_range.h"
+#include "tools/harness/stages/firing_range.h"
 
 #include "battle/field/battlefield.h"
 #include "battle/field/scenery/background.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 
 // A block of a framebuffer, in pixels.
 struct Viewport {

@@ -1,16 +1,16 @@
-#include "engine/render/frame.h"
+#include "engine/render/pipeline/frame.h"
 
 #include "engine/core/log.h"
 #include "engine/physics/frame_pose.h"
-#include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
-#include "engine/render/draw_order.h"
-#include "engine/render/gpu.h"
 #include "engine/render/image.h"
-#include "engine/render/painter.h"
+#include "engine/render/pipeline/batcher.h"
+#include "engine/render/pipeline/draw_order.h"
+#include "engine/render/pipeline/gpu.h"
+#include "engine/render/pipeline/painter.h"
+#include "engine/render/pipeline/window.h"
 #include "engine/render/sheet.h"
-#include "engine/render/window.h"
 #include "engine/scene/world.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/window.h"
+#include "engine/render/pipeline/window.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/render/gpu.h"
+#include "engine/render/pipeline/gpu.h"
 #include "engine/render/screen.h"
 
 namespace {

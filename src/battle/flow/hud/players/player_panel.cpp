@@ -1,10 +1,10 @@
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/player_panel.h"
 
 #include "battle/field/tank/tank_items.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/hud/chat_widgets.h"
-#include "battle/flow/hud/profile_card.h"
-#include "battle/flow/hud/status_card.h"
+#include "battle/flow/hud/players/profile_card.h"
+#include "battle/flow/hud/players/status_card.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"

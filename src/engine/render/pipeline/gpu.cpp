@@ -1,4 +1,4 @@
-#include "engine/render/gpu.h"
+#include "engine/render/pipeline/gpu.h"
 
 #include <GLES3/gl3.h>
 
@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/pipeline/shaders.h"
 #include "engine/render/screen.h"
-#include "engine/render/shaders.h"
 #include "engine/render/sheet.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/draw_order.h"
+#include "engine/render/pipeline/draw_order.h"
 
 #include <algorithm>
 #include <cmath>

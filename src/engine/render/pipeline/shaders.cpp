@@ -1,4 +1,4 @@
-#include "engine/render/shaders.h"
+#include "engine/render/pipeline/shaders.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>

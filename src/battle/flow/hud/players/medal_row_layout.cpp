@@ -1,4 +1,4 @@
-#include "battle/flow/hud/medal_row_layout.h"
+#include "battle/flow/hud/players/medal_row_layout.h"
 
 #include "engine/core/lists.h"
 #include "social/profile/medal.h"

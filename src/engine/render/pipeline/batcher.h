@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/pipeline/draw_list.h"
 
 // Gathers triangles into few draw calls. A run of triangles joins the earliest batch of its texture that it can reach
 // without passing under something it overlaps, so a grid of cards costs as many calls as one card. Choosing among

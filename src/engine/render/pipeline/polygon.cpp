@@ -1,4 +1,4 @@
-#include "engine/render/polygon.h"
+#include "engine/render/pipeline/polygon.h"
 
 #include <algorithm>
 #include <utility>

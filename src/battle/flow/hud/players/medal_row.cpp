@@ -1,4 +1,4 @@
-#include "battle/flow/hud/medal_row.h"
+#include "battle/flow/hud/players/medal_row.h"
 
 #include "battle/flow/battle_records.h"
 #include "engine/core/lists.h"

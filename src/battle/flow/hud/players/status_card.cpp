@@ -1,4 +1,4 @@
-#include "battle/flow/hud/status_card.h"
+#include "battle/flow/hud/players/status_card.h"
 
 #include "battle/field/tank/tank_items.h"
 #include "engine/animation/animator.h"

@@ -2,8 +2,8 @@
 
 #include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hand/hand_layout.h"
-#include "battle/flow/hud/panels_layout.h"
-#include "battle/flow/hud/player_panel.h"
+#include "battle/flow/hud/players/panels_layout.h"
+#include "battle/flow/hud/players/player_panel.h"
 #include "battle/flow/hud/versus_screen.h"
 #include "battle/flow/result/result_layout.h"
 #include "battle/flow/result/result_screen.h"

@@ -1,4 +1,4 @@
-#include "tools/harness/proving_ground.h"
+#include "tools/harness/stages/proving_ground.h"
 
 #include "battle/field/controls/aiming_panel.h"
 #include "battle/field/controls/move_joystick.h"

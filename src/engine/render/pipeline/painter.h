@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/draw_list.h"
-#include "engine/render/polygon.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/polygon.h"
 
 class Batcher;
 
