@@ -2,7 +2,9 @@
 source "$(dirname "$0")/common.sh"
 
 "$build/craterline-drive" --account beginner --data-dir "$scratch" </dev/null
-"$build/craterline" --data-dir "$scratch" --language English 2>"$scratch/errors" &
+# On a real display, D-Bus and the GL driver keep a kilobyte until exit, and the driver is unloaded before a leak check
+# could name it. The other tests look for the game's own leaks.
+ASAN_OPTIONS=detect_leaks=0 "$build/craterline" --data-dir "$scratch" --language English 2>"$scratch/errors" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name Craterline)
 
