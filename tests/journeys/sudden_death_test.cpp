@@ -41,8 +41,10 @@ protected:
         ASSERT_EQ(game.PlayerId(), playerId);
         const server::Player before = std::exchange(stored_, game.Player());
         EXPECT_EQ(stored_.name, before.name);
-        EXPECT_GE(stored_.metal - before.metal, std::exchange(answeredMetal_, 0));
-        EXPECT_EQ(stored_.gems<before.gems, stored_.metal> before.metal) << "half a purchase";
+        EXPECT_GE(stored_.metal, std::exchange(answeredMetal_, 0));
+        EXPECT_EQ(stored_.gems != before.gems, stored_.metal != 0) << "half a purchase";
+        // Left to pile up, the metal would reach the wallet's ceiling and look lost.
+        game.EditPlayer([](server::Player& player) { player.metal = 0; });
     }
 
     void ExpectToPlayOn() {
