@@ -22,6 +22,8 @@ build() {
     shift 3
     # Without these, ccache passes over everything that uses a precompiled header.
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    # Paths inside the tree are hashed relative to it, so another clone or work tree reuses the same cache.
+    export CCACHE_BASEDIR=$PWD
     if [[ ! -f $folder/build.ninja ]] || { [[ $tests == ON ]] && ! grep -q 'CRATERLINE_TESTS:BOOL=ON' "$folder/CMakeCache.txt"; }; then
         cmake --preset "$preset" -DCRATERLINE_TESTS="$tests" --log-level=WARNING
     fi
