@@ -10,6 +10,11 @@ target_link_libraries(test-main PUBLIC engine GTest::gmock)
 target_compile_options(test-main PUBLIC $<$<CONFIG:Release>:-O0>) # optimising a test takes longer than running it
 target_precompile_headers(test-main PRIVATE ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
 
+# Where the sources are, for the tests that run the project's scripts. The compiler cache hashes paths relative to the
+# tree, so __FILE__ cannot tell.
+file(CONFIGURE OUTPUT ${generated_dir}/tests/source_tree.h CONTENT "#pragma once\n#define CRATERLINE_SOURCE_DIR \"@PROJECT_SOURCE_DIR@\"\n")
+target_include_directories(test-main PUBLIC ${generated_dir})
+
 # Fixtures that play the game.
 add_folders(test-support tests/support)
 target_link_libraries(test-support PUBLIC harness test-main)

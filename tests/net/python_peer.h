@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/source_tree.h"
 #include "tests/support/child_process.h"
 
 // peer.py, running in one of its roles.
@@ -17,8 +18,8 @@ public:
 
 private:
     static std::vector<std::string> Command(const std::string& role, int port) {
-        std::vector<std::string> words{"/usr/bin/python3", std::filesystem::path(__FILE__).replace_filename("peer.py"),
-                                       role};
+        std::vector<std::string> words{"/usr/bin/python3",
+                                       std::filesystem::path(CRATERLINE_SOURCE_DIR) / "tests/net/peer.py", role};
         if (port != 0) words.push_back(std::to_string(port));
         return words;
     }

@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "net/http_client.h"
 #include "net/socket_server.h"
+#include "tests/source_tree.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/frames.h"
 #include "tests/support/temp_device.h"
@@ -29,7 +30,7 @@ std::set<std::string> NamesIn(const fs::path& folder) {
 
 // What the real asset builder makes of the small sources beside this test.
 fs::path BuildServed(const TempFolder& out) {
-    const fs::path here = fs::path(__FILE__).parent_path();
+    const fs::path here = fs::path(CRATERLINE_SOURCE_DIR) / "tests/ui";
     const std::string command = fmt::format(
         "cd '{}' && /usr/bin/python3 -c 'import bundles, pathlib, sys; bundles.build(*map(pathlib.Path, "
         "sys.argv[1:]))' "
