@@ -1,5 +1,6 @@
+#include <chrono>
 #include <cmath>
-#include <set>
+#include <map>
 
 #include "server/core/events.h"
 #include "server/home_base/production.h"
@@ -25,9 +26,9 @@ struct Page {
     }
 };
 
-// The skips that each connection of a player has been answered.
+// When each connection of a player was last answered each skip.
 struct AnsweredSkips {
-    std::map<std::string, std::set<std::pair<const Client*, std::string>>> byPlayer;
+    std::map<std::string, std::map<std::pair<const Client*, std::string>, Time>> byPlayer;
 };
 
 Page LoadPage(World& world, const Player& player) {
@@ -171,8 +172,11 @@ void OrderShopOffer(const Request& request) {
                   WithTotals({{"Type", group}, {"Name", name}, {"Result", result}}, request.player));
 }
 
-// The answer names no offer and each one turns a card, so a connection gets it only once.
+// The answer names no offer and each one turns a card, so a repeat that crosses the answer on its way must not be
+// answered too. The game repeats every second until it hears back: a repeat that comes long after the answer means
+// that the answer was lost, and it is given again.
 void SkipShopOffer(const Request& request) {
+    constexpr auto kAnswerLostAfter = std::chrono::seconds(4);
     const std::string group = request.payload["Type"].Text();
     const std::string name = request.payload["Name"].Text();
     Page page = LoadPage(request.world, request.player);
@@ -181,9 +185,11 @@ void SkipShopOffer(const Request& request) {
     offer->Set("Used", true);
     Store(request.world, request.player, page);
     auto& answered = request.world.Memory<AnsweredSkips>().byPlayer[request.player.id];
-    if (answered.emplace(&request.client, std::to_string(page.day) + group + name).second) {
-        request.Reply("skipShopOfferComplete");
-    }
+    const auto [last, first] =
+        answered.try_emplace({&request.client, std::to_string(page.day) + group + name}, request.world.Now());
+    if (!first && request.world.Now() - last->second < kAnswerLostAfter) return;
+    last->second = request.world.Now();
+    request.Reply("skipShopOfferComplete");
 }
 
 void ForgetSkips(World& world, const PlayerLeft& event) {

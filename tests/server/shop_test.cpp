@@ -52,14 +52,18 @@ TEST_F(ShopOrders, APlayerWithOnlyLightAmmoIsOfferedThat) {
         EXPECT_EQ(offer["Content"].Int(), kLightAmmo) << name;
 }
 
-TEST_F(ShopOrders, ASkipIsAnsweredOnceForEachConnection) {
+// A repeat that crosses the answer would turn a second card; one that comes much later means that the answer was lost.
+TEST_F(ShopOrders, ASkipIsAnsweredAgainOnlyWhenItsAnswerWasLost) {
     FakeClient& client = Veteran();
     Page(client);
     const Json skip{{"Type", "GemResource"}, {"Name", "Common"}};
     client.Ask("SkipShopOffer", skip, "skipShopOfferComplete");
+    Advance(1s);
     client.Send("SkipShopOffer", skip);
     EXPECT_TRUE(client.TakeNames().empty());
     Connect(client.id).Ask("SkipShopOffer", skip, "skipShopOfferComplete");
+    Advance(5s);
+    client.Ask("SkipShopOffer", skip, "skipShopOfferComplete");
 }
 
 }  // namespace
