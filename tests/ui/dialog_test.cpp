@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/image.h"
 #include "tests/support/expected_errors.h"
 #include "tools/harness/harness.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -79,6 +80,27 @@ TEST_F(DialogTest, AProtectedDialogOutlastsEveryWayOut) {
     game.Tap("btnClose");
     EXPECT_EQ(Top(), "protected");
     EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(DialogTest, ThePanelDarkensForTheDialogsThatWantItAndIgnoresAnEarlyBackKey) {
+    const auto darkness = [] { return DialogManager::instance->BackPanel->color.a; };
+    Open("box", {.hideDarkPanel = true});
+    EXPECT_EQ(darkness(), 0);
+    game.Tap(kBesideTheWindow);
+    EXPECT_EQ(Top(), "");
+
+    Open("box", {.hideDarkPanel = true});
+    Open("plain");
+    EXPECT_FLOAT_EQ(darkness(), 0.5f);
+    Open("box over plain", {.hideDarkPanel = true});
+    EXPECT_FLOAT_EQ(darkness(), 0.5f);
+    while (IsDialogOpen()) DialogManager::instance->CloseLastDialog();
+
+    ShowDialog(" dialog ", {.Caption = "fresh"});
+    game.Back();  // the panel is still fading in
+    EXPECT_EQ(Top(), "fresh");
+    game.Back();
+    EXPECT_EQ(Top(), "");
 }
 
 TEST_F(DialogTest, AnUnknownNameOpensNothing) {

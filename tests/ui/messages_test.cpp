@@ -28,6 +28,9 @@ TEST(Messages, FollowTheLanguageAndFillPlaceholders) {
     EXPECT_EQ(Text(msg::Yes), "نعم");
     SetLanguage(Languages::English);
     EXPECT_EQ(Text(msg::DaysAndHours, 1.5f, msg::No), "1.5d Noh");
+    SetLanguage(Languages::Korean);  // only server texts come in it
+    EXPECT_EQ(CurrentLanguage(), Languages::English);
+    EXPECT_EQ(Text(msg::No), "No");
     EXPECT_EQ(FillPlaceholders("{1}{0} {2} {x} {", {"{1}", "b"}), "b{1} {2} {x} {");
 }
 

@@ -82,7 +82,7 @@ void SignIn::ApplyStoredLanguage() {
         Stored().SetString(PlayerPrefKeys::Language, LanguageName(MessaageManager::DefaultLanguage));
     }
     const auto language = ParseLanguage(Stored().GetString(PlayerPrefKeys::Language));
-    if (language && language != Languages::Korean) SetLanguage(*language);
+    if (language) SetLanguage(*language);
 }
 
 void SignIn::Setup() {

@@ -25,7 +25,9 @@ Languages CurrentLanguage() {
     return MessaageManager::Language;
 }
 
+// Korean has no column in the table: a stored "Korean" would leave every label empty.
 void SetLanguage(Languages language) {
+    if (language == Languages::Korean) return;
     MessaageManager::Language = language;
     MessaageManager::DefaultMessages();
 }

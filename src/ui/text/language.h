@@ -10,7 +10,7 @@ enum class Languages { Persian = 0, English = 1, Arabic = 2, Korean = 3 };
 std::string_view LanguageName(Languages language);
 std::optional<Languages> ParseLanguage(std::string_view name);
 
-// The interface language. It needs no scene; texts and labels follow a change at once.
+// The interface language. It needs no scene; texts and labels follow a change at once. Korean is never one.
 Languages CurrentLanguage();
 void SetLanguage(Languages language);
 bool IsRightToLeft();

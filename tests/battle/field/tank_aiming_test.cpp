@@ -156,7 +156,9 @@ TEST_F(TankAiming, AnAimOutlineShowsAGreenPreviewOfItsOwn) {
     auto& outline = enemy->aimAssist->object().Add<HadafOutline>();
     outline.aimAssist = enemy->aimAssist;
     outline.Set({700, 500}, 90, 50);
+    outline.Set({700, 500}, 90, 50);
     game.Wait(0.6f);
+    ASSERT_EQ(outline.aimAssist->dots.size(), 10u);
     const Image& dot = *outline.aimAssist->dots.at(3);
     EXPECT_EQ(dot.color, (Color{0, 1, 0, 1}));
     EXPECT_NEAR(dot.object().Position().x, 700, 0.1);

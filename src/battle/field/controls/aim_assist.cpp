@@ -22,11 +22,11 @@ bool SelectedAmmoFliesStraight() {
 
 }  // namespace
 
+// An aim outline initialises its preview at every showing: the dots are made once and only change colour.
 void AimAssist::Initial(Color color) {
     color_ = color;
-    for (int i = 0; i < kDotCount; ++i) {
-        dots.emplace_back(Instantiate<Image>(sprTemplate, object()))->color = color;
-    }
+    while (Count(dots) < kDotCount) dots.emplace_back(Instantiate<Image>(sprTemplate, object()));
+    for (const Ref<Image>& dot : dots) dot->color = color;
 }
 
 void AimAssist::SetAimInfo(float angle, float power) {
