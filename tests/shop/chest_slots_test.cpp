@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "core/state/shared_info.h"
+#include "core/util/time_text.h"
 #include "engine/animation/animator.h"
+#include "engine/text/label.h"
 #include "menu/main/menu_controller.h"
 #include "server/players/player.h"
 #include "shop/chests/chest_slot_item.h"
+#include "shop/chests/dialog_chest_slot.h"
 #include "tests/support/menu_steps.h"
 #include "tools/harness/battle_pilot.h"
 #include "tools/harness/chests.h"
@@ -204,6 +207,9 @@ TEST(TutorialChests, AreOpenedWhereTheFingerPointsWithoutAnOrder) {
 
         game.Tap(kSlot);
         game.Wait(0.5f);
+        const auto* dialog = dynamic_cast<DialogOpenChestSlot*>(DialogManager::instance->GetLastDialog());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->txtRemainingTime->text, TovLibrary::TimeSpanToText(5s));  // what the slot will take
         game.Tap(kStart);
         game.Wait(4.5f);
         EXPECT_EQ(Slot(0).State(), Unlocking);

@@ -57,8 +57,7 @@ void ChestSlotItem::Lock() {
 void ChestSlotItem::ReadyToUnlock() {
     if (!HasChest()) return;
     Enter(ChestSlotState::ReadyToUnlock, "ReadyToUnlock");
-    const Duration wait = CurrentTutorialChest() ? TutorialChest::kUnlockTime : UnlockDuration(Kind());
-    txtReadyToUnlockTimer->text = TovLibrary::TimeSpanToTextAbbreviate(wait);
+    txtReadyToUnlockTimer->text = TovLibrary::TimeSpanToTextAbbreviate(UnlockWait());
 }
 
 void ChestSlotItem::Unlock(bool startNow) {
@@ -109,6 +108,10 @@ int ChestSlotItem::GetTotalGemRequire() const {
 Duration ChestSlotItem::GetRemainingTime() const {
     if (state == ChestSlotState::Unlocking) return chestSlotData.unlockTime - Time::Wall();
     return state == ChestSlotState::Lock ? UnlockDuration(Kind()) : Duration::zero();
+}
+
+Duration ChestSlotItem::UnlockWait() const {
+    return CurrentTutorialChest() ? TutorialChest::kUnlockTime : UnlockDuration(Kind());
 }
 
 void ChestSlotItem::FrameStep() {

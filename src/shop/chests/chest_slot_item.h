@@ -43,6 +43,8 @@ public:
     int GetGemRequire() const;
     int GetTotalGemRequire() const;
     Duration GetRemainingTime() const;
+    // How long the chest will take once it is started: the tutorial's chests are quick.
+    Duration UnlockWait() const;
 
     // For the slot's clips. The grander chests have sounds of their own.
     void PlaySFX_NewChest();

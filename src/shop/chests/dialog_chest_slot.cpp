@@ -45,7 +45,7 @@ void DialogOpenChestSlot::Initial(ChestSlotItem& slot, bool start) {
     countsDown_ = !start && !waitsItsTurn;
     if (countsDown_) ShowCountdown();
     if (waitsItsTurn) SetPrice(slot.GetTotalGemRequire());
-    if (start) txtRemainingTime->text = TovLibrary::TimeSpanToText(UnlockDuration(slot.Kind()));
+    if (start) txtRemainingTime->text = TovLibrary::TimeSpanToText(slot.UnlockWait());
 }
 
 void DialogOpenChestSlot::ArrangeButtons(bool withVideo) {
