@@ -48,11 +48,13 @@ TEST_F(ShopMessagesTest, RequestsTakeTheirWireForm) {
 TEST_F(ShopMessagesTest, ChestsAndPacksTakeThePlaceOfTheirId) {
     const C_ShopDetail page = Page(R"({
         "ShopChest":[{"Id":3,"Type":"Nothing","Content":{"FromMetal":10,"ToMetal":20,"GemRequire":90,"AmmoCount":6}},
-                     {"Id":4,"Type":"WarPack","Content":{"FromMetal":1,"ToMetal":2}}],
+                     {"Id":4,"Type":"WarPack","Content":{"FromMetal":1,"ToMetal":2}},
+                     {"Id":1,"Type":" royalPack ","Content":{"FromMetal":1,"ToMetal":2}}],
         "Gem":[{"Id":6,"Count":900,"Price":50,"OriginalPrice":70},{"Id":7,"Count":1,"Price":1}],
         "Metal":[{"Id":0,"Count":1,"Price":1},{"Id":2,"Count":5000,"Price":80}]})");
     EXPECT_EQ(page.ExpireTime, kNow + 26h + 30min + 15s);
-    EXPECT_FALSE(page.chest1 || page.chest2 || page.gemPack1 || page.metalPack1 || page.metalPack3);
+    EXPECT_FALSE(page.chest2 || page.gemPack1 || page.metalPack1 || page.metalPack3);
+    EXPECT_EQ(page.chest1.value().chestType, ChestType::RoyalPack);
     EXPECT_EQ(page.chest3.value().chestType, ChestType::AmmoPack);
     EXPECT_EQ(page.chest3->GemRequire, 90);
     EXPECT_EQ(page.chest3->AmmoCount, 6);

@@ -107,7 +107,7 @@ C_ChestPreview ConvertJsonToC_ChestPreview(const Json& json) {
     const Json& content = json["Content"];
     C_ChestPreview preview{.Id = IntOrZeroIfBad(json, "Id"),
                            .GemRequire = IntOrZeroIfBad(content, "GemRequire"),
-                           .chestType = BattleChestNamed(json["Type"].Text(), ChestType::AmmoPack),
+                           .chestType = BattleChestNamed(Trim(json["Type"].Text()), ChestType::AmmoPack),
                            .FromMetal = content["FromMetal"].Int(),
                            .ToMetal = content["ToMetal"].Int()};
     for (const auto& [key, figure] : kOptionalPreviewFigures) preview.*figure = content.IntOr(key, 0);
