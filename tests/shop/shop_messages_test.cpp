@@ -125,6 +125,13 @@ TEST_F(ShopMessagesTest, BundlesAndPacksEndOnTheDevicesClock) {
         "RemainingTime":90000.9,"ChestId":3,"Metal":500,"Gem":40}]})");
     EXPECT_THAT(arena, ElementsAre(FieldsAre("2", "t", "Arena", 9, kNow + 90s, 3, 500, 40, 0)));
     EXPECT_FALSE(packs);
+    // One has just lapsed, and one's time comes as text.
+    const auto others = std::get<1>(read(R"({"arena":[],"special":[{"Id":"x","Title":"t","Type":"Eid","Price":9,
+        "RemainingTime":-40,"ChestId":0,"Metal":0,"Gem":0},{"Id":"y","Title":"t","Type":"Eid","Price":9,
+        "RemainingTime":"1500","ChestId":0,"Metal":0,"Gem":0}]})"));
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_EQ(others[0].RemainingTime, kNow - 40ms);
+    EXPECT_EQ(others[1].RemainingTime, kNow + 1500ms);
 
     const auto pack = [&](std::string_view changes) {
         return std::get<2>(read(BundlesWithPack(changes))).value().at(0);

@@ -11,13 +11,14 @@
 
 namespace {
 
+// A bundle that has just lapsed is shown as lapsed: refusing it would lose every other bundle, and sign-in with them.
 std::vector<C_ArenaBundle> ConvertJsonToC_ArenaBundles(const Json& bundles) {
     return bundles.Map([](const Json& json) {
         return C_ArenaBundle{.Id = json["Id"].Text(),
                              .Title = json["Title"].Text(),
                              .Type = json["Type"].Text(),
                              .Price = json["Price"].Int(),
-                             .RemainingTime = DeadlineIn(json["RemainingTime"]),
+                             .RemainingTime = MomentIn(json["RemainingTime"]),
                              .ChestId = json["ChestId"].Int(),
                              .Metal = json["Metal"].Int(),
                              .Gem = json["Gem"].Int(),
