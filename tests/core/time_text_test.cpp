@@ -27,8 +27,8 @@ TEST(TimeText, DatesFollowTheLanguagesCalendar) {
 TEST(TimeText, RemainingTimeShowsAtMostTwoNeighbouringUnits) {
     SetLanguage(Languages::English);
     const std::pair<Duration, std::string> cases[] = {
-        {51h + 9min, "2d 3h"}, {24h + 30min, "1d"}, {2h + 5min, "2h 5min"}, {2h + 40s, "2h"},
-        {61s, "1min 1s"},      {59900ms, "59s"},    {900ms, ""},            {-25h - 5s, ""},
+        {51h + 9min, "2d 3h"}, {24h + 30min, "1d"}, {2h + 5min, "2h 5min"}, {2h + 40s, "2h"}, {61s, "1min 1s"},
+        {59900ms, "59s"},      {900ms, ""},         {-25h - 5s, ""},
     };
     for (const auto& [span, text] : cases) EXPECT_EQ(TimeSpanToText(span), text) << span.count();
     EXPECT_EQ(TimeSpanToTextAbbreviate(2h + 5min), "2h 5m");
