@@ -121,7 +121,7 @@ TEST_F(ProgressionMessages, AClaimsRewardIsReadByItsName) {
 TEST_F(ProgressionMessages, TheQuestsAnswerJoinsTargetsProgressGiftsAndAchievements) {
     const auto [daily, achievements] = Read(client().getQuestsComplete, "getQuestsComplete", With(kQuests, R"({
         "mainQuestReward":{"w1":{"GetReward":true},"w2":{"GetReward":"true"}},
-        "mainQuestValue":{"Wins":"many","Install":31536000000.5}})"));
+        "mainQuestValue":{"Wins":"many","Install":31536000000.5,"Arena":"3.9"}})"));
     EXPECT_THAT(daily.quests, ElementsAre(FieldsAre("Trophy", 60, 0, 100, 2, 3, 0, 5),
                                           FieldsAre("WinsInTurn", 2, 3, 0, 1, C_Quest::kClaimed, 4, 10)));
     EXPECT_EQ(daily.endTime, kNow + 1500ms);
@@ -131,7 +131,8 @@ TEST_F(ProgressionMessages, TheQuestsAnswerJoinsTargetsProgressGiftsAndAchieveme
                                       testing::Optional(FieldsAre(DailyGiftType::AmmoType2, 5, 0)), IsFalse()),
                           2, kNow - 4s));
     EXPECT_THAT(achievements.claimedList, ElementsAre(FieldsAre("w1", true), FieldsAre("w2", false)));
-    EXPECT_THAT(achievements.achivementsValueList, ElementsAre(FieldsAre("Install", 31'536'000'000)));
+    EXPECT_THAT(achievements.achivementsValueList,
+                ElementsAre(FieldsAre("Install", 31'536'000'000), FieldsAre("Arena", 3)));
 }
 
 TEST_F(ProgressionMessages, AMalformedQuestsAnswerIsDropped) {

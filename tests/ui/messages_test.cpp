@@ -27,7 +27,7 @@ TEST(Messages, FollowTheLanguageAndFillPlaceholders) {
     SetLanguage(Languages::Arabic);
     EXPECT_EQ(Text(msg::Yes), "نعم");
     SetLanguage(Languages::English);
-    EXPECT_EQ(Text(msg::DaysAndHours, 1.5f, msg::No), "1.5d Noh");
+    EXPECT_EQ(Text(msg::DaysAndHoursShort, 1.5f, msg::No), "1.5d Noh");
     SetLanguage(Languages::Korean);  // only server texts come in it
     EXPECT_EQ(CurrentLanguage(), Languages::English);
     EXPECT_EQ(Text(msg::No), "No");

@@ -72,10 +72,11 @@ C_GetAchivementsData ReadAchievements(const Json& json) {
     for (const auto& [tierId, tier] : ObjectOrEmpty(json, "mainQuestReward").Members()) {
         achievements.claimedList.push_back({tierId, tier["GetReward"].Bool()});
     }
-    for (const auto& [type, value] : ObjectOrEmpty(json, "mainQuestValue").Members()) {
-        if (!value.IsNumber()) continue;
-        const double progress = std::clamp(value.Double(), -kLargestValue, kLargestValue);
-        achievements.achivementsValueList.push_back({type, static_cast<std::int64_t>(progress)});
+    for (const Json::Member& member : ObjectOrEmpty(json, "mainQuestValue").Members()) {
+        const std::optional<double> progress = TryRead([&member] { return member.value.LooseDouble(); });
+        if (!progress) continue;
+        const double clamped = std::clamp(*progress, -kLargestValue, kLargestValue);
+        achievements.achivementsValueList.push_back({member.key, static_cast<std::int64_t>(clamped)});
     }
     return achievements;
 }
