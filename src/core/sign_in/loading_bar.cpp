@@ -1,4 +1,7 @@
 #include "core/sign_in/sign_in.h"
+
+#include <fmt/core.h>
+
 #include "core/start/cross_fade.h"
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"

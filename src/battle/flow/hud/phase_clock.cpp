@@ -1,5 +1,7 @@
 #include "battle/flow/hud/phase_clock.h"
 
+#include <fmt/core.h>
+
 #include "battle/flow/battle_records.h"
 #include "engine/render/image.h"
 #include "engine/text/label.h"
