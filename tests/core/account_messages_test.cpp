@@ -98,7 +98,7 @@ TEST_F(AccountMessagesTest, BansEndAfterWholeSeconds) {
               std::tuple(BanReason::PermanentBanForCheating, kNow + 90s));
     EXPECT_EQ(std::get<1>(ban(R"({"RemainingTIme":-30})")), kNow - 30s);
     EXPECT_GT(std::get<1>(ban(R"({"RemainingTIme":1e300})")), kNow + 24h * 36500);
-    for (const char* malformed : {"+30", " 30", "--30", "soon", ""}) {
+    for (const char* malformed : {"+30", " 30", "30 ", "--30", "-+30", "soon", "inf", "-nan", ""}) {
         EXPECT_TRUE(Drops(client().Banned, "Banned", {{"RemainingTIme", malformed}})) << malformed;
     }
 }

@@ -260,6 +260,10 @@ TEST(MenuPages, AFoundBattleReleasesTheHeldScene) {
     SceneSwitcher::instance->LoadBattleScene();
     game.Wait(1);
     EXPECT_EQ(Scenes::Current(), "mainMenuScene");
+    SceneSwitcher::instance->ShowBattleScene();
+    SceneSwitcher::instance->CancelShowBattleScene();  // held again before it could come in
+    game.Wait(1);
+    EXPECT_EQ(Scenes::Current(), "mainMenuScene");
 
     std::vector<C_PlayerState> players(2);
     players[0].IsAI = true;

@@ -1,5 +1,6 @@
 #include "core/state/shared_info.h"
 #include "engine/core/files.h"
+#include "tools/harness/battle_pilot.h"
 #include "tools/tours/tour.h"
 
 namespace {
@@ -35,6 +36,17 @@ const Tour tools("developer_tools", [](Tourist& game) {
 
     visit("btnDialogTest");
     game.Shot("dialog-test", 7.5f);
+});
+
+// On a developer's device a battle brings the tank tester, the test buttons and the frame rate.
+const Tour tester("tank-tester", [](Tourist& game) {
+    game.SignIn();
+    WriteFile(game.DataFolder() / SharedInfo::settings.DeveloperMarkerFile, "");
+    BattlePilot pilot(game);
+    pilot.Join();
+    pilot.Until(GameStatus::Move);
+    game.Tap("btnNextTank");
+    game.Shot("tank-tester", 1);
 });
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "msg/battle_flow.h"
+#include "msg/field.h"
+#include "msg/sign_in.h"
 #include "tutorial/overlay/overlay_layout.h"
 #include "ui/developer/tools_layout.h"
 #include "ui/dialogs/dialog_layout.h"
@@ -129,11 +131,12 @@ void AddDeveloperControls(Object& scene, InputManager& battle) {
     Object& row = kit::Box(kit::Screen(scene, "developer"), "row", {0, 150});
     auto& controls = row.Add<DeveloperControls>();
     controls.battle = battle;
-    controls.txtTestBulletId = kit::Field(row, "txtTestBulletId", {-330, 0, 120, 52}, "Ammo");
-    controls.btnTestFire = kit::Button(row, "btnTestFire", Tone::Danger, "Fire", {-195, 0, 130, 56});
-    controls.drpTesGameMode = kit::Dropdown(row, "drpTesGameMode", {-20, 0, 190, 52}, {"Move", "Target", "Shot"});
-    controls.btnTestVictory = kit::Button(row, "btnTestVictory", Tone::Confirm, "Victory", {160, 0, 150, 56});
-    controls.btnTestDefeat = kit::Button(row, "btnTestDefeat", Tone::Neutral, "Start", {320, 0, 150, 56});
+    controls.txtTestBulletId = kit::Field(row, "txtTestBulletId", {-330, 0, 120, 52}, msg::TestAmmoHint);
+    controls.btnTestFire = kit::Button(row, "btnTestFire", Tone::Danger, msg::TestFire, {-195, 0, 130, 56});
+    controls.drpTesGameMode = kit::Dropdown(row, "drpTesGameMode", {-20, 0, 190, 52},
+                                            {Text(msg::MovePhase), Text(msg::TargetPhase), Text(msg::TestShotPhase)});
+    controls.btnTestVictory = kit::Button(row, "btnTestVictory", Tone::Confirm, msg::TestVictory, {160, 0, 150, 56});
+    controls.btnTestDefeat = kit::Button(row, "btnTestDefeat", Tone::Neutral, msg::TestStart, {320, 0, 150, 56});
     AddTankTester(scene);
     AddFrameRateDisplay(scene);
 }

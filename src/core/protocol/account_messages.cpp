@@ -16,10 +16,12 @@ Json AddressPayload(std::string_view address) {
     return {{"GMail", Lower(Trim(address))}};
 }
 
-// Seconds from now: digits, after at most one leading minus.
+// Seconds from now: a plain decimal number, after at most one leading minus. Words such as "inf" are no number here.
 DateTime BanEnd(const Json& remaining) {
     const std::string text = remaining.Text();
-    if (text.starts_with('+') || text != Trim(text)) throw JsonError("a ban's remaining time is malformed");
+    const std::string_view number = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+    const bool plain = !number.empty() && ((number.front() >= '0' && number.front() <= '9') || number.front() == '.');
+    if (!plain || text != Trim(text)) throw JsonError("a ban's remaining time is malformed");
     return SecondsFromNow(remaining.LooseDouble());
 }
 

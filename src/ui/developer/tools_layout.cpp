@@ -48,7 +48,7 @@ std::pair<Ref<Button>, Ref<Button>> AddArrows(Object& parent, const std::string&
             kit::RoundButton(parent, "btnNext" + name, Tone::Primary, "kit/right", {at.x + reach, at.y, 56, 56})};
 }
 
-Object& AddExhibit(Object& screen, const char* caption, Vec2 at) {
+Object& AddExhibit(Object& screen, MessageId caption, Vec2 at) {
     Object& exhibit = kit::Panel(screen, "kit/night", {at.x, at.y, 610, 290}).object();
     kit::Title(exhibit, {0, -34, 560, 36, Anchor::Top}, caption, 22);
     return exhibit;
@@ -67,10 +67,11 @@ void AddReversedFountain(Object& exhibit) {
                                                   .startColors = {palette::Yellow, palette::Sky, palette::Coral},
                                                   .space = ParticleSpace::Local});
     fountain.Add<testParticle_REMOVEIT>();
-    kit::Button(exhibit, "btnReplay", Tone::Gold, "Replay", {210, -100, 150, 56}).onClick.Add(&fountain, [&fountain] {
-        fountain.SetActive(false);
-        fountain.SetActive(true);
-    });
+    kit::Button(exhibit, "btnReplay", Tone::Gold, msg::Replay, {210, -100, 150, 56})
+        .onClick.Add(&fountain, [&fountain] {
+            fountain.SetActive(false);
+            fountain.SetActive(true);
+        });
 }
 
 void AddZigzag(Object& exhibit) {
@@ -97,12 +98,12 @@ void AddTurningBarrel(Object& exhibit) {
 
 void AddReferralRequests(Object& exhibit) {
     auto& canvas = exhibit.Add<TestCanvas_REMOVE_IT>();
-    canvas.input1 = kit::Field(exhibit, "input1", {0, 20, 520, 60}, "Inviter's id");
-    canvas.btn1 = kit::Button(exhibit, "btn1", Tone::Primary, "Get friends", {-135, -70, 250, 68});
-    canvas.btn2 = kit::Button(exhibit, "btn2", Tone::Confirm, "Set inviter", {135, -70, 250, 68});
+    canvas.input1 = kit::Field(exhibit, "input1", {0, 20, 520, 60}, msg::InviterIdHint);
+    canvas.btn1 = kit::Button(exhibit, "btn1", Tone::Primary, msg::GetFriends, {-135, -70, 250, 68});
+    canvas.btn2 = kit::Button(exhibit, "btn2", Tone::Confirm, msg::SetInviter, {135, -70, 250, 68});
 }
 
-Toggle& AddTestToggle(Object& panel, const char* name, const char* caption, float x) {
+Toggle& AddTestToggle(Object& panel, const char* name, MessageId caption, float x) {
     kit::Title(panel, {x, 25, 64, 20}, caption, 15);
     return kit::CheckBox(panel, name, {x, -9, 44, 44});
 }
@@ -127,7 +128,7 @@ void BuildWeaponBenchScene(Object& scene) {
     AddHeader(screen, msg::WeaponBench);
     bench.txtAmmoId = kit::Title(screen, {0, -285, 100, 56}, "0", 40);
     std::tie(bench.btn1, bench.btn2) = AddArrows(screen, "Ammo", {0, -285}, 90);
-    kit::Title(screen, {0, -345, 600, 36}, "A: aim     Z: fire", 22);
+    kit::Title(screen, {0, -345, 600, 36}, msg::BenchKeys, 22);
     AddFrameRateDisplay(scene);
 }
 
@@ -141,10 +142,10 @@ void BuildAvatarViewerScene(Object& scene) {
 
 void BuildExperimentsScene(Object& scene) {
     Object& screen = AddToolScreen(scene, msg::Experiments);
-    AddReversedFountain(AddExhibit(screen, "Particles played backwards", {-320, 110}));
-    AddZigzag(AddExhibit(screen, "A, B: animate     C, D: start and stop the zigzag", {320, 110}));
-    AddTurningBarrel(AddExhibit(screen, "The muzzle's place, in the log", {-320, -200}));
-    AddReferralRequests(AddExhibit(screen, "Referral requests", {320, -200}));
+    AddReversedFountain(AddExhibit(screen, msg::ParticlesBackwards, {-320, 110}));
+    AddZigzag(AddExhibit(screen, msg::ZigzagKeys, {320, 110}));
+    AddTurningBarrel(AddExhibit(screen, msg::MuzzleInLog, {-320, -200}));
+    AddReferralRequests(AddExhibit(screen, msg::ReferralRequests, {320, -200}));
     scene.AddChild("survivor").Add<testDontDestroy>();
 }
 
@@ -161,14 +162,14 @@ void AddTankTester(Object& scene) {
     }
     std::tie(tester.btnPrevTank, tester.btnNextTank) = AddArrows(panel, "Tank", {-335, 0}, 95);
     tester.txtTankIndex = kit::Title(panel, {-335, 15, 120, 28}, "-", 22);
-    tester.txtTankName = kit::Title(panel, {-335, -15, 120, 26}, "Test tank", 18);
-    tester.tglLeft = AddTestToggle(panel, "tglLeft", "Left", -160);
-    tester.tglRight = AddTestToggle(panel, "tglRight", "Right", -95);
-    tester.tglRotLeft = AddTestToggle(panel, "tglRotLeft", "Aim -", -25);
-    tester.tglRotRight = AddTestToggle(panel, "tglRotRight", "Aim +", 40);
-    tester.inpAmmoIndex = kit::Field(panel, "inpAmmoIndex", {140, 0, 110, 52}, "Ammo");
-    tester.btnFire = kit::Button(panel, "btnFireTestTank", Tone::Gold, "Fire", {260, 0, 110, 56});
-    tester.btnDestroy = kit::Button(panel, "btnDestroy", Tone::Danger, "Destroy", {392, 0, 136, 56});
+    tester.txtTankName = kit::Title(panel, {-335, -15, 120, 26}, msg::TestTank, 18);
+    tester.tglLeft = AddTestToggle(panel, "tglLeft", msg::TestMoveLeft, -160);
+    tester.tglRight = AddTestToggle(panel, "tglRight", msg::TestMoveRight, -95);
+    tester.tglRotLeft = AddTestToggle(panel, "tglRotLeft", msg::TestAimDown, -25);
+    tester.tglRotRight = AddTestToggle(panel, "tglRotRight", msg::TestAimUp, 40);
+    tester.inpAmmoIndex = kit::Field(panel, "inpAmmoIndex", {140, 0, 110, 52}, msg::TestAmmoHint);
+    tester.btnFire = kit::Button(panel, "btnFireTestTank", Tone::Gold, msg::TestFire, {260, 0, 110, 56});
+    tester.btnDestroy = kit::Button(panel, "btnDestroy", Tone::Danger, msg::TestDestroy, {392, 0, 136, 56});
 }
 
 void AddFrameRateDisplay(Object& scene) {
