@@ -251,7 +251,7 @@ std::vector<Walk> BattleWalks() {
         {"Cancel", ToMenu(waitForHumans) + search + Steps{"btnCancelJoinBattle"}, {"leftSearchComplete"}},
         {"Bot",
          ToMenu() + search + Steps{InPhase(GameStatus::Target, shoot)},
-         {"joinBattleComplete", "getAIPong", Unchecked("AIRequestNextTurnComplete")}},
+         {"joinBattleComplete", Unchecked("getAIPong"), Unchecked("AIRequestNextTurnComplete")}},
         {"Online",
          onlineTurn + Steps{OtherEchoes("HealthDone"), OtherEchoes("RequestNextTurn")},
          {Unchecked("startBattle"), "getSendBattleMSG", "getTankPositionFromServer", "getLastPosition",

@@ -2,6 +2,7 @@
 
 #include "battle/flow/battle_parsers.h"
 #include "core/protocol/wire.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "garage/ammo/ammo_messages.h"
 #include "garage/ammo/ammo_records.h"
@@ -165,12 +166,23 @@ void BattleMessages::RegisterBattleEvents() {
     On("requestNextTurnComplete", requestNextTurnComplete,
        [](const Json& json) { return std::tuple(WholeNumber<std::uint8_t>(json["Turn"]), json["Map"].Floats()); });
 
-    On("GameMode", GameMode, [](const Json& json) {
-        return json["GameMode"].Int() == static_cast<int>(GameStatus::End) ? GameStatus::End : GameStatus::Loading;
+    OnEvent("GameMode", [this](const Json& json) {
+        if (!GameMode) return Log::Info("authResponse is null");
+        GameMode(json["GameMode"].Int() == static_cast<int>(GameStatus::End) ? GameStatus::End : GameStatus::Loading);
     });
     On("getGameResultComplete", getGameResultComplete, ParseGameResult);
 
-    On("getAIPong", getAIPong, [](const Json& json) { return std::tuple(json["i"].Int(), json["game"].Int() == 1); });
+    // A pong that cannot be read is no answer, and the repeated ping asks again.
+    OnEvent("getAIPong", [this](const Json& json) {
+        if (!getAIPong) return;
+        std::optional<std::tuple<int, bool>> pong;
+        try {
+            pong.emplace(json["i"].Int(), json["game"].Int() == 1);
+        } catch (const JsonError&) {
+            return;
+        }
+        std::apply(getAIPong, *pong);
+    });
     On("AIRequestNextTurnComplete", AIRequestNextTurnComplete);
     On("getSendBattleMSG", getSendBattleMSG,
        [](const Json& json) { return std::tuple(json["PlayerId"].Text(), json["msgId"].LooseInt()); });

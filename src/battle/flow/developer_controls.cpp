@@ -27,6 +27,7 @@ void DeveloperControls::btnTestFire_Click() {
 }
 
 void DeveloperControls::drpTesGameMode_Change(int entry) {
+    if (entry < 0 || entry > 2) return;
     battle->StartClock(battle->maxTime);
     if (entry == 0) {
         battle->SetGameModeToMove();

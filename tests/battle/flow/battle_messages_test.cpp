@@ -94,6 +94,13 @@ TEST_F(BattleMessagesTest, TheAnswersOfATurn) {
     EXPECT_THAT(Read(c.GameMode, "GameMode", R"({"GameMode":3})"), FieldsAre(GameStatus::Loading));
 }
 
+TEST_F(BattleMessagesTest, AnUnreadablePongIsIgnoredWithoutComplaint) {
+    EXPECT_THAT(Read(client().getAIPong, "getAIPong", R"({"i":1,"game":1})"), FieldsAre(1, true));
+    for (const char* pong : {R"({"i":"1","game":1})", R"({"game":0})", R"({"i":3,"game":null})"}) {
+        EXPECT_FALSE(Answer(client().getAIPong, "getAIPong", Json::Parse(pong))) << pong;
+    }
+}
+
 TEST(BattleResult, OnlyTheEmptyTextMeansNoChest) {
     const std::pair<const char*, ChestType> cases[] = {{"", ChestType::NONE},
                                                        {" WarPack ", ChestType::WarPack},

@@ -137,7 +137,8 @@ Aim TankAI::Spoil(const Aim& aim, bool straight, bool mayCorrect) const {
     const int powerBound = CalculatePowerTelorance();
     if (mayCorrect && std::abs(tank->Angle() - aim.angle) <= angleBound &&
         std::abs(tank->Power() - aim.power) <= powerBound) {
-        return {Nudge(tank->Angle(), aim.angle), Nudge(tank->Power(), aim.power)};
+        const float power = Nudge(tank->Power(), aim.power);
+        return {Nudge(tank->Angle(), aim.angle), power};
     }
     return {aim.angle + Random::Range(-angleBound, angleBound), aim.power + Random::Range(-powerBound, powerBound)};
 }
