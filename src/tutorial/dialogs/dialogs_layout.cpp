@@ -114,7 +114,10 @@ void BuildDialogTutorialRage(Object& root) {
     AddConfirmation(root, window);
 }
 
+// It stands right of the middle, as the captain who hands it over speaks from the left.
 void BuildDialogTutorialCompleteGift(Object& root) {
+    constexpr float kBesideTheSpeaker = 330;
+    root.At(kBesideTheSpeaker, 0);
     const auto window =
         kit::Window(root, {640, 500}, {.title = msg::TrainingComplete, .tone = Tone::Special, .closeButton = false});
     auto& dialog = AddDialog<DialogTutorialCompleteGift>(root, window);
