@@ -216,6 +216,8 @@ TEST(AmmoUpgrade, TheLessonIsPlayedOnTheDeviceAndReported) {
     for (int taps = 0; taps < 2; ++taps) TapTheFinger(game);
     game.Wait(0.5f);
     game.Tap(Vec2{822, 229});
+    game.Until("AmmoReveal");
+    EXPECT_FALSE(game.Sees("finger"));  // it pointed at the button, which the reveal now covers
     WatchReveal(game);
     EXPECT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(step::LastBattle, 0); }));
     EXPECT_EQ(Deck().bullets[2]->Level, 2);

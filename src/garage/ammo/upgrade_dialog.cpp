@@ -30,6 +30,7 @@ constexpr float kTapInterval = 0.5f;
 constexpr float kReportPeriod = 0.37f;
 constexpr int kDone = 0;
 constexpr Color kShortColor{1, 0, 0, 1};
+constexpr int kPointingAtUpgrade = 3;  // the sub-step of the lesson whose finger is on the upgrade button
 
 // The tutorial's upgrade is played on the device; the server books it when the step is reported.
 constexpr AmmoUpdateResult kLessonResult{.xp = 3, .ammoId = 12, .level = 2, .gem = 0, .metal = 580, .state = kDone};
@@ -137,6 +138,8 @@ void DialogBuyAmmo::Celebrate(const AmmoUpdateResult& answer) {
         owned->ResourceCount = answer.cardCount;
     }
     PreventExit = true;  // the experience is paid out when the reveal closes
+    // The button has been pressed: its finger must not hover over the reveal.
+    if (TutorialManager::IsAt(step::AmmoUpgrade, kPointingAtUpgrade)) TutorialManager::NextSubStep();
     const int xp = answer.xp.value_or(SharedInfo::resources.XP.Get());
     CardUpdaterController::instance->Show(ammoId, answer.level, {this, [this, xp] { RevealClosed(xp); }});
     ChangeAmmoLevel(answer.level);

@@ -114,20 +114,23 @@ void BuildDialogTutorialRage(Object& root) {
     AddConfirmation(root, window);
 }
 
+// It stands right of the middle, as the captain who hands it over speaks from the left.
 void BuildDialogTutorialCompleteGift(Object& root) {
+    constexpr float kBesideTheSpeaker = 360;
+    root.At(kBesideTheSpeaker, 0);
     const auto window =
-        kit::Window(root, {640, 500}, {.title = msg::TrainingComplete, .tone = Tone::Special, .closeButton = false});
+        kit::Window(root, {600, 500}, {.title = msg::TrainingComplete, .tone = Tone::Special, .closeButton = false});
     auto& dialog = AddDialog<DialogTutorialCompleteGift>(root, window);
-    kit::Note(window.body, {0, 124, 560, 44}, msg::YourGraduationGift, 25);
+    kit::Note(window.body, {0, 124, 520, 44}, msg::YourGraduationGift, 25);
 
     const auto addPrize = [&](float x, const Sprite& picture, Vec2 size, const kit::Wording& caption) -> Label& {
-        Object& plate = kit::Panel(window.body, "kit/night", kit::Mirrored({x, -26, 260, 230})).object();
+        Object& plate = kit::Panel(window.body, "kit/night", kit::Mirrored({x, -26, 240, 230})).object();
         kit::Rays(plate, {0, 16, 200, 200});
         Object& prize = kit::Picture(plate, picture, {0, 24, size.x, size.y}).object();
         kit::Animate(prize, kit::Bob(prize));
-        return kit::Title(plate, {0, -80, 230, 50}, caption, 32);
+        return kit::Title(plate, {0, -80, 200, 50}, caption, 32);
     };
-    dialog.txtGemValue = addPrize(140, "icons/gem", {116, 116}, {});
-    addPrize(-140, ChestPicture(ChestType::RoyalPack), {162, 144}, msg::GiftOfCards);
+    dialog.txtGemValue = addPrize(125, "icons/gem", {116, 116}, {});
+    addPrize(-125, ChestPicture(ChestType::RoyalPack), {162, 144}, msg::GiftOfCards);
     dialog.btnOK = kit::Button(window.footer, "btnOK", Tone::Confirm, msg::TakeTheGift, kWideButton);
 }

@@ -30,6 +30,13 @@ TEST_F(ShellRules, TheGrenadeWaitsForItsFuseWhateverItHits) {
     EXPECT_NEAR(TimeUntil([&] { return Blasts() > 0; }), 3, 0.08);
 }
 
+// Lost a moment before its fuse runs out, behind its own tank.
+TEST_F(ShellRules, AGrenadeThatLeavesTheFieldNeverGoesOff) {
+    Fire(me, 6, 100, 110);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Blasts(), 0);
+}
+
 TEST_F(ShellRules, TheFiveBounceGoesOffAtOnceOnATankButBouncesOnTheGround) {
     FireAtEnemy(51);
     game.WaitFor([&] { return Blasts() > 0; });

@@ -8,8 +8,9 @@ void FuseShell::FrameStep() {
     if (lifeTime <= 0) Burst();
 }
 
+// One that has left the field is already written off as wasted, and must not blast out there as well.
 void FuseShell::Burst() {
-    if (std::exchange(explided, true)) return;
+    if (destroyed || std::exchange(explided, true)) return;
     explode(Position(), false);
     Finish();
 }
