@@ -27,9 +27,9 @@ TEST(ShopTiles, OccasionPacksWrapIntoCentredRows) {
         std::vector<Object*> tiles;
         for (int i = 0; i < 3; ++i) tiles.push_back(&bar.AddChild().Sized(300, 200));
         ArrangeOccasionPackage(bar, tiles);
-        EXPECT_EQ(tiles[0]->anchoredPosition, Vec2{-150, -235});
-        EXPECT_EQ(tiles[1]->anchoredPosition, Vec2{150, -235});
-        EXPECT_EQ(tiles[2]->anchoredPosition, Vec2{0, -435});
+        EXPECT_EQ(tiles[0]->anchoredPosition, (Vec2{-150, -235}));
+        EXPECT_EQ(tiles[1]->anchoredPosition, (Vec2{150, -235}));
+        EXPECT_EQ(tiles[2]->anchoredPosition, (Vec2{0, -435}));
         EXPECT_EQ(bar.Size().y, 461);
     });
 }
