@@ -218,6 +218,28 @@ TEST_F(GarageTest, AJumpOfLevelsUnlocksEveryTankPassed) {
     EXPECT_FALSE(SharedInfo::playerInfo.FindTank(5));
 }
 
+// Another screen may ask for a tank to be shown first; the wish is used up either way.
+TEST_F(GarageTest, ArrivesAtTheTankItWasSentToOnce) {
+    Enter();
+    game.Back();
+    game.Until("mainMenuScene");
+
+    SharedInfo::TankShopScrollToTankId = 10;
+    Visit();
+    EXPECT_EQ(Model().TankId, 10);
+    EXPECT_EQ(SharedInfo::TankShopScrollToTankId, -1);
+    game.Tap("btnBuyUpgrade");
+    EXPECT_TRUE(game.Reads(Text(msg::TankUnlocksByInviting)));
+    EXPECT_EQ(game.Player().selectedTank, 1) << "a tank that is not the player's is only looked at";
+
+    game.Back();
+    game.Until("mainMenuScene");
+    SharedInfo::TankShopScrollToTankId = 99;
+    Visit();
+    EXPECT_EQ(Model().TankId, 1) << "without a card for it, the selected tank is shown";
+    EXPECT_EQ(SharedInfo::TankShopScrollToTankId, -1);
+}
+
 TEST_F(GarageTest, ACardCanBeGivenALevelWithoutTheTankChanging) {
     Enter();
     Sight::FindVisible("carousel").at(0)->GetInChildren<MySnapScrolling>()->BuyTank(1, 9);

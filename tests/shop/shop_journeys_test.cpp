@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/core/files.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -305,6 +306,47 @@ TEST_F(ShopJourney, APageWithGapsFillsTheRest) {
     }
     Open("BoostPack");
     EXPECT_TRUE(IsDialogOpen());
+}
+
+// The week's discounted skin has a tile of its own; two others share the rest. New skins take the row of their number.
+TEST_F(ShopJourney, SkinOffersTakeTheirPlaces) {
+    const std::array<C_ShopSkin, 6> skins{{{1, "melon", 120, false, 0},
+                                           {2, "runic", 450, false, 20},
+                                           {3, "turquoise", 140, false, 0},
+                                           {4, "glacier", 240, false, 0},
+                                           {5, "candy", 150, false, 30},
+                                           {6, "mustang", 300, false, 0}}};
+    const struct {
+        std::vector<C_ShopSkin> weekly, fresh;
+        std::array<std::string, 3> weeklyShown;
+    } cases[] = {
+        {{skins[0], skins[1], skins[2], skins[3]},
+         {skins[0], skins[2], skins[3], skins[5]},
+         {"melon", "turquoise", "runic"}},
+        {{skins[1], skins[4]}, {skins[5]}, {"", "", "candy"}},
+        {{skins[0]}, {skins[2], skins[3]}, {"melon", "", ""}},
+    };
+    for (const auto& each : cases) {
+        C_ShopDetail& page = *SharedInfo::cache.ShopDetails;
+        page.skinList = each.weekly;
+        page.newSkinList = each.fresh;
+        page.skinsAvailableTime = page.newSkinAvailableTime = Time::Wall() + 1h;
+        game.Tap("btnGemShop");
+        game.Wait(5);
+
+        const Shop& shop = OpenShop();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(shop.weeklySkins[i]->data.skinId, each.weeklyShown[i]) << i;
+        const std::size_t row = std::min<std::size_t>(each.fresh.size(), 3) - 1;
+        for (std::size_t size = 0; size < shop.newSkins.size(); ++size) {
+            for (std::size_t i = 0; i < shop.newSkins[size].size(); ++i) {
+                const NewSkinButton& tile = *shop.newSkins[size][i];
+                EXPECT_EQ(tile.object().IsActive(), size == row) << size << i;
+                if (size == row) {
+                    EXPECT_EQ(tile.data.skinId, each.fresh[i].skinId) << i;
+                }
+            }
+        }
+    }
 }
 
 TEST(ShopForDevelopers, TheSampleBundleNeedsTheSwitchAndGivesThePageBack) {

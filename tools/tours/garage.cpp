@@ -23,6 +23,7 @@ void Upgrade(Tourist& game) {
         tank.level = 4;
         tank.cards = 500;
         tank.skins = {"melon"};
+        player.tanks.at(3).level = 15;
         player.selectedTank = 1;
     });
     SharedInfo::TankShopScrollToTankId = 3;
@@ -50,6 +51,15 @@ void Upgrade(Tourist& game) {
     game.Tap("btnAccept");
     game.Shot("tank-level-up-landing", 1.3f);
     game.Shot("tank-level-up", 3);
+    game.Tap("btnReveal");
+    game.Wait(0.2f);
+    game.Tap("btnReveal");
+    game.UntilGone("btnReveal", 1);
+    game.Wait(1.5f);  // the experience lands
+    game.Tap("tankCard3");
+    game.Wait(1.5f);
+    game.Tap("btnBuyUpgrade");
+    game.Shot("upgrade-top-level");
 }
 
 void Browse(Tourist& game) {
