@@ -155,6 +155,8 @@ TEST_F(BotBattle, FinishesOnAFaultyLinkAndPaysOnce) {
     game.wire().faults = {.drop = 0.1f, .duplicate = 0.1f, .delay = 1};
     pilot.Join();
     pilot.PlayToResult();
+    game.Back();
+    EXPECT_FALSE(game.Sees("DialogSurrender")) << "a decided battle cannot be given up";
     const WireMessage* result = FindBy(game.wire().received, &WireMessage::name, "getGameResultComplete");
     ASSERT_TRUE(result);
     const int trophies = result->payload["Trophy"].Int();

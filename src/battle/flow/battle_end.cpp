@@ -152,8 +152,9 @@ Sequence InputManager::WaitForTap() {
     tapPrompt->SetActive(false);
 }
 
+// Once the battle is decided there is nothing to give up, and the question would call a win a defeat.
 void InputManager::Surrender() {
-    if (!TutorialManager::IsOver()) return;
+    if (!TutorialManager::IsOver() || _gameStatus >= GameStatus::End) return;
     dialogManager->Show("DialogSurrender",
                         {Text(msg::SurrenderTitle), Text(msg::SurrenderQuestion), {this, &InputManager::ExitBattle}});
 }
