@@ -192,7 +192,8 @@ TEST(TutorialChests, AreOpenedWhereTheFingerPointsWithoutAnOrder) {
     const int kSteps[][3] = {{step::FirstChest, 0, step::RageBattle},
                              {step::SecondChest, 1, step::AmmoUpgrade},
                              {step::ThirdChest, 0, step::MetalCollector}};
-    for (const auto& [at, firstTap, next] : kSteps) {
+    for (const auto& row : kSteps) {
+        const int at = row[0], firstTap = row[1], next = row[2];
         SCOPED_TRACE(at);
         Harness game({.account = Account::Beginner});
         game.EditPlayer([at](server::Player& player) { player.tutorialStep = at; });
