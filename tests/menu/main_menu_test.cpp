@@ -25,6 +25,7 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/clock.h"
 
 namespace {
 
@@ -357,6 +358,29 @@ TEST(MenuBadges, TheShopIsNewUntilEveryOfferWasSeen) {
     client().getBundlesComplete({}, {}, packs);
     EXPECT_FALSE(game.Sees("btnOccPack"));
     EXPECT_FALSE(menu.shopButtonAnimator->GetBool("HasBundle"));
+}
+
+TEST(MenuBadges, TheOfferShortcutMovesOnWhenItsPackEnds) {
+    Harness game;
+    EnterMenu(game);
+    const Clock& clock = *UIController::instance->clkOccPack;
+    std::vector<C_OccasionPack> packs(3);
+    packs[0].EndDate = Time::Wall() - 1h;  // already over when it came
+    packs[1].EndDate = Time::Wall() + 2s;
+    packs[2].EndDate = Time::Wall() + 2h;
+    client().getBundlesComplete({}, {}, packs);
+    EXPECT_EQ(clock.endTime, packs[1].EndDate);
+
+    for (int frame = 0; frame < 160; ++frame) {
+        game.Wait(0.025f);
+        ASSERT_FALSE(clock.txtTimer->text.empty()) << frame;
+    }
+    EXPECT_EQ(clock.endTime, packs[2].EndDate);
+    EXPECT_TRUE(game.Sees("btnOccPack"));
+
+    game.SkipTime(3h);
+    game.Wait(0.1f);
+    EXPECT_FALSE(game.Sees("btnOccPack"));
 }
 
 class MenuTutorial : public testing::Test {
