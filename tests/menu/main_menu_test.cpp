@@ -148,7 +148,12 @@ TEST(MainMenu, ABoostSpeedsTheWorksUpUntilItEnds) {
     game.Wait(0.6f);
     EXPECT_TRUE(mill.txtBoostTime->object().IsActiveInScene());
     EXPECT_EQ(mill.boostAnimators.front()->speed, 3);
-    game.Wait(2);
+    for (int frame = 0; mill.txtBoostTime->object().IsActiveInScene(); ++frame) {
+        ASSERT_LT(frame, 80);
+        EXPECT_FALSE(mill.txtBoostTime->text.empty()) << frame;  // not even in its last second
+        game.Wait(0.025f);
+    }
+    game.Wait(0.5f);
     EXPECT_FALSE(mill.txtBoostTime->object().IsActiveInScene());
     EXPECT_EQ(mill.boostAnimators.front()->speed, 1);
 }
