@@ -3,9 +3,12 @@
 #include "core/pages/scene_switcher.h"
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
+#include "core/util/time_text.h"
 #include "engine/core/lists.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "garage/ammo/ammo_widgets.h"
 #include "garage/ammo/workshop.h"
@@ -158,6 +161,29 @@ TEST(DeckScreen, EachWarningComesOnceAndTheSearchStillStarts) {
     game.wire().Push("WaitForServerUpdate");
     game.Until("DialogServerUpdating");
     EXPECT_FALSE(SceneSwitcher::instance->DoorIsClosed());
+}
+
+TEST(DeckScreen, TheRewardCounterCountsDownAndTheRewardsComeBack) {
+    using namespace std::chrono_literals;
+    Harness game;
+    SignInToDeck(game);
+    SceneSwitcher& switcher = *SceneSwitcher::instance;
+    const Label& counter = *Deck().txtBattleMetalRewardCount;
+    switcher.recievedBattleMetalRewardCount = 6;
+    game.Wait(0.1f);
+    EXPECT_EQ(counter.text, "14/20");
+
+    switcher.recievedBattleMetalRewardCount = 20;
+    switcher.battleMetalRewardResetTime = Time::Wall() + 90min;
+    game.Wait(0.1f);
+    EXPECT_EQ(counter.text, TovLibrary::TimeSpanToText(90min - 100ms));
+
+    game.SkipTime(2h);  // with nobody asking the server again
+    game.Wait(0.1f);
+    EXPECT_EQ(counter.text, "20/20");
+    game.Tap("btnStartBattle");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Sees("DialogNoMetalReward"));
 }
 
 TEST(DeckScreen, TheArenaStripKeepsThePlayersArenaInView) {
