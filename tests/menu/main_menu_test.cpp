@@ -22,6 +22,7 @@
 #include "tests/support/menu_steps.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
+#include "tutorial/tutorial_gift.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
@@ -156,6 +157,28 @@ TEST(MainMenu, ABoostSpeedsTheWorksUpUntilItEnds) {
     game.Wait(0.5f);
     EXPECT_FALSE(mill.txtBoostTime->object().IsActiveInScene());
     EXPECT_EQ(mill.boostAnimators.front()->speed, 1);
+}
+
+TEST(MainMenu, AStepsGiftIsShownAndCreditedAsTheIconsLand) {
+    Harness game;
+    EnterMenu(game);
+    SharedInfo::TutorialGifts = {{.StepId = 30, .Gem = 5, .Metal = 40}};
+    UIController& menu = *UIController::instance;
+    const int gems = SharedInfo::resources.Gem.Get();
+    const int metal = SharedInfo::resources.Metal();
+
+    menu.GetTutorialGift(31, true);  // a step without a gift
+    game.Wait(0.3f);
+    EXPECT_FALSE(game.Sees("giftPopup") || game.Sees("flying icon"));
+
+    menu.GetTutorialGift(30, true);
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.Sees("giftPopup"));
+    EXPECT_TRUE(game.Sees("flying icon"));
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems);
+    game.Wait(3);
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems + 5);
+    EXPECT_EQ(SharedInfo::resources.Metal(), metal + 40);
 }
 
 TEST(MainMenu, ARevealHoldsBackTheQuitPrompt) {
