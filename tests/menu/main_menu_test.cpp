@@ -388,6 +388,30 @@ TEST(MenuBadges, TheShopIsNewUntilEveryOfferWasSeen) {
     EXPECT_FALSE(menu.shopButtonAnimator->GetBool("HasBundle"));
 }
 
+TEST(MenuBadges, TheQuestsBadgeCountsQuestsUnclaimedAchievementsAndAWaitingGift) {
+    using namespace std::chrono_literals;
+    Harness game;
+    EnterMenu(game);
+    UIController& menu = *UIController::instance;
+    const CountBadge& badge = menu.AchivementNotification;
+    struct Case {
+        int quests, claimed, unclaimed, giftStep;
+        Duration giftIn;
+        int shown;
+    };
+    for (const Case& row : {Case{0, 2, 0, 0, -1h, 0}, Case{2, 1, 1, 4, -1h, 3}, Case{0, 0, 0, 1, -1h, 1},
+                            Case{0, 0, 0, 3, 0h, 1}, Case{1, 0, 0, 2, 1h, 1}, Case{0, 0, 2, 3, -1h, 3}}) {
+        menu.dailyGiftStep = row.giftStep;
+        menu.dailyGiftResetTime = Time::Wall() + row.giftIn;
+        std::vector<C_AchivementRewardClaimed> achievements(row.claimed, {.Claimed = true});
+        achievements.resize(row.claimed + row.unclaimed);
+        menu.SetAchivements(achievements);
+        menu.SetQuests(std::vector<C_Quest>(row.quests));
+        EXPECT_EQ(badge.root->IsActive(), row.shown > 0) << row.shown;
+        EXPECT_EQ(badge.text->text, std::to_string(row.shown));
+    }
+}
+
 TEST(MenuBadges, TheOfferShortcutMovesOnWhenItsPackEnds) {
     Harness game;
     EnterMenu(game);
