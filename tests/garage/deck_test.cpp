@@ -3,9 +3,12 @@
 #include "core/pages/scene_switcher.h"
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
+#include "core/util/time_text.h"
 #include "engine/core/lists.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "garage/ammo/ammo_widgets.h"
 #include "garage/ammo/workshop.h"
@@ -17,10 +20,12 @@
 #include "menu/tank/canvas_tank.h"
 #include "menu/tank/tank_layout.h"
 #include "msg/common.h"
+#include "msg/deck.h"
 #include "platform/services.h"
 #include "server/players/player.h"
 #include "tests/support/wallet.h"
 #include "tools/harness/harness.h"
+#include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/kit.h"
@@ -158,6 +163,60 @@ TEST(DeckScreen, EachWarningComesOnceAndTheSearchStillStarts) {
     game.wire().Push("WaitForServerUpdate");
     game.Until("DialogServerUpdating");
     EXPECT_FALSE(SceneSwitcher::instance->DoorIsClosed());
+}
+
+TEST(DeckScreen, TheRewardCounterCountsDownAndTheRewardsComeBack) {
+    using namespace std::chrono_literals;
+    Harness game;
+    SignInToDeck(game);
+    SceneSwitcher& switcher = *SceneSwitcher::instance;
+    const Label& counter = *Deck().txtBattleMetalRewardCount;
+    switcher.recievedBattleMetalRewardCount = 6;
+    game.Wait(0.1f);
+    EXPECT_EQ(counter.text, "14/20");
+
+    switcher.recievedBattleMetalRewardCount = 20;
+    switcher.battleMetalRewardResetTime = Time::Wall() + 90min;
+    game.Wait(0.1f);
+    EXPECT_EQ(counter.text, TovLibrary::TimeSpanToText(90min - 100ms));
+
+    game.SkipTime(2h);  // with nobody asking the server again
+    game.Wait(0.1f);
+    EXPECT_EQ(counter.text, "20/20");
+    game.Tap("btnStartBattle");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Sees("DialogNoMetalReward"));
+}
+
+// The dealer says his lines in turn, every 45 s, but never the fifth or the eleventh; he speaks Persian only.
+TEST(DeckScreen, TheDealerTakesHisLinesInTurn) {
+    const auto lineSaid = [] {
+        const std::string& said = Deck().forooshandehCharacter->dialogText->text;
+        for (int line = 1; line <= 12; ++line) {
+            if (line != 5 && line != 11 && said == Text(msg::FirstDealerLine + (line - 1))) return line;
+        }
+        return said.empty() ? 0 : -1;
+    };
+    for (const Languages language : {Languages::English, Languages::Arabic}) {
+        Harness game{{.game = {.language = language}}};
+        SignInToDeck(game);
+        game.Wait(50);
+        EXPECT_EQ(lineSaid(), 0) << static_cast<int>(language);
+    }
+
+    Harness game;
+    SignInToDeck(game);
+    game.Wait(2.1f);
+    std::vector<int> said{lineSaid()};
+    for (int turn = 0; turn < 12; ++turn) {
+        game.Wait(45);
+        said.push_back(lineSaid());
+    }
+    for (std::size_t turn = 1; turn < said.size(); ++turn) {
+        int expected = said[turn - 1] % 12 + 1;
+        if (expected == 5 || expected == 11) ++expected;
+        EXPECT_EQ(said[turn], expected) << turn;
+    }
 }
 
 TEST(DeckScreen, TheArenaStripKeepsThePlayersArenaInView) {

@@ -22,9 +22,11 @@
 #include "tests/support/menu_steps.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
+#include "tutorial/tutorial_gift.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/clock.h"
 
 namespace {
 
@@ -147,9 +149,36 @@ TEST(MainMenu, ABoostSpeedsTheWorksUpUntilItEnds) {
     game.Wait(0.6f);
     EXPECT_TRUE(mill.txtBoostTime->object().IsActiveInScene());
     EXPECT_EQ(mill.boostAnimators.front()->speed, 3);
-    game.Wait(2);
+    for (int frame = 0; mill.txtBoostTime->object().IsActiveInScene(); ++frame) {
+        ASSERT_LT(frame, 80);
+        EXPECT_FALSE(mill.txtBoostTime->text.empty()) << frame;  // not even in its last second
+        game.Wait(0.025f);
+    }
+    game.Wait(0.5f);
     EXPECT_FALSE(mill.txtBoostTime->object().IsActiveInScene());
     EXPECT_EQ(mill.boostAnimators.front()->speed, 1);
+}
+
+TEST(MainMenu, AStepsGiftIsShownAndCreditedAsTheIconsLand) {
+    Harness game;
+    EnterMenu(game);
+    SharedInfo::TutorialGifts = {{.StepId = 30, .Gem = 5, .Metal = 40}};
+    UIController& menu = *UIController::instance;
+    const int gems = SharedInfo::resources.Gem.Get();
+    const int metal = SharedInfo::resources.Metal();
+
+    menu.GetTutorialGift(31, true);  // a step without a gift
+    game.Wait(0.3f);
+    EXPECT_FALSE(game.Sees("giftPopup") || game.Sees("flying icon"));
+
+    menu.GetTutorialGift(30, true);
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.Sees("giftPopup"));
+    EXPECT_TRUE(game.Sees("flying icon"));
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems);
+    game.Wait(3);
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems + 5);
+    EXPECT_EQ(SharedInfo::resources.Metal(), metal + 40);
 }
 
 TEST(MainMenu, ARevealHoldsBackTheQuitPrompt) {
@@ -357,6 +386,53 @@ TEST(MenuBadges, TheShopIsNewUntilEveryOfferWasSeen) {
     client().getBundlesComplete({}, {}, packs);
     EXPECT_FALSE(game.Sees("btnOccPack"));
     EXPECT_FALSE(menu.shopButtonAnimator->GetBool("HasBundle"));
+}
+
+TEST(MenuBadges, TheQuestsBadgeCountsQuestsUnclaimedAchievementsAndAWaitingGift) {
+    using namespace std::chrono_literals;
+    Harness game;
+    EnterMenu(game);
+    UIController& menu = *UIController::instance;
+    const CountBadge& badge = menu.AchivementNotification;
+    struct Case {
+        int quests, claimed, unclaimed, giftStep;
+        Duration giftIn;
+        int shown;
+    };
+    for (const Case& row : {Case{0, 2, 0, 0, -1h, 0}, Case{2, 1, 1, 4, -1h, 3}, Case{0, 0, 0, 1, -1h, 1},
+                            Case{0, 0, 0, 3, 0h, 1}, Case{1, 0, 0, 2, 1h, 1}, Case{0, 0, 2, 3, -1h, 3}}) {
+        menu.dailyGiftStep = row.giftStep;
+        menu.dailyGiftResetTime = Time::Wall() + row.giftIn;
+        std::vector<C_AchivementRewardClaimed> achievements(row.claimed, {.Claimed = true});
+        achievements.resize(row.claimed + row.unclaimed);
+        menu.SetAchivements(achievements);
+        menu.SetQuests(std::vector<C_Quest>(row.quests));
+        EXPECT_EQ(badge.root->IsActive(), row.shown > 0) << row.shown;
+        EXPECT_EQ(badge.text->text, std::to_string(row.shown));
+    }
+}
+
+TEST(MenuBadges, TheOfferShortcutMovesOnWhenItsPackEnds) {
+    Harness game;
+    EnterMenu(game);
+    const Clock& clock = *UIController::instance->clkOccPack;
+    std::vector<C_OccasionPack> packs(3);
+    packs[0].EndDate = Time::Wall() - 1h;  // already over when it came
+    packs[1].EndDate = Time::Wall() + 2s;
+    packs[2].EndDate = Time::Wall() + 2h;
+    client().getBundlesComplete({}, {}, packs);
+    EXPECT_EQ(clock.endTime, packs[1].EndDate);
+
+    for (int frame = 0; frame < 160; ++frame) {
+        game.Wait(0.025f);
+        ASSERT_FALSE(clock.txtTimer->text.empty()) << frame;
+    }
+    EXPECT_EQ(clock.endTime, packs[2].EndDate);
+    EXPECT_TRUE(game.Sees("btnOccPack"));
+
+    game.SkipTime(3h);
+    game.Wait(0.1f);
+    EXPECT_FALSE(game.Sees("btnOccPack"));
 }
 
 class MenuTutorial : public testing::Test {

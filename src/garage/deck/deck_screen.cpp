@@ -155,10 +155,21 @@ void SelectBullet::requestPlayerAmmoComplete(std::vector<C_PlayerAmmo> owned) {
 void SelectBullet::ShowRewardCounter() {
     const SceneSwitcher& switcher = *SceneSwitcher::instance;
     const int perDay = SharedInfo::cache.gameConfigs.BattleMetalRewardsPerDay;
-    const int left = perDay - switcher.recievedBattleMetalRewardCount;
-    txtBattleMetalRewardCount->text =
-        left > 0 ? fmt::format("{}/{}", left, perDay)
-                 : TovLibrary::TimeSpanToText(switcher.battleMetalRewardResetTime - Time::Wall());
+    if (RewardsSpentToday()) {
+        txtBattleMetalRewardCount->text =
+            TovLibrary::TimeSpanToText(switcher.battleMetalRewardResetTime - Time::Wall());
+        return;
+    }
+    const int got = switcher.recievedBattleMetalRewardCount;
+    txtBattleMetalRewardCount->text = fmt::format("{}/{}", got < perDay ? perDay - got : perDay, perDay);
+}
+
+// The count is the server's from when the page switcher last asked; once its reset time has passed, the day's rewards
+// are back, whatever it says.
+bool SelectBullet::RewardsSpentToday() {
+    const SceneSwitcher& switcher = *SceneSwitcher::instance;
+    return switcher.recievedBattleMetalRewardCount >= SharedInfo::cache.gameConfigs.BattleMetalRewardsPerDay &&
+           switcher.battleMetalRewardResetTime - Time::Wall() >= std::chrono::seconds(1);
 }
 
 void SelectBullet::btnClose_Click() {

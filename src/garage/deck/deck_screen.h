@@ -79,6 +79,7 @@ private:
     void CreateSlots();
     void requestPlayerAmmoComplete(std::vector<C_PlayerAmmo> owned);
     void ShowRewardCounter();
+    static bool RewardsSpentToday();
     void LoadLastBullets();
     void SaveDeck();
     std::vector<int> DeckIds() const;

@@ -84,7 +84,7 @@ void SelectBullet::_ContinueStartBattle0() {
 bool SelectBullet::TellOfSpentRewards() {
     auto& settings = platform::Device().settings;
     const SceneSwitcher& switcher = *SceneSwitcher::instance;
-    if (switcher.recievedBattleMetalRewardCount < SharedInfo::cache.gameConfigs.BattleMetalRewardsPerDay) {
+    if (!RewardsSpentToday()) {
         settings.DeleteKey(PlayerPrefKeys::BattleRewardCompleted);
         return false;
     }

@@ -61,7 +61,10 @@ void LevelUpController::FrameStep() {
     }
     const Duration left = boostEndTime - Time::Wall();
     const bool boosted = left > Duration::zero();
-    if (boosted && txtBoostTime) txtBoostTime->text = TovLibrary::TimeSpanToText(left);
+    // Rounded up, because the last part of a second has no text.
+    if (boosted && txtBoostTime) {
+        txtBoostTime->text = TovLibrary::TimeSpanToText(std::chrono::ceil<std::chrono::seconds>(left));
+    }
     if (boosted != lastBoostEnabled) ShowBoost(boosted);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/restart.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
@@ -35,6 +36,7 @@
 #include "ui/pictures.h"
 #include "ui/sound/voice_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/clock.h"
 
 namespace {
 
@@ -150,6 +152,7 @@ void UIController::FrameStep() {
         if (Input::WentDown(key) && !InputField::AnyFocused()) skinDisplayer->Show(tankId, skin);
     }
 
+    if (objOccPack->IsActive() && !OccasionPackIsOpen(clkOccPack->endTime)) ShowOccasionPackShortcut();
     if (Input::WentDown(Key::Escape) && inputEnabled && !IsCovered()) GoBack();
     wasOnMainPage_ = SceneSwitcher::instance->mainMenuPage->IsActive();
 }

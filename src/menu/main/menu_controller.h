@@ -107,6 +107,8 @@ private:
     void PollTanks();
     void PollReferralFriends();
     void PollBundles();
+    static bool OccasionPackIsOpen(DateTime end);
+    void ShowOccasionPackShortcut();
     void getShopComplete(const C_ShopDetail& shop);
     void getPlayerPassComplete(const PlayerPass& pass);
     void getBundlesComplete(const std::vector<C_ArenaBundle>& arenaBundles,

@@ -152,14 +152,28 @@ void UIController::getBundlesComplete(const std::vector<C_ArenaBundle>& arenaBun
     cache.ArenaBundles = arenaBundles;
     cache.SpecialBundles = specialBundles;
     cache.ShopOccasionPacks = occasionPacks.value_or(std::vector<C_OccasionPack>{});
+    ShowOccasionPackShortcut();
+    ShowBundleNotifications();
+}
 
+// The countdown shows whole seconds, so a pack with less than one left would read as nothing.
+bool UIController::OccasionPackIsOpen(DateTime end) {
+    return end - Time::Wall() >= std::chrono::seconds(1);
+}
+
+// The shortcut counts down to the first open pack to end; once that one is over it moves on to the next, and goes
+// away with the last.
+void UIController::ShowOccasionPackShortcut() {
     std::optional<DateTime> firstEnd;
-    for (const C_OccasionPack& pack : *cache.ShopOccasionPacks) {
-        if (!pack.Used) firstEnd = std::min(pack.EndDate, firstEnd.value_or(pack.EndDate));
+    for (const C_OccasionPack& pack : SharedInfo::cache.ShopOccasionPacks.value_or(std::vector<C_OccasionPack>{})) {
+        if (!pack.Used && OccasionPackIsOpen(pack.EndDate)) {
+            firstEnd = std::min(pack.EndDate, firstEnd.value_or(pack.EndDate));
+        }
     }
     objOccPack->SetActive(firstEnd && TutorialManager::IsOver());
-    if (firstEnd) clkOccPack->endTime = *firstEnd;
-    ShowBundleNotifications();
+    if (!firstEnd) return;
+    clkOccPack->endTime = *firstEnd;
+    clkOccPack->Redraw();
 }
 
 void UIController::getPlayerQuestComplete(const std::vector<C_Quest>& quests) {

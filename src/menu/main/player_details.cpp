@@ -68,7 +68,7 @@ void UIController::getPlayerDetailsComplete(C_PlayerInfo record) {
         record.MetalCollectorLevel = SharedInfo::menuData.MetalCollector.UnlockedLevel(record.Level);
         record.IronMillLevel = SharedInfo::menuData.IronMill.UnlockedLevel(record.Level);
     }
-    if (record.TutorialStep == step::Completion && !completionShown_) {
+    if (record.TutorialStep == step::Completion && TutorialManager::SubStepNumber() == 0 && !completionShown_) {
         ShowLastTutorialStep();
         TutorialManager::SetStep(step::Completion, 0);
     }

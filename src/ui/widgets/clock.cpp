@@ -5,10 +5,14 @@
 #include "engine/text/label.h"
 
 void Clock::FrameStep() {
-    constexpr std::string (*kWordings[])(Duration) = {TovLibrary::TimeSpanToText, TovLibrary::TimeSpanToTextAbbreviate,
-                                                      TovLibrary::TimeSpanToText_Number};
     t += Time::Delta();
     if (t <= 1) return;
     t = 0;
+    Redraw();
+}
+
+void Clock::Redraw() {
+    constexpr std::string (*kWordings[])(Duration) = {TovLibrary::TimeSpanToText, TovLibrary::TimeSpanToTextAbbreviate,
+                                                      TovLibrary::TimeSpanToText_Number};
     txtTimer->text = kWordings[static_cast<int>(clockMode)](endTime - Time::Wall());
 }

@@ -14,6 +14,9 @@ public:
     DateTime endTime;
     Ref<Label> txtTimer;
 
+    // Writes the time left now, for an owner that has just moved `endTime`.
+    void Redraw();
+
 private:
     void FrameStep() override;
 
