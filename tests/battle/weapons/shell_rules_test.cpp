@@ -231,7 +231,8 @@ TEST_F(ShellRules, FireworksShareTheirListAmongRocketsAndSparks) {
         std::iota(damages.begin(), damages.end(), 1);
         SetDamage(id, damages);
         FireAtGround(id, 680);
-        ASSERT_TRUE(game.WaitFor([&] { return Shellik::BulletCount == 0 || Shellik::BulletCount == sparks; }));
+        ASSERT_TRUE(
+            game.WaitFor([&, sparks = sparks] { return Shellik::BulletCount == 0 || Shellik::BulletCount == sparks; }));
         std::vector<int> carried;
         for (const Shellik* spark : Shells()) carried.push_back(spark->Damage - tankShare);
         EXPECT_EQ(carried, damages);
