@@ -1,5 +1,7 @@
 #include "server/players/economy.h"
 
+#include <fmt/core.h>
+
 #include "server/home_base/production.h"
 #include "server/players/loot.h"
 #include "tests/server/fixture.h"

@@ -1,5 +1,7 @@
 #include "tests/server/fixture.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <utility>
 

@@ -87,10 +87,10 @@ TEST_F(Reveals, ASecondChestReplacesTheFirstAndAnEmptyOneStillCloses) {
 }
 
 TEST(RevealTotals, RowsOfTwelveAreCentred) {
-    EXPECT_EQ(ShopChestDisplayer::TotalCellPosition(0, 13), Vec2(-550, 0));
-    EXPECT_EQ(ShopChestDisplayer::TotalCellPosition(11, 12), Vec2(550, 0));
-    EXPECT_EQ(ShopChestDisplayer::TotalCellPosition(12, 13), Vec2(0, 150));
-    EXPECT_EQ(ShopChestDisplayer::TotalCellPosition(1, 2), Vec2(50, 0));
+    EXPECT_EQ(ShopChestDisplayer::TotalCellPosition(0, 13), (Vec2{-550, 0}));
+    EXPECT_EQ(ShopChestDisplayer::TotalCellPosition(11, 12), (Vec2{550, 0}));
+    EXPECT_EQ(ShopChestDisplayer::TotalCellPosition(12, 13), (Vec2{0, 150}));
+    EXPECT_EQ(ShopChestDisplayer::TotalCellPosition(1, 2), (Vec2{50, 0}));
 }
 
 TEST_F(Reveals, ASingleCardCountsUpFromWhatThePlayerHas) {
