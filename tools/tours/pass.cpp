@@ -39,7 +39,7 @@ void WalkFreePass(Tourist& game) {
     game.SignIn();
     game.Shot("menu-button-caught-up", 2);
     game.Tap("btnPass");
-    game.Shot("no-premium", 1);
+    game.Shot("pass-no-premium", 1);
     ScrollPassTo(game, "free4");
     game.Tap("free4/btnReward");
     game.Shot("pass-tank-cards", 3);
