@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -25,6 +26,7 @@
 #include "tutorial/tutorial_gift.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/sound/voice_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/clock.h"
 
@@ -220,6 +222,8 @@ TEST(MainMenu, NewsAndPromptsComeOnce) {
     Stored().SetInt(PlayerPrefKeys::LastVersionCode, 2009);
     Restart(game);
     EXPECT_TRUE(game.Sees("DialogUpdateFeatures2011"));
+    // Said at once, over whatever else is being said, and not queued as the next line.
+    EXPECT_NE(AudioDialogManager::instance->audio->clip.Name(), "Update");
     Restart(game);
     EXPECT_FALSE(IsDialogOpen());
 }

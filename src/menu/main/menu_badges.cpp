@@ -106,7 +106,7 @@ void UIController::ShowUpdatesWindow(int tutorialStep) {
     stored.SetInt(PlayerPrefKeys::LastVersionCode, code);
     if (!isNews || !DialogUpdateFeatures::Open(code)) return;
     Celebrate();
-    PlayVoice("Update");
+    OverlapVoice("Update");
 }
 
 void UIController::Celebrate() {
