@@ -4,8 +4,11 @@
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "core/util/time_text.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
+#include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -16,6 +19,7 @@
 #include "garage/deck/ammo_picker.h"
 #include "garage/deck/deck_card.h"
 #include "garage/deck/deck_screen.h"
+#include "garage/deck/payload_bar.h"
 #include "garage/deck/tank_button.h"
 #include "menu/tank/canvas_tank.h"
 #include "menu/tank/tank_layout.h"
@@ -29,8 +33,10 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/sound/sfx_manager.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/sliced_filled_image.h"
 
 namespace {
 
@@ -359,6 +365,57 @@ TEST(AmmoWidgets, ATankButtonShowsItsTankAndReportsIt) {
     EXPECT_EQ(chosen, 3);
     EXPECT_TRUE(game.Reads(MessaageManager::GetTankName(3)));
     EXPECT_EQ(std::pair(choice->tankChanger->lastTank->TankId, choice->tankChanger->lastTank->level), std::pair(3, 5));
+}
+
+bool Near(Color a, Color b) {
+    constexpr float kClose = 1e-4f;
+    return std::abs(a.r - b.r) < kClose && std::abs(a.g - b.g) < kClose && std::abs(a.b - b.b) < kClose &&
+           std::abs(a.a - b.a) < kClose;
+}
+
+TEST(AmmoWidgets, ThePayloadBarPulsesRedUpToHalfAndTurnsGoldWhenFull) {
+    constexpr Color kEmpty{0, 0, 0, 1}, kFull{1, 1, 1, 1}, kGold{1, 0.8f, 0, 1};
+    Harness game;
+    Ref<PayloadSlicedBar> decoration;
+    game.Stage([&](Object& scene) {
+        Object& track = kit::Screen(scene, "payload");
+        decoration = track.Add<PayloadSlicedBar>();
+        decoration->bar = track.AddChild("fill").Add<SlicedFilledImage>(Sprite("deck/bar"));
+        decoration->imgLight = track.AddChild("light").Add<Image>(kFull);
+        decoration->myGradient = {kEmpty, kFull};
+        decoration->goldLightColor = kGold;
+        decoration->animator = track.Add<Animator>();
+        decoration->animator->Toggle("Gold", Clip(0.1f), Clip(0.1f));
+        decoration->bar->SetFillAmount(1);
+    });
+    SlicedFilledImage& bar = *decoration->bar;
+    const Image& light = *decoration->imgLight;
+    const AudioSource& ui = *SFXManager::instance->audioSourceUI;
+    EXPECT_EQ(ui.clip.Name(), "gearget");
+    EXPECT_EQ(ui.pitch, 1.5f);
+    EXPECT_TRUE(decoration->animator->GetBool("Gold"));
+    EXPECT_TRUE(light.object().IsActive());
+    EXPECT_TRUE(Near(light.color, kGold.WithAlpha(0.25f)));  // half the base opacity, at the start of the blink
+
+    const struct {
+        float fill;
+        bool lit;
+        Color barColor;
+        Color lightColor;
+    } steps[] = {
+        {0.6f, false, {0.6f, 0.6f, 0.6f, 1}, {}},
+        {0.5f, true, {0.9275f, 0, 0, 1}, {1, 0, 0, 0.25f}},  // the red pulse starts from its beginning
+        {0.7f, false, {0.7f, 0.7f, 0.7f, 1}, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.fill);
+        bar.SetFillAmount(step.fill);
+        game.Step();
+        EXPECT_FALSE(decoration->animator->GetBool("Gold"));
+        EXPECT_EQ(light.object().IsActive(), step.lit);
+        EXPECT_TRUE(Near(bar.color, step.barColor));
+        EXPECT_TRUE(!step.lit || Near(light.color, step.lightColor));
+    }
 }
 
 TEST(AmmoWidgets, AHandFansOutTwelveDegreesApart) {
