@@ -2,6 +2,7 @@
 
 #include "core/state/shared_info.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/lists.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/frames.h"
@@ -65,6 +66,17 @@ TEST_F(Sounds, APitchedInstanceRemovesItselfWhenItHasPlayed) {
     EXPECT_EQ(World::FindAll<InstanceSFX>().size(), 1u);
     RunSeconds(0.2f);
     EXPECT_TRUE(World::FindAll<InstanceSFX>().empty());
+}
+
+TEST_F(Sounds, ButtonSoundsGoByNumberAndOnlyTheMixerSilencesThem) {
+    UISFXManager& buttons = *UISFXManager::instance;
+    SharedInfo::settings.PlaySFX = false;
+    for (const int outside : {-1, Count(buttons.clips)}) {
+        buttons.Play(outside);
+        EXPECT_FALSE(buttons.audio->IsPlaying()) << outside;
+    }
+    buttons.Play(Count(buttons.clips) - 1);
+    EXPECT_TRUE(buttons.audio->IsPlaying());
 }
 
 TEST_F(Sounds, SwitchedOffTheyLeaveTheChannelAloneButAWrongNameIsStillReported) {
