@@ -89,6 +89,18 @@ TEST_F(ShellRules, ThunderAndNukeHurtAndDigHalfASecondAfterTheyLand) {
     }
 }
 
+TEST_F(ShellRules, ThunderLightsUpOnlyOnceItFalls) {
+    Fire(me, 64, 90, 60);
+    Object& shell = Shells().at(0)->object();
+    const Object& shine = *shell.Find("shine");
+    const RigidBody& body = shell.Require<RigidBody>();
+    game.WaitFor([&] { return body.velocity.y < 100; });
+    EXPECT_FALSE(shine.IsActive());
+    game.WaitFor([&] { return body.velocity.y < -20; });
+    EXPECT_TRUE(shine.IsActive());
+    ASSERT_TRUE(Settle());
+}
+
 TEST_F(ShellRules, StatusShellsLeaveTheirItem) {
     SetDamage(34, {20, 8, 8, 8});
     me.Damage = 12;
@@ -238,6 +250,17 @@ TEST_F(ShellRules, FireworksShareTheirListAmongRocketsAndSparks) {
         EXPECT_EQ(carried, damages);
         ASSERT_TRUE(Settle());
     }
+}
+
+// The fist springs straight up from where the shell lands on the tank, and falls back on it.
+TEST_F(ShellRules, TheBigPunchsFistComesDownWhereTheShellLanded) {
+    FireAtEnemy(42);
+    const Ref<Shellik> shell = Shells().at(0);
+    game.WaitFor([&] { return !shell || shell->explided; });
+    const float landed = Shells().at(0)->Position().x;
+    EXPECT_GT(TimeUntil([&] { return Blasts() > 0; }), 0.5f);
+    EXPECT_NEAR(Shells().at(0)->Position().x, landed, 30);
+    EXPECT_GT(Lost(enemy), 0);
 }
 
 TEST_F(ShellRules, TheAreaStrikePoundsTenTimesInTwoSeconds) {
