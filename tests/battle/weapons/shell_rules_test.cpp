@@ -3,6 +3,7 @@
 #include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "tests/support/firing_range_test.h"
 
 namespace {
