@@ -3,6 +3,7 @@
 #include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "tests/support/firing_range_test.h"
 
 namespace {
@@ -87,6 +88,18 @@ TEST_F(ShellRules, ThunderAndNukeHurtAndDigHalfASecondAfterTheyLand) {
         EXPECT_EQ(Blasts(), blasts + 1);
         EXPECT_LT(GroundAt(x), ground - 10) << id;
     }
+}
+
+TEST_F(ShellRules, ThunderLightsUpOnlyOnceItFalls) {
+    Fire(me, 64, 90, 60);
+    Object& shell = Shells().at(0)->object();
+    const Object& shine = *shell.Find("shine");
+    const RigidBody& body = shell.Require<RigidBody>();
+    game.WaitFor([&] { return body.velocity.y < 100; });
+    EXPECT_FALSE(shine.IsActive());
+    game.WaitFor([&] { return body.velocity.y < -20; });
+    EXPECT_TRUE(shine.IsActive());
+    ASSERT_TRUE(Settle());
 }
 
 TEST_F(ShellRules, StatusShellsLeaveTheirItem) {
@@ -238,6 +251,17 @@ TEST_F(ShellRules, FireworksShareTheirListAmongRocketsAndSparks) {
         EXPECT_EQ(carried, damages);
         ASSERT_TRUE(Settle());
     }
+}
+
+// The fist springs straight up from where the shell lands on the tank, and falls back on it.
+TEST_F(ShellRules, TheBigPunchsFistComesDownWhereTheShellLanded) {
+    FireAtEnemy(42);
+    const Ref<Shellik> shell = Shells().at(0);
+    game.WaitFor([&] { return !shell || shell->explided; });
+    const float landed = Shells().at(0)->Position().x;
+    EXPECT_GT(TimeUntil([&] { return Blasts() > 0; }), 0.5f);
+    EXPECT_NEAR(Shells().at(0)->Position().x, landed, 30);
+    EXPECT_GT(Lost(enemy), 0);
 }
 
 TEST_F(ShellRules, TheAreaStrikePoundsTenTimesInTwoSeconds) {

@@ -10,7 +10,6 @@ class PotMancer final : public ScatterGrenade {
     static constexpr float kPause = 0.1f;
 
     Sequence ShotParts() override {
-        Vanish();
         BlastAfterDelay(PartDamage(0) + TankDamage);
         for (int i = 0; i < kParts; ++i) ThrowPart(i, 0);
         co_await Seconds(kPause);

@@ -27,12 +27,13 @@ void ScatterGrenade::BlastAfterDelay(int damage) {
     Tremble();
     ShowEffect(particle, Position());
     HurtAround(Position(), radius, Damage, {}, delay);
+    Vanish();
+    ShowEffect(explosionParticlePrefab, Position());
     Invoke("explosion", delay, &ScatterGrenade::explosion);
 }
 
+// The flash and the crater come with the damage.
 void ScatterGrenade::explosion() {
-    Vanish();
-    ShowEffect(explosionParticlePrefab, Position());
     if (CameraShock::instance) CameraShock::instance->Shock2(shockSt, shockColor);
     QueueCrater(Position(), takhrib);
 }

@@ -2,7 +2,7 @@
 
 #include "battle/weapons/bouncing/fuse_shell.h"
 
-// Stops at its first hit, blasts a moment later and throws five parts up from above the spot.
+// Stops and blasts at its first hit, but hurts only a moment later; it throws five parts up from above the spot.
 class ScatterGrenade : public Shellik {
 public:
     Template plasmaGrenadePart;  // carries a `FuseShell`
