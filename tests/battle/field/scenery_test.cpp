@@ -84,6 +84,23 @@ TEST(Scenery, ACloudComesBackFromTheLeft) {
     EXPECT_NEAR(cloud.object().Position().x, -200 - 248, 12);
 }
 
+TEST(Scenery, ARayIsBrightestHalfWayThroughItsSweep) {
+    auto& ray = Make<RayController, Image>("field/ray");
+    ray.BeginDeg = 30;
+    ray.EndDeg = -30;
+    RunFrames();
+    for (const auto& [deg, alpha] : {std::pair{30.f, 0.f}, {0.f, 1.f}, {-30.f, 0.f}, {15.f, 0.75f}}) {
+        ray.deg = deg;
+        RunFrames();
+        EXPECT_FLOAT_EQ(ray.sp->color.a, alpha) << deg;
+    }
+
+    auto& gauge = Make<WaveController, Image>();
+    gauge.value = 5;
+    RunSeconds(1);
+    EXPECT_EQ(gauge.object().Require<Image>().fillAmount, 0) << "a gauge with no maximum";
+}
+
 TEST(Scenery, ABoltRunsFromItsSourceToItsTarget) {
     auto& bolt = Make<Lightning, LineRenderer>();
     bolt.lr = bolt.object().Get<LineRenderer>();

@@ -175,4 +175,19 @@ TEST_F(TankAiming, TheAutoAimShellLeavesAfterTwoSecondsAndFindsTheEnemy) {
     EXPECT_LT(enemy->health(), enemy->MaxHealth);
 }
 
+TEST_F(TankAiming, PowerStaysInItsRangeAndTheAngleIsNeverWrapped) {
+    const struct {
+        float angle, power, shownAngle, shownPower;
+        bool facesLeft;
+    } cases[] = {
+        {100, 5, 100, 10, true}, {80, 150, 80, 110, false}, {400, 60, 400, 60, true}, {-30, 10, -30, 10, false}};
+    for (const auto& [angle, power, shownAngle, shownPower, facesLeft] : cases) {
+        own->SetAngle(angle);
+        own->SetPower(power);
+        EXPECT_EQ(own->Angle(), shownAngle);
+        EXPECT_EQ(own->Power(), shownPower);
+        EXPECT_EQ(own->isReverse, facesLeft) << "aimed at " << angle;
+    }
+}
+
 }  // namespace

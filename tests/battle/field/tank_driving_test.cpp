@@ -98,4 +98,17 @@ TEST_F(TankDriving, TeleportsAfterASecondAndComesBackInSight) {
     EXPECT_EQ(World::CountObjects(), objects);
 }
 
+// Between two points of the ground, where a single stretch of it lies under the tank.
+TEST_F(TankDriving, LeansTowardTheSlopeByAStepEachFrame) {
+    own->object().SetPosition({kStart + 5, kFlatHeight});
+    const struct { float from, to; } cases[] = {{10, 7.5f}, {0.5f, 0.5f}, {359.5f, 0}, {350, 352.5f}};
+    for (const auto& [from, to] : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << from);
+        own->object().SetLocalRotation(from);
+        own->SetOnGround();
+        EXPECT_NEAR(own->object().LocalRotation(), to, 0.001);
+        EXPECT_EQ(own->Position().y, kFlatHeight);
+    }
+}
+
 }  // namespace
