@@ -77,6 +77,28 @@ TEST_F(Objects, AGemGiftFliesAnIconForEachWholeGemToItsWinner) {
               5);
 }
 
+TEST_F(Objects, ARageGiftFliesToTheWinnersRageBarOrElseToTheWinnersTank) {
+    Stage({{0, "Rage", 500}, {1, "Rage", 500}});
+    const TankController& own = ProvingGround::AddTank(1, 300);
+    const TankController& other = ProvingGround::AddTank(2, 1100);
+    SharedInfo::playerInfo.PlayerID = own.ID;
+    Object& bar = World::Scene().AddChild("rage bar").At(200, 700);
+    BattleObjectController::rageBarOf = [&bar](const std::string&) { return &bar; };
+
+    for (const auto& [object, winner, to] :
+         {std::tuple{0, own.ID, bar.Position()}, {1, other.ID, other.object().Position()}}) {
+        At(object).Collect(winner);
+        game.Wait(1.25f);
+        std::vector<Vec2> icons;
+        for (const Image* image : World::FindAll<Image>()) {
+            if (image->object().name == "flying icon") icons.push_back(image->object().Position());
+        }
+        EXPECT_EQ(icons.size(), 7u) << winner;
+        EXPECT_TRUE(std::ranges::any_of(icons, [to](Vec2 icon) { return Distance(icon, to) < 40; })) << winner;
+        game.Wait(2);
+    }
+}
+
 TEST_F(Objects, AGiftWaitsForTheBattleAndKeepsItsFirstWinner) {
     Stage({{0, "Gem", 3}, {0, "Damage", 2}});
     At(0).DecreaseHealth(40, "first");
