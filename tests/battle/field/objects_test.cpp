@@ -94,7 +94,8 @@ TEST_F(Objects, ARageGiftFliesToTheWinnersRageBarOrElseToTheWinnersTank) {
             if (image->object().name == "flying icon") icons.push_back(image->object().Position());
         }
         EXPECT_EQ(icons.size(), 7u) << winner;
-        EXPECT_TRUE(std::ranges::any_of(icons, [to](Vec2 icon) { return Distance(icon, to) < 40; })) << winner;
+        EXPECT_TRUE(std::ranges::any_of(icons, [target = to](Vec2 icon) { return Distance(icon, target) < 40; }))
+            << winner;
         game.Wait(2);
     }
 }
