@@ -33,4 +33,22 @@ TEST(GameBullet, TheCardsDamageFigure) {
     }
 }
 
+TEST(GameBullet, HowTheBotAndThePreviewSortTheAmmo) {
+    const struct {
+        int id;
+        bool straight, ghost, splash;
+    } cases[] = {{27, true, true, false},  {0, false, false, false}, {18, false, true, false},
+                 {65, true, false, false}, {51, false, false, true}, {1000, false, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameBullet::IsMoveLinear(c.id), c.straight) << c.id;
+        EXPECT_EQ(GameBullet::IsGhost(c.id), c.ghost) << c.id;
+        EXPECT_EQ(GameBullet::IsSplash(c.id), c.splash) << c.id;
+    }
+
+    const GameBullet fresh;
+    EXPECT_EQ(fresh.Name, "blt");
+    EXPECT_EQ(fresh.rageMultiplier, 0.5f);
+    EXPECT_TRUE(fresh.Damage.empty());
+}
+
 }  // namespace
