@@ -72,6 +72,53 @@ TEST_F(BotTurn, AgainstAChampionMostPlainShotsHit) {
     EXPECT_EQ(bot.CalculatePowerTelorance(), 8);
 }
 
+// The bot aims on demand here, with the clock stopped in the Move phase and its drive called off.
+class BotAim : public BotTurn {
+protected:
+    TankAI& Ready() {
+        Begin();
+        pilot.battle().runTimer = false;
+        TankAI& ai = *pilot.enemy().AI;
+        ai.ModeMove = false;
+        ai.deckInitialized = true;
+        game.Wait(0.2f);
+        return ai;
+    }
+
+    int Aimed(TankAI& ai, bool accurate) {
+        ai.Target(2, accurate, 3);
+        game.Wait(2.5f);
+        EXPECT_TRUE(pilot.enemy().AIAimCompleted);
+        return pilot.enemy().AIBulletId.Get();
+    }
+};
+
+TEST_F(BotAim, RageBeatsTheDeckOnlyWhenThereIsMoreOfIt) {
+    TankAI& ai = Ready();
+    TankController& bot = pilot.enemy();
+    const int best = SharedInfo::cache.GetBullet(kPlainShell)->DamageAt(BotAmmoLevel(kPlainShell), bot.Damage.Get());
+    for (const auto& [rage, fired] : {std::pair{best, kPlainShell}, {best + 1, kRageAmmoId}}) {
+        ai.tankDeck = {kPlainShell};
+        ai.usedDeck.clear();
+        bot.rage = rage;
+        EXPECT_EQ(Aimed(ai, false), fired) << rage;
+        EXPECT_EQ(ai.usedDeck.size(), fired == kPlainShell ? 1u : 0u);
+    }
+}
+
+TEST_F(BotAim, TheAutoAimIsExactAndSparesTheDeck) {
+    TankAI& ai = Ready();
+    ai.tankDeck = {kPlainShell, 12};
+    pilot.enemy().rage = 0;
+    EXPECT_EQ(Aimed(ai, true), kRageAmmoId);
+    EXPECT_EQ(ai.tankDeck, (std::vector{kPlainShell, 12}));
+    EXPECT_TRUE(ai.usedDeck.empty());
+
+    const Aim exact = ai.FindNewAim(true, false, false).value();
+    EXPECT_NEAR(std::remainder(pilot.enemy().Angle() - exact.angle, 360.f), 0, 0.01f);
+    EXPECT_EQ(pilot.enemy().Power(), exact.power);
+}
+
 TEST_F(BotTurn, OnlyACardThatComesBackCostsHealth) {
     BattlePilot::PackDeck({kPlainShell, 12});
     for (C_TankInfo& row : SharedInfo::cache.AllTanks) row.BattleHandSize = 1;

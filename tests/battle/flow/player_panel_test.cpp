@@ -58,6 +58,12 @@ TEST_F(PlayerPanel, StatusCardsFollowTheItemsAndCloseUp) {
     EXPECT_FALSE(poison);
     EXPECT_EQ(lock->txtTurnCount->text, "2");
     EXPECT_NEAR(lock->object().LocalPosition().x, 0, 0.1f);
+
+    // A shield has no card, but it keeps one that bears its id.
+    panel.SetEffectiveBullets({{9, LockType::Shield, 4}});
+    game.Wait(1);
+    EXPECT_EQ(panel.effectObjects.size(), 1u);
+    EXPECT_EQ(lock->txtTurnCount->text, "2");
 }
 
 TEST_F(PlayerPanel, APhraseFromTheMenuShowsForTwoSeconds) {
