@@ -3,6 +3,9 @@
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/bot/tank_ai.h"
+#include "battle/flow/hand/ammo_button.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/toggle.h"
 #include "tests/battle/flow/staged_battle.h"
@@ -117,6 +120,34 @@ TEST_F(BotAim, TheAutoAimIsExactAndSparesTheDeck) {
     const Aim exact = ai.FindNewAim(true, false, false).value();
     EXPECT_NEAR(std::remainder(pilot.enemy().Angle() - exact.angle, 360.f), 0, 0.01f);
     EXPECT_EQ(pilot.enemy().Power(), exact.power);
+}
+
+// Nothing places this button, but it must still read the own tank's multiplier.
+TEST_F(BotTurn, TheAmmoButtonBadgesTheOwnMultiplierWhileSelected) {
+    Begin();
+    Object& root = pilot.battle().object().AddChild();
+    auto& button = root.Add<BattleAmmoButton>();
+    button.anim = root.Add<Animator>();
+    button.fireParticleSystem = root.Add<ParticleSystem>();
+    button.darkPanel = root.AddChild();
+    const std::array badges{button.obj1_5x = root.AddChild(), button.obj2x = root.AddChild(),
+                            button.obj3x = root.AddChild()};
+    const auto shown = [&] {
+        std::vector<bool> active;
+        for (const auto& badge : badges) active.push_back(badge->IsActive());
+        return active;
+    };
+
+    pilot.own().damageMultiply = 2;
+    button.Select(true);
+    EXPECT_EQ(shown(), (std::vector{false, true, false}));
+    button.DarkPanel(true);
+    EXPECT_EQ(shown(), (std::vector{false, false, false}));
+    pilot.own().damageMultiply = 1.5f;
+    button.DarkPanel(false);
+    EXPECT_EQ(shown(), (std::vector{true, false, false}));
+    button.Select(false);
+    EXPECT_EQ(shown(), (std::vector{false, false, false}));
 }
 
 TEST_F(BotTurn, OnlyACardThatComesBackCostsHealth) {
