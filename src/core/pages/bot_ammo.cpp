@@ -72,11 +72,15 @@ std::vector<C_PlayerAmmo> ChooseBotAmmo(const std::vector<C_PlayerAmmo>& offered
 void DrawBotAmmoLevels(std::vector<C_PlayerAmmo>& ammo, int trophies, const Cache& tables) {
     const Bracket& bracket = BracketOf(trophies);
     for (C_PlayerAmmo& entry : ammo) {
+        // All three classes draw for every entry, whichever it takes, so that later draws do not hang on its class.
+        const int light = bracket.light.Draw();
+        const int medium = bracket.medium.Draw();
+        const int heavy = bracket.heavy.Draw();
         const GameBullet* definition = tables.GetBullet(entry.AmmoId);
         switch (definition ? definition->type : AmmoType::None) {
-            case AmmoType::Ligh: entry.Level = bracket.light.Draw(); break;
-            case AmmoType::Medium: entry.Level = bracket.medium.Draw(); break;
-            case AmmoType::Heavy: entry.Level = bracket.heavy.Draw(); break;
+            case AmmoType::Ligh: entry.Level = light; break;
+            case AmmoType::Medium: entry.Level = medium; break;
+            case AmmoType::Heavy: entry.Level = heavy; break;
             default: break;
         }
     }

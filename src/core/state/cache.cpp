@@ -87,7 +87,7 @@ const C_Avatar* Cache::FindAvatar(int avatarId) const {
 }
 
 bool Cache::AvatarIsFemale(int avatarId) const {
-    const C_Avatar* avatar = FindAvatar(avatarId);
+    const C_Avatar* avatar = avatarId >= 0 ? FindAvatar(avatarId) : nullptr;
     return avatar && avatar->IsFemale;
 }
 
