@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <tuple>
 
 #include "core/util/safe_real.h"
 #include "engine/core/restart.h"
@@ -42,7 +43,13 @@ TEST(Cache, TheFirstBattleNeedsNoServerTables) {
     EXPECT_EQ(cache.GetBullet(68), nullptr);
     EXPECT_THAT(cache.GetBullet(48)->Damage, ElementsAre(15, 10, 10, 10));
     EXPECT_EQ(cache.GetBullet(9)->Damage.size(), 15u);
+    EXPECT_EQ(cache.GetBullet(50)->type, AmmoType::Ligh);
+    EXPECT_THAT(cache.GetBullet(50)->Damage, ElementsAre(90));
     EXPECT_NE(cache.FindTank(50, 1), nullptr);
+
+    const auto stats = [](const C_TankInfo* row) { return std::tuple(row->MaxHealth, row->Damage, row->Degree.Get()); };
+    EXPECT_EQ(stats(cache.FindTank(1, 1)), std::tuple(520, 28, 55));
+    EXPECT_EQ(stats(cache.FindTank(1, 2)), std::tuple(600, 35, 60));
 }
 
 TEST(Cache, LookUpsAtAndPastTheEndsOfTheirTables) {
@@ -61,9 +68,10 @@ TEST(Cache, LookUpsAtAndPastTheEndsOfTheirTables) {
     EXPECT_EQ(cache.ChestContent(ChestType::WarPack, 2)->GemRequire, 40);
     EXPECT_EQ(cache.ChestContent(ChestType::RoyalPack, 2), nullptr);
 
-    cache.avatars = {{.Id = 1}, {.Id = 2, .IsFemale = true}};
+    cache.avatars = {{.Id = 1}, {.Id = 2, .IsFemale = true}, {.Id = -1, .IsFemale = true}};
     EXPECT_TRUE(cache.AvatarIsFemale(2));
     EXPECT_FALSE(cache.AvatarIsFemale(3));
+    EXPECT_FALSE(cache.AvatarIsFemale(-1));
 }
 
 TEST(SharedInfo, TheFirstGiftOfAStepCounts) {
@@ -80,6 +88,19 @@ TEST(SharedInfo, ARestartForgetsThePlayer) {
     ResetOnRestart::RunAll();
     EXPECT_EQ(SharedInfo::playerInfo.PlayerID, "TestPlayerId");
     EXPECT_EQ(SharedInfo::resources.Gem, 0);
+
+    // What a battle opened before any sign-in is fought with.
+    const auto& ammo = SharedInfo::playerInfo.PlayerAmmoes;
+    ASSERT_EQ(ammo.size(), 7u);
+    for (int id = 0; id < 7; ++id) {
+        EXPECT_EQ(std::tuple(ammo[id].AmmoId, ammo[id].Level, ammo[id].ResourceCount), std::tuple(id, 1, 7));
+    }
+    ASSERT_EQ(SharedInfo::bullets.size(), 6u);
+    for (int id = 0; id < 6; ++id) EXPECT_EQ(SharedInfo::bullets[id].bltID, id);
+    const auto& players = SharedInfo::battleData.players;
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(std::tuple(players[0].Id, players[0].Team, players[0].IsAI), std::tuple("TestPlayerId", 1, false));
+    EXPECT_EQ(std::tuple(players[1].Id, players[1].Team, players[1].IsAI), std::tuple("TestEnemyId", 2, true));
     EXPECT_EQ(cache.AllTanks.size(), 10u);
     EXPECT_EQ(Resource::MetalPerGem(), 50);
 }

@@ -358,6 +358,13 @@ TEST(MenuPages, AJoinRequestRepeatsUntilAnsweredAndTellsItsOutcome) {
         EXPECT_TRUE(game.Reads(Text(toast))) << status;
         EXPECT_FALSE(SharedInfo::playerClan.HasClan());
     }
+    SceneSwitcher::instance->RequestJoinClan("C");
+    game.Wait(1.5f);
+    game.wire().holdAnswers = true;  // the server knows no clan "C", and would say so
+    game.wire().Push("joinClanComplete", {{"Result", 3}, {"ClanId", "C"}});  // already a member
+    game.Wait(1);
+    EXPECT_EQ(SharedInfo::playerClan.id, "C");
+    game.wire().holdAnswers = false;
 }
 
 TEST(MenuPages, PushedClanMessagesQueueOnce) {
@@ -369,6 +376,14 @@ TEST(MenuPages, PushedClanMessagesQueueOnce) {
         client().getClanMessageComplete(message);
     }
     EXPECT_EQ(SceneSwitcher::instance->uncommitedClanMessages.size(), 2u);
+
+    // A welcome for a player who already has a clan is only news.
+    SharedInfo::playerClan.id = "X";
+    message.MessageId = "c";
+    message.Type = ClanMessageType::AcceptJoin;
+    message.TargetPlayerId = SharedInfo::playerInfo.PlayerID;
+    client().getClanMessageComplete(message);
+    EXPECT_EQ(SceneSwitcher::instance->uncommitedClanMessages.size(), 3u);
 }
 
 TEST(MenuBadges, TheShopIsNewUntilEveryOfferWasSeen) {

@@ -66,6 +66,11 @@ TEST(BotAmmo, FollowsThePlayersTrophies) {
         EXPECT_EQ(ammo.front().Level, level) << trophies;
         EXPECT_EQ(ammo.back().Level, 1);
     }
+    for (const int trophies : {1200, 1350, 1499}) {
+        std::vector<C_PlayerAmmo> light{{1}, {3}, {4}};
+        DrawBotAmmoLevels(light, trophies, tables);
+        for (const C_PlayerAmmo& entry : light) EXPECT_EQ(entry.Level, 7) << trophies;
+    }
 }
 
 }  // namespace
