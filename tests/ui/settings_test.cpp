@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "core/state/player_record.h"
 #include "core/state/shared_info.h"
+#include "engine/core/time.h"
+#include "engine/text/label.h"
+#include "menu/main/menu_controller.h"
 #include "platform/services.h"
 #include "server/players/player.h"
 #include "tools/harness/harness.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/inbox/dialog_inbox.h"
 #include "ui/inbox/last_seen.h"
 #include "ui/notices/dialog_whats_new.h"
 #include "ui/notices/message_box.h"
@@ -14,6 +19,7 @@ using testing::ElementsAre;
 
 namespace {
 
+using namespace std::chrono_literals;
 using Kind = server::InboxEntry::Kind;
 
 class MenuBoxTest : public testing::Test, public Tracked {
@@ -127,6 +133,37 @@ TEST_F(MenuBoxTest, VersionNotesOpenFromTheInboxAndHoldTheirReaderForFiveSeconds
     EXPECT_FALSE(IsDialogOpen());
     EXPECT_EQ(DialogUpdateFeatures::Open(2010), nullptr);
     EXPECT_FALSE(DialogManager::instance->disableBackPanelClick);
+}
+
+TEST_F(MenuBoxTest, TheInboxCountsWhatCameAfterItWasLastOpened) {
+    using Type = C_Inbox::MessageType;
+    game.EditPlayer([](server::Player& player) { player.inbox = {}; });
+    game.SignIn();
+    const auto open = [&] {
+        Open("btnMessages");
+        return &DialogManager::instance->GetLastDialog()->object().Require<DialogAbout>();
+    };
+    const DialogAbout* inbox = open();
+    EXPECT_FALSE(inbox->messages.badge->IsActive());
+    EXPECT_FALSE(inbox->clanMessages.badge->IsActive());
+    EXPECT_EQ(inbox->messages.panel->sizeDelta.y, 500);
+    EXPECT_EQ(LastMessageSeenDate(), FromLocalCalendar({.year = 1900}));  // so that all that comes later is new
+    game.Back();
+
+    // The newest message shows no row, yet sets the date.
+    const DateTime read = Time::Wall() - 48h;
+    const DateTime newest = Time::Wall() - 1h;
+    UIController::Inbox = {{.Type = Type::ClientSideMessage, .EventDate = read, .Message = "1"},
+                           {.Type = Type::ServerSideMessage, .EventDate = newest, .Message = "2"}};
+    inbox = open();
+    EXPECT_EQ(inbox->messages.txtCount->text, "1");
+    EXPECT_EQ(LastMessageSeenDate(), newest);
+    game.Back();
+
+    UIController::Inbox.push_back({.Type = Type::UpdateDialog, .EventDate = newest, .Message = "2011"});
+    inbox = open();
+    EXPECT_FALSE(inbox->messages.badge->IsActive());  // not later than the date seen
+    game.Back();
 }
 
 TEST_F(MenuBoxTest, TheLastSeenDateIsStoredUnpaddedAndReadWithCare) {
