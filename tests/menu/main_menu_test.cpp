@@ -278,6 +278,16 @@ TEST(MenuPages, BackLeadsToThePageBefore) {
     EXPECT_EQ(pages.thisScene, "SELECTBULLET");
 }
 
+TEST(MenuPages, AnotherScreenCanAskForThePassOnce) {
+    Harness game;
+    SharedInfo::MainMenuStartPage = "BattlePass";
+    EnterMenu(game);
+    EXPECT_EQ(SceneSwitcher::instance->thisScene, "BATTLEPASS");
+    EXPECT_TRUE(SharedInfo::MainMenuStartPage.empty());
+    game.Tap("btnClose");
+    EXPECT_EQ(SceneSwitcher::instance->thisScene, "MAINMENU");
+}
+
 TEST(MenuPages, TheBattleButtonWaitsForTheAmmoList) {
     Harness game;
     game.wire().lose = [](const WireMessage& message) { return message.name == "RequestPlayerAmmo"; };
