@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/state/shared_info.h"
 #include "core/util/xml.h"
 #include "engine/core/files.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "msg/sign_in.h"
+#include "platform/services.h"
 #include "server/game_server.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
@@ -79,6 +82,16 @@ TEST_F(StoredPlayer, ReachesTheMenuFromTheServersTablesAndThenFromTheDevice) {
     EXPECT_FALSE(FetchedTables());
     EXPECT_TRUE(SharedInfo::cache.ArenaBundles);
     EXPECT_TRUE(TablesInMemory() == fetched);
+}
+
+TEST_F(StoredPlayer, ASecondSignInOfTheRunStartsTheAnalyticsOnce) {
+    game.SignIn();
+    game.wire().Push("login");
+    game.Until("SignUp");
+    game.Until("mainMenuScene");
+    const auto& events = platform::Device().analytics.Events();
+    EXPECT_EQ(std::ranges::count(events, "start"), 1);
+    EXPECT_EQ(std::ranges::count(events, "attribution start"), 2);
 }
 
 TEST_F(StoredPlayer, FetchesTheTablesAgainWhenTheStoredOnesAreStaleOrDamaged) {
