@@ -147,13 +147,22 @@ TEST_F(AccountMessagesTest, APlayerRecordForgivesItsOptionalKeys) {
     EXPECT_EQ(LogIn(R"({"MetalCollectorBoost":"soon"})").boostMetalCollectorEndTime, kNow);
     EXPECT_EQ(LogIn(R"({"coinsChestType":" RoyalPack"})").coinsChestType, ChestType::AmmoPack);
     EXPECT_EQ(LogIn(R"({"coinsChestType":"passchest1"})").coinsChestType, ChestType::AmmoPack);
-    EXPECT_FALSE(LogIn(R"({"InstagramGiftRecieved":false})").InstagramGiftRecieved);
+    EXPECT_EQ(LogIn(R"({"ClanFlag":" NULL "})").ClanFlag, 0);
+    EXPECT_EQ(LogIn(R"({"DisplayName":1234})").DisplayName, "1234");
+    for (const char* notCollected : {R"({"InstagramGiftRecieved":false})", R"({"InstagramGiftRecieved":null})",
+                                     R"({"InstagramGiftRecieved":"yes"})"}) {
+        EXPECT_FALSE(LogIn(notCollected).InstagramGiftRecieved) << notCollected;
+    }
+    EXPECT_TRUE(LogIn(R"({"InstagramGiftRecieved":"true"})").InstagramGiftRecieved);
 
-    const auto slots =
-        LogIn(R"({"ChestContainer":{"2":{"ChestType":"warpack","RiseTime":"","VideoTimeRem":"","VideoCount":1}}})")
-            .chestSlot;
+    const auto slots = LogIn(R"({"ChestContainer":{
+        "2":{"ChestType":"warpack","RiseTime":"","VideoTimeRem":"","VideoCount":1},
+        "4":{"ChestType":" RoyalPack ","RiseTime":"","VideoTimeRem":"","VideoCount":0}}})")
+                           .chestSlot;
     EXPECT_EQ(slots[0].chestType, ChestType::NONE);
     EXPECT_EQ(slots[1].chestType, ChestType::WarPack);
+    EXPECT_EQ(slots[2].chestType, ChestType::NONE);
+    EXPECT_EQ(slots[3].chestType, ChestType::RoyalPack);
 }
 
 TEST_F(AccountMessagesTest, TheInboxKeepsEveryEntryInItsPlace) {

@@ -27,6 +27,7 @@ std::string CreateOwnerOfAddress(Harness& game) {
 
 TEST(NewPlayer, GoesStraightToTheFirstBattleWithoutAnyTable) {
     Harness game({.account = Account::New});
+    Stored().SetString(PlayerPrefKeys::PlayerId, " \t ");  // a blank id is no player
     game.Launch();
     game.Until("battleScene", 8);
     EXPECT_TRUE(TutorialManager::IsAt(step::FirstBattle, 0));

@@ -1,13 +1,19 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/sign_in/sign_in.h"
 #include "core/state/shared_info.h"
 #include "core/util/xml.h"
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "msg/sign_in.h"
+#include "platform/services.h"
 #include "server/game_server.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
@@ -79,6 +85,52 @@ TEST_F(StoredPlayer, ReachesTheMenuFromTheServersTablesAndThenFromTheDevice) {
     EXPECT_FALSE(FetchedTables());
     EXPECT_TRUE(SharedInfo::cache.ArenaBundles);
     EXPECT_TRUE(TablesInMemory() == fetched);
+}
+
+TEST_F(StoredPlayer, ASecondSignInOfTheRunStartsTheAnalyticsOnce) {
+    game.SignIn();
+    game.wire().Push("login");
+    game.Until("SignUp");
+    game.Until("mainMenuScene");
+    const auto& events = platform::Device().analytics.Events();
+    EXPECT_EQ(std::ranges::count(events, "start"), 1);
+    EXPECT_EQ(std::ranges::count(events, "attribution start"), 2);
+}
+
+// The first half of the bar is simulated over `fakeTime`; the held load of the menu fills the rest up to where it
+// stops.
+TEST_F(StoredPlayer, TheBarClimbsToHalfAndTheLoadWaitsOutTheSimulatedHalf) {
+    game.SignIn();
+    game.Quit();
+    game.wire().received.clear();
+    game.Launch();
+    std::vector<int> percents;
+    float fakeTime = 0;
+    std::optional<float> lastTableAt;
+    std::optional<float> loadShownAt;  // the bar's second half moves
+    const auto watch = [&] {
+        const auto& received = game.wire().received;
+        if (!lastTableAt &&
+            std::ranges::any_of(received, [](const auto& m) { return m.name == "getBundlesComplete"; })) {
+            lastTableAt = Time::Now();
+        }
+        if (const Object* scene = World::Find("SignIn")) {
+            const SignIn& signIn = scene->Require<SignIn>();
+            fakeTime = signIn.fakeTime;
+            const auto percent = ParseInt(Split(signIn.txtLoadingPercent->text, '%').front());
+            if (percent && (percents.empty() || percents.back() != *percent)) percents.push_back(*percent);
+            if (percent > 50 && !loadShownAt) loadShownAt = Time::Now();
+        }
+        return Scenes::Current() == "mainMenuScene";
+    };
+    ASSERT_TRUE(game.WaitFor(watch));
+    ASSERT_TRUE(lastTableAt && loadShownAt);
+    EXPECT_GT(*loadShownAt - *lastTableAt, fakeTime + 0.1f);
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(percents.front(), ToInt(0.15f / fakeTime * 50));
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_EQ(std::ranges::count(percents, 50), 1);
+    EXPECT_EQ(percents.back(), 95);
 }
 
 TEST_F(StoredPlayer, FetchesTheTablesAgainWhenTheStoredOnesAreStaleOrDamaged) {

@@ -42,6 +42,12 @@ DateTime BoostEnd(const Json& json, std::string_view key) {
     return MillisecondsFromNow(remaining && remaining->IsNumber() ? remaining->Double() : 0);
 }
 
+// Only a missing key means collected: a key that says anything but "true", null included, offers the gift.
+bool GiftCollected(const Json& json) {
+    const Json* collected = json.Find("InstagramGiftRecieved");
+    return !collected || collected->Text() == "true";
+}
+
 std::array<C_ChestSlot, 4> ChestSlotsOf(const Json& json) {
     std::array<C_ChestSlot, 4> slots;
     const Json* container = json.Find("ChestContainer");
@@ -86,6 +92,6 @@ C_PlayerInfo ConvertJsonToC_PlayerInfo(const Json& json) {
         .ClanId = json.TextOr("ClanId"),
         .ClanFlag = ClanFlagOf(json),
         .chestSlot = ChestSlotsOf(json),
-        .InstagramGiftRecieved = json.TextOr("InstagramGiftRecieved", "true") == "true",
+        .InstagramGiftRecieved = GiftCollected(json),
     };
 }

@@ -35,10 +35,16 @@ bool VerifyAndSave(const DownloadableAsset& asset, const net::HttpRequest& downl
            AssetDownloader::GetInstance().SaveAsset(asset.AssetName, download.Body());
 }
 
+// False when the bundle is missing or its table cannot be read: sign-in cannot go on without the faces.
 bool Create_DLAAvatars() {
     const BundlePtr bundle = AssetDownloader::GetInstance().LoadAsset("avatars");
-    if (bundle) InstantiateAvatars(*bundle);
-    return bundle && DLA_Avatars::instance;
+    if (!bundle) return false;
+    try {
+        InstantiateAvatars(*bundle);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return static_cast<bool>(DLA_Avatars::instance);
 }
 
 }  // namespace
@@ -103,7 +109,7 @@ void SignIn::ShowDownloadProgress(std::int64_t bytes, std::int64_t total) {
 }
 
 void SignIn::ContinueAfterBundles() {
-    if (!Create_DLAAvatars()) return FailDownload("there is no usable avatar bundle");
+    if (!Create_DLAAvatars()) return FailDownload("the avatar bundle is missing or unreadable");
     if (isTutorialLoading) return InitialForFirstStepTutorial_Continue();
     LoadData();
 }

@@ -86,6 +86,7 @@ void SignIn::LoadCacheFromServer() {
 }
 
 void SignIn::RequestBundle() {
+    if (cacheBundles) return CancelInvoke("RequestBundle");
     client().getBundlesComplete.Bind(this, &SignIn::getBundlesComplete);
     client().GetBundles();
 }
