@@ -159,9 +159,21 @@ void InputManager::Surrender() {
                         {Text(msg::SurrenderTitle), Text(msg::SurrenderQuestion), {this, &InputManager::ExitBattle}});
 }
 
+// The turn's answers fall silent at once: the menu comes only in the next frame, and nothing may move the battle on.
 void InputManager::ExitBattle() {
-    AIMode ? client().LeftBattle(ToInt(player->health()), ToInt(Opponent().health())) : client().LeftBattle();
+    auto& server = client();
+    for (auto* answer : {&server.startBattle, &server.requestTargetModeComplete, &server.requestFireModeComplete})
+        answer->Clear();
+    server.getTankPositionFromServer.Clear();
+    server.getTankTargetFromServer.Clear();
+    server.getLastPosition.Clear();
+    server.getLastTarget.Clear();
+    server.getLastHealth.Clear();
+    server.requestNextTurnComplete.Clear();
+    server.GameMode.Clear();
+    server.DoLogin.Clear();
+
+    AIMode ? server.LeftBattle(ToInt(player->health()), ToInt(Opponent().health())) : server.LeftBattle();
     Note("Battle:LeftBattle");
-    client().DoLogin.Clear();
     Scenes::Load(SceneName::MainMenu);
 }

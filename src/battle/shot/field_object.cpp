@@ -1,5 +1,7 @@
 #include "battle/shot/field_object.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<Ref<InBattleInteractableObject>> joined;
@@ -11,9 +13,11 @@ std::vector<Ref<InBattleInteractableObject>> InBattleInteractableObject::All() {
     return joined;
 }
 
+// One that has joined already keeps its place.
 void InBattleInteractableObject::JoinBattle() {
-    LeaveBattle();
-    joined.emplace_back(this);
+    if (std::ranges::none_of(joined, [this](const auto& entry) { return entry.get() == this; })) {
+        joined.emplace_back(this);
+    }
 }
 
 void InBattleInteractableObject::LeaveBattle() {

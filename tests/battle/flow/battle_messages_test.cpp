@@ -94,6 +94,23 @@ TEST_F(BattleMessagesTest, TheAnswersOfATurn) {
     EXPECT_THAT(Read(c.GameMode, "GameMode", R"({"GameMode":3})"), FieldsAre(GameStatus::Loading));
 }
 
+TEST_F(BattleMessagesTest, TheEndOfABattle) {
+    auto& c = client();
+    const auto [result, cards] = Read(c.getGameResultComplete, "getGameResultComplete",
+                                      R"({"GroupId":"G","WinnerTeam":1,"Cup":2,"ChestType":"RoyalPack","Trophy":9,
+        "VideoRequire":true,"MetalReward":40,"HealthPrecents":[{"Id":"A","HealthPrecent":12.5},{"Id":"B","HealthPrecent":0}],
+        "AfterZeroDeck":[{"AmmoId":"7","PercentDecHealth":15,"PlayerId":"A"}]})");
+    EXPECT_THAT(result, FieldsAre("G", 1, 2, ChestType::RoyalPack, 9, true, 40,
+                                  testing::Optional(ElementsAre(FieldsAre("A", 12.5f), FieldsAre("B", 0)))));
+    EXPECT_THAT(cards, ElementsAre(FieldsAre("A", 7, 15)));
+    EXPECT_TRUE(Drops(c.getGameResultComplete, "getGameResultComplete", Json::Parse(R"({"WinnerTeam":1,"Cup":2,
+        "ChestType":"","Trophy":9})")));
+
+    for (const char* left : {R"({"s":"1"})", R"({"s":1})"}) {
+        EXPECT_THAT(Read(c.leftSearchComplete, "leftSearchComplete", left), FieldsAre(1)) << left;
+    }
+}
+
 TEST_F(BattleMessagesTest, AnUnreadablePongIsIgnoredWithoutComplaint) {
     EXPECT_THAT(Read(client().getAIPong, "getAIPong", R"({"i":1,"game":1})"), FieldsAre(1, true));
     for (const char* pong : {R"({"i":"1","game":1})", R"({"game":0})", R"({"i":3,"game":null})"}) {

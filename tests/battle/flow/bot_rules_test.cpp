@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "battle/field/tank/tank_controller.h"
 #include "battle/flow/battle_rules.h"
 #include "battle/flow/bot/aim_search.h"
 #include "battle/flow/bot/bot_deck.h"
 #include "battle/flow/bot/degree_tables.h"
 #include "battle/flow/bot/map_analysis.h"
 #include "battle/shot/game_bullet.h"
+#include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "garage/ammo/ammo_records.h"
 
@@ -132,6 +134,32 @@ TEST(BattleRules, StarsAtTheirBorders) {
                   std::tuple(running, own, opponent))
             << percent;
     }
+}
+
+// A card handed back to an empty hand costs more for a heavier tank, and more each time.
+TEST(BattleRules, ACardBackCostsByTankTypeAndMoreEachTime) {
+    SharedInfo::cache.gameConfigs = GameConfig{};
+    const struct {
+        int tankType, count, percent;
+    } cases[] = {{1, 1, 25}, {2, 2, 20}, {3, 1, 10}, {0, 1, 5}, {4, 3, 15}};
+    for (const auto& [tankType, count, percent] : cases) {
+        EXPECT_EQ(RecoverAmmoDamagePercent(tankType, count), percent) << tankType << " " << count;
+    }
+}
+
+TEST(BattleRules, TheLoadoutCountsItsCardsUpToTwelve) {
+    const auto loadout = [](int cards, int empty) {
+        std::vector<GameBullet> slots(cards + empty);
+        for (int slot = 0; slot < cards + empty; ++slot) slots[slot].bltID = slot < cards ? slot : -1;
+        return slots;
+    };
+    const std::vector<GameBullet> kept = std::exchange(SharedInfo::bullets, loadout(6, 0));
+    EXPECT_EQ(TankController::GetPlayerBulletCount(), 6);
+    SharedInfo::bullets = loadout(4, 2);
+    EXPECT_EQ(TankController::GetPlayerBulletCount(), 4);
+    SharedInfo::bullets = loadout(14, 1);
+    EXPECT_EQ(TankController::GetPlayerBulletCount(), 12);
+    SharedInfo::bullets = kept;
 }
 
 }  // namespace

@@ -145,6 +145,41 @@ TEST_F(OnlineTurn, ARepeatedHealthAnswerKeepsTheGiftAndAWrongMapKeepsTheGround) 
     EXPECT_EQ(TerrainManager::vertices, ground);
 }
 
+TEST_F(OnlineTurn, AnEmptyTankSaysSoEverySecondAndARivalStopsNearItsPlace) {
+    ReachMove();
+    const float rivalAt = pilot.enemy().Position().x;
+    Answer("getTankPositionFromServer", fmt::format(R"({{"PlayerId":"RIVAL","x":{}}})", rivalAt - 3.5f));
+    game.Wait(0.5f);
+    EXPECT_NEAR(pilot.enemy().Position().x, rivalAt, 0.01f) << "close enough";
+    Answer("getTankPositionFromServer", fmt::format(R"({{"PlayerId":"RIVAL","x":{}}})", rivalAt - 3.6f));
+    game.Wait(0.5f);
+    EXPECT_LT(pilot.enemy().Position().x, rivalAt - 0.05f);
+
+    pilot.own().SetOil(0);
+    Await("FuelDone");
+    const int livePlaces = game.wire().CountSent("SendTankPositionToServer");
+    game.Wait(2.1f);
+    EXPECT_GE(game.wire().CountSent("FuelDone"), 3);
+    EXPECT_EQ(game.wire().CountSent("SendTankPositionToServer"), livePlaces);
+    EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 0);
+}
+
+TEST_F(OnlineTurn, WhenTheAimRunsOutOnlyACardOrAShotIsReported) {
+    ReachMove();
+    ReachTarget();
+    hand().Deselect();
+    pilot.battle().newTime = 0.5f;
+    game.Wait(2.5f);
+    EXPECT_EQ(game.wire().CountSent("TimeUpTarget"), 0);
+    EXPECT_EQ(Phase(), GameStatus::Target);
+
+    pilot.PickCard();
+    const Json aim = Await("TimeUpTarget");
+    EXPECT_FALSE(aim["fired"].Bool());
+    EXPECT_EQ(aim["bulletId"].Int(), hand().SelectedAmmoId);
+    EXPECT_EQ(game.wire().CountSent("TargetDone"), 0);
+}
+
 TEST_F(OnlineTurn, ShowsThatItWaitsAndKeepsAsking) {
     ReachMove();
     game.Wait(8.5f);

@@ -13,6 +13,7 @@ namespace {
 constexpr int kAutoAimAmmo = 36;
 constexpr int kShieldAmmo = 39;
 constexpr int kHealAmmo = 44;
+constexpr int kMostCards = 12;  // that the loadout is counted up to
 constexpr float kAutoAimSeconds = 2;
 constexpr int kAimTries = 3;
 constexpr int kStandStillSubStep = 10;
@@ -36,8 +37,8 @@ void TankController::TestShot() {
 }
 
 int TankController::GetPlayerBulletCount() {
-    return static_cast<int>(
-        std::ranges::count_if(SharedInfo::bullets, [](const auto& ammo) { return ammo.bltID >= 0; }));
+    const auto cards = std::ranges::count_if(SharedInfo::bullets, [](const auto& ammo) { return ammo.bltID >= 0; });
+    return std::min(static_cast<int>(cards), kMostCards);
 }
 
 void TankController::LetBotMove() {
