@@ -145,6 +145,18 @@ TEST_F(OnlineTurn, ARepeatedHealthAnswerKeepsTheGiftAndAWrongMapKeepsTheGround) 
     EXPECT_EQ(TerrainManager::vertices, ground);
 }
 
+TEST_F(OnlineTurn, ALateSecondGoRestartsTheCountdownButNotTheEntrance) {
+    Open();
+    Answer("startBattle");
+    game.Wait(3);
+    Answer("startBattle");
+    EXPECT_NEAR(pilot.battle().newTime, 5, 0.2f);
+    EXPECT_EQ(Phase(), GameStatus::Starting);
+    pilot.Until(GameStatus::Move);
+    EXPECT_EQ(Count(hand().deckCards), SharedInfo::cache.FindTank(1, 1)->BattleHandSize);
+    EXPECT_EQ(game.wire().CountSent("ReadyForBattle"), 1);
+}
+
 TEST_F(OnlineTurn, AnEmptyTankSaysSoEverySecondAndARivalStopsNearItsPlace) {
     ReachMove();
     const float rivalAt = pilot.enemy().Position().x;
