@@ -192,6 +192,17 @@ TEST_F(OnlineTurn, WhenTheAimRunsOutOnlyACardOrAShotIsReported) {
     EXPECT_EQ(game.wire().CountSent("TargetDone"), 0);
 }
 
+TEST_F(OnlineTurn, ADefeatOfThreeStarsShowsThemAllOnTheOwnBar) {
+    ReachMove();
+    Answer("GameMode", R"({"GameMode":5})");
+    Answer("getGameResultComplete", R"({"WinnerTeam":2,"Cup":3,"ChestType":"","Trophy":-5,"VideoRequire":false})");
+    game.Wait(0.9f);
+    const HealthBarController& own = *pilot.battle().healthBarController1;
+    EXPECT_TRUE(own.Star1->IsActive() && own.Star2->IsActive() && own.Star3->IsActive());
+    EXPECT_FALSE(pilot.battle().healthBarController2->Star1->IsActive());
+    EXPECT_FALSE(pilot.battle().WINNER || pilot.battle().DRAW);
+}
+
 TEST_F(OnlineTurn, ShowsThatItWaitsAndKeepsAsking) {
     ReachMove();
     game.Wait(8.5f);
