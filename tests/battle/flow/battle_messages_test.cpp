@@ -71,8 +71,11 @@ TEST_F(BattleMessagesTest, OneBadParticipantDropsTheJoin) {
         participant.Erase(member.key);
         EXPECT_TRUE(Drops(client().joinBattleComplete, "joinBattleComplete", JoinAnswer(participant))) << member.key;
     }
-    EXPECT_TRUE(
-        Drops(client().joinBattleComplete, "joinBattleComplete", JoinAnswer(Participant().Set("ClanFlag", "3"))));
+    for (const char* quoted : {"ClanFlag", "Trophy"}) {
+        EXPECT_TRUE(
+            Drops(client().joinBattleComplete, "joinBattleComplete", JoinAnswer(Participant().Set(quoted, "3"))))
+            << quoted;
+    }
 }
 
 TEST_F(BattleMessagesTest, TheAnswersOfATurn) {
