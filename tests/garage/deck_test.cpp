@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 #include "core/pages/scene_switcher.h"
@@ -126,6 +129,11 @@ TEST(DeckScreen, ASwapStaysWithinThePayloadAndSurvivesARestart) {
     EXPECT_EQ(friendly.back().bltID.Get(), after.back());
 }
 
+const Json& LastSent(Harness& game, std::string_view name) {
+    const auto found = std::ranges::find(game.wire().sent | std::views::reverse, name, &WireMessage::name);
+    return found->payload;
+}
+
 TEST(DeckScreen, ASearchCanBeCancelledAndLeadsIntoABattle) {
     Harness game;
     SignInToDeck(game);
@@ -133,16 +141,25 @@ TEST(DeckScreen, ASearchCanBeCancelledAndLeadsIntoABattle) {
     game.wire().lose = [](const WireMessage& message) { return message.name == "JoinBattle"; };  // no rival yet
     game.Tap("btnStartBattle");
     ASSERT_TRUE(game.WaitFor([&] { return game.wire().CountSent("JoinBattle") == 2; }, 3.2f));
+    EXPECT_EQ(LastSent(game, "JoinBattle")["Count"].Int(), 0);
+    game.wire().Push("IncreaseReqNumber");
+    game.wire().Push("IncreaseReqNumber");
+    ASSERT_TRUE(game.WaitFor([&] { return game.wire().CountSent("JoinBattle") == 3; }, 1.2f));
+    EXPECT_EQ(LastSent(game, "JoinBattle")["Count"].Int(), 4);
     game.Tap("btnCancelJoinBattle");
     game.Wait(0.5f);
     EXPECT_FALSE(SceneSwitcher::instance->DoorIsClosed());
     EXPECT_FALSE(game.Sees("btnStartBattle"));
     game.Wait(3);
-    EXPECT_EQ(game.wire().CountSent("JoinBattle"), 2);
+    EXPECT_EQ(game.wire().CountSent("JoinBattle"), 3);
 
     game.wire().lose = {};
     game.Tap("btnStartBattle");
     game.Until(SceneName::Battle);
+    EXPECT_EQ(LastSent(game, "JoinBattle")["Count"].Int(), 0);
+    std::vector<int> loaded = deck;
+    std::erase(loaded, kEmptySlot);
+    EXPECT_EQ(LastSent(game, "JoinBattle")["Deck"].Ints(), loaded);
     ASSERT_EQ(SharedInfo::bullets.size(), deck.size());
     EXPECT_EQ(SharedInfo::bullets[2].bltID.Get(), deck[2]);
     EXPECT_EQ(game.Player().tanks.at(1).deck, deck);
