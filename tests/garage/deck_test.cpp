@@ -84,6 +84,44 @@ void TapTheFinger(Harness& game) {
     game.Tap(Deck().tutorialTapFinger->Position());
 }
 
+TEST(DeckScreen, SlotRowsAreCentredAndEachSortModeOrdersTheList) {
+    Harness game;
+    SignInToDeck(game);
+    for (C_TankInfo& row : SharedInfo::cache.AllTanks) {
+        if (row.Id == SharedInfo::profileData.SelectedTankId) row.DeckCount = 7;
+    }
+    Deck().Initial();
+    ASSERT_TRUE(game.WaitFor([] { return !Deck().isLoading; }));
+    std::vector<float> columns;
+    for (const auto& slot : Deck().bullets) columns.push_back(slot->object().anchoredPosition.x);
+    EXPECT_EQ(columns, (std::vector<float>{-260, -130, 0, 130, 260, -65, 65}));
+    EXPECT_EQ(Deck().bullets[5]->object().anchoredPosition.y,
+              Deck().bullets[0]->object().anchoredPosition.y - kDeckCardSize.y - 15);
+
+    using Card = SelectBullet::Card;
+    const auto damage = [](const Card& card) { return card.txtDamage->text; };
+    const auto weight = [](const Card& card) { return -card.bulletInfo.Weight; };
+    const auto level = [](const Card& card) { return -card.Level; };
+    const auto element = [](const Card& card) { return static_cast<int>(card.bulletInfo.elementType); };
+    const auto weightClass = [](const Card& card) { return -static_cast<int>(card.bulletInfo.type); };
+    const auto inOrder = [](const auto& key) {
+        return std::ranges::is_sorted(Deck().availableButtons, {}, [&](const auto& card) { return key(*card); });
+    };
+    // The cycle starts after the opening's order by level.
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByElement) && inOrder(element));
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByClass) && inOrder(weightClass));
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByDamage) && inOrder(damage));  // as text: "1200" before "300"
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByWeight) && inOrder(weight));
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByLevel) && inOrder(level));
+    // Cards of one level keep the order by weight that they had.
+    EXPECT_TRUE(inOrder([&](const Card& card) { return std::pair(level(card), weight(card)); }));
+}
+
 TEST(DeckScreen, ASwapStaysWithinThePayloadAndSurvivesARestart) {
     Harness game;
     SignInToDeck(game);
