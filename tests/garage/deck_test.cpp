@@ -165,6 +165,8 @@ TEST(DeckScreen, ASwapStaysWithinThePayloadAndSurvivesARestart) {
     std::vector<GameBullet> friendly(after.size());
     EXPECT_TRUE(SelectBullet::CheckLastDeck(SharedInfo::playerInfo.PlayerAmmoes, friendly));
     EXPECT_EQ(friendly.back().bltID.Get(), after.back());
+    platform::Device().settings.SetString("tankDeck01", "-1 -1 -1");
+    EXPECT_FALSE(SelectBullet::CheckLastDeck(SharedInfo::playerInfo.PlayerAmmoes, friendly));
 }
 
 const Json& LastSent(Harness& game, std::string_view name) {
