@@ -18,6 +18,11 @@ TEST(DeckRules, AutoFillPicksLightAmmoThenTradesUp) {
     EXPECT_EQ(FillDeck({{1, 10}, {2, 10}, {3, 25}, {4, 50}, {5, 5}}, 4, 90), (Ids{5, 4, 2, 3}));
     EXPECT_EQ(FillDeck({{1, 10}, {2, 10}, {3, 10}}, 2, 90), (Ids{1, 2}));
     EXPECT_EQ(FillDeck({{1, 60}, {2, 70}}, 3, 50), Ids{});
+    EXPECT_EQ(FillDeck(kOwned, 3, 100), (Ids{12, 7, 5}));
+    // A trade needs the weight it adds to be left over.
+    EXPECT_EQ(FillDeck({{1, 10}, {2, 10}, {3, 95}}, 2, 100), (Ids{1, 2}));
+    EXPECT_EQ(FillDeck({{1, 10}, {2, 10}, {3, 95}}, 2, 105), (Ids{3, 2}));
+    EXPECT_EQ(FillDeck({}, 3, 100), Ids{});
 }
 
 TEST(DeckRules, ADeckMustFillEverySlotWithOwnedAmmoWithinThePayload) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 #include "core/pages/scene_switcher.h"
@@ -81,6 +84,44 @@ void TapTheFinger(Harness& game) {
     game.Tap(Deck().tutorialTapFinger->Position());
 }
 
+TEST(DeckScreen, SlotRowsAreCentredAndEachSortModeOrdersTheList) {
+    Harness game;
+    SignInToDeck(game);
+    for (C_TankInfo& row : SharedInfo::cache.AllTanks) {
+        if (row.Id == SharedInfo::profileData.SelectedTankId) row.DeckCount = 7;
+    }
+    Deck().Initial();
+    ASSERT_TRUE(game.WaitFor([] { return !Deck().isLoading; }));
+    std::vector<float> columns;
+    for (const auto& slot : Deck().bullets) columns.push_back(slot->object().anchoredPosition.x);
+    EXPECT_EQ(columns, (std::vector<float>{-260, -130, 0, 130, 260, -65, 65}));
+    EXPECT_EQ(Deck().bullets[5]->object().anchoredPosition.y,
+              Deck().bullets[0]->object().anchoredPosition.y - kDeckCardSize.y - 15);
+
+    using Card = SelectBullet::Card;
+    const auto damage = [](const Card& card) { return card.txtDamage->text; };
+    const auto weight = [](const Card& card) { return -card.bulletInfo.Weight; };
+    const auto level = [](const Card& card) { return -card.Level; };
+    const auto element = [](const Card& card) { return static_cast<int>(card.bulletInfo.elementType); };
+    const auto weightClass = [](const Card& card) { return -static_cast<int>(card.bulletInfo.type); };
+    const auto inOrder = [](const auto& key) {
+        return std::ranges::is_sorted(Deck().availableButtons, {}, [&](const auto& card) { return key(*card); });
+    };
+    // The cycle starts after the opening's order by level.
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByElement) && inOrder(element));
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByClass) && inOrder(weightClass));
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByDamage) && inOrder(damage));  // as text: "1200" before "300"
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByWeight) && inOrder(weight));
+    game.Tap("btnSort");
+    EXPECT_TRUE(Deck().txtSort->text == Text(msg::SortedByLevel) && inOrder(level));
+    // Cards of one level keep the order by weight that they had.
+    EXPECT_TRUE(inOrder([&](const Card& card) { return std::pair(level(card), weight(card)); }));
+}
+
 TEST(DeckScreen, ASwapStaysWithinThePayloadAndSurvivesARestart) {
     Harness game;
     SignInToDeck(game);
@@ -124,6 +165,13 @@ TEST(DeckScreen, ASwapStaysWithinThePayloadAndSurvivesARestart) {
     std::vector<GameBullet> friendly(after.size());
     EXPECT_TRUE(SelectBullet::CheckLastDeck(SharedInfo::playerInfo.PlayerAmmoes, friendly));
     EXPECT_EQ(friendly.back().bltID.Get(), after.back());
+    platform::Device().settings.SetString("tankDeck01", "-1 -1 -1");
+    EXPECT_FALSE(SelectBullet::CheckLastDeck(SharedInfo::playerInfo.PlayerAmmoes, friendly));
+}
+
+const Json& LastSent(Harness& game, std::string_view name) {
+    const auto found = std::ranges::find(game.wire().sent | std::views::reverse, name, &WireMessage::name);
+    return found->payload;
 }
 
 TEST(DeckScreen, ASearchCanBeCancelledAndLeadsIntoABattle) {
@@ -133,16 +181,25 @@ TEST(DeckScreen, ASearchCanBeCancelledAndLeadsIntoABattle) {
     game.wire().lose = [](const WireMessage& message) { return message.name == "JoinBattle"; };  // no rival yet
     game.Tap("btnStartBattle");
     ASSERT_TRUE(game.WaitFor([&] { return game.wire().CountSent("JoinBattle") == 2; }, 3.2f));
+    EXPECT_EQ(LastSent(game, "JoinBattle")["Count"].Int(), 0);
+    game.wire().Push("IncreaseReqNumber");
+    game.wire().Push("IncreaseReqNumber");
+    ASSERT_TRUE(game.WaitFor([&] { return game.wire().CountSent("JoinBattle") == 3; }, 1.2f));
+    EXPECT_EQ(LastSent(game, "JoinBattle")["Count"].Int(), 4);
     game.Tap("btnCancelJoinBattle");
     game.Wait(0.5f);
     EXPECT_FALSE(SceneSwitcher::instance->DoorIsClosed());
     EXPECT_FALSE(game.Sees("btnStartBattle"));
     game.Wait(3);
-    EXPECT_EQ(game.wire().CountSent("JoinBattle"), 2);
+    EXPECT_EQ(game.wire().CountSent("JoinBattle"), 3);
 
     game.wire().lose = {};
     game.Tap("btnStartBattle");
     game.Until(SceneName::Battle);
+    EXPECT_EQ(LastSent(game, "JoinBattle")["Count"].Int(), 0);
+    std::vector<int> loaded = deck;
+    std::erase(loaded, kEmptySlot);
+    EXPECT_EQ(LastSent(game, "JoinBattle")["Deck"].Ints(), loaded);
     ASSERT_EQ(SharedInfo::bullets.size(), deck.size());
     EXPECT_EQ(SharedInfo::bullets[2].bltID.Get(), deck[2]);
     EXPECT_EQ(game.Player().tanks.at(1).deck, deck);
