@@ -110,6 +110,24 @@ TEST_F(GroundWeapons, TheMoleCrossesAHillInAStraightLineAndBlastsWhereItComesOut
     EXPECT_NEAR(mole.Position().x, 780, 20);
 }
 
+// Its flares are written off as wasted when it goes, so it must not also flare out there.
+TEST_F(GroundWeapons, ALavaBlobThrownOffTheFieldFlaresNoMore) {
+    SetDamage(53, std::vector(12, 100));
+    Row(53).rageMultiplier = 1;
+    me.Damage = 0;
+    FireAtGround(53, kOpenGround);
+    ASSERT_TRUE(game.WaitFor([] {
+        const auto shells = Shells();
+        return shells.size() == 3 &&
+               std::ranges::all_of(shells, [](const Shellik* blob) { return blob->Damages.size() == 4; });
+    }));
+    ASSERT_EQ(Blasts(), 0);
+    Shells().at(0)->object().SetPosition({-50, 600});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Blasts(), 8);
+    EXPECT_EQ(RageOf(me), 8 * 100 + 4 * 100);
+}
+
 TEST_F(GroundWeapons, AMarkerThatNeverSettlesStillCallsTheAircraftEvenToTheFarEndOfAWideMap) {
     TerrainManager::mapWidth = 2000;
     Fire(me, 7, 80, 60);

@@ -25,6 +25,7 @@ class bltLavaPart final : public Shellik {
     Sequence Explosion() {
         for (int i = 0; i < kFlares; ++i) {
             co_await Seconds(i == 0 ? kFirstFlareSeconds : kPause);
+            if (destroyed) co_return;  // it has left the field, and what it still had is already wasted
             HurtAround(Position(), radius, PartDamage(i, kFlares * Count(kBlobs)));
             ShowEffect(explosionParticlePrefab, Position());
             QueueCrater(Position(), takhrib);
