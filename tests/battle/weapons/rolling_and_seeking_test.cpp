@@ -99,6 +99,33 @@ TEST_F(Wanderers, TheWheelRollsThroughATankAndThrowsFifteenBlades) {
     EXPECT_GT(wheel.Position().x, kRightX + 150);
 }
 
+// Leaving the field turns all that it carried into rage, so out there it must neither blast nor throw blades.
+TEST_F(Wanderers, WhatRollsOffTheFieldIsWrittenOffAndDoesNothingMore) {
+    const float edge = static_cast<float>(TerrainManager::mapWidth);
+    SetDamage(22, {100});
+    Row(22).rageMultiplier = 1;
+    me.Damage = 0;
+    FireAtGround(22, edge - 150);
+    const int blasts = Shellik::nn;
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Shellik::nn, blasts);
+    EXPECT_EQ(RageOf(me), 100);
+
+    FireAtGround(63, edge - 60);
+    const Shellik* wheel = &Landed();
+    ASSERT_TRUE(game.WaitFor([&] { return wheel->Position().x > edge + 10; }));
+    const float leftTheField = Time::Now();
+    float lastThrow = 0;
+    ASSERT_TRUE(game.WaitFor([&] {
+        for (const Shellik* shell : Shells()) {
+            if (shell != wheel) lastThrow = std::max(lastThrow, shell->startTime);
+        }
+        return Shells().empty();
+    }));
+    EXPECT_GT(lastThrow, 0);
+    EXPECT_LE(lastThrow, leftTheField);
+}
+
 TEST_F(Wanderers, TheSnakeBlastsAsItComesOutTheThirdTime) {
     MoveTo(enemy, 100);
     Fire(me, 59, 70, 30);

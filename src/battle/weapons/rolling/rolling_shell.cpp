@@ -62,8 +62,9 @@ void RollingShell::StartRolling() {
     activeAudio->SetActive(true);
 }
 
+// Once it has left the field it is written off as wasted, so it rolls, throws and blasts no more out there.
 void RollingShell::FrameStep() {
-    if (isMoving) {
+    if (isMoving && !destroyed) {
         life -= Time::Delta();
         if (life <= 0) return explode2(Position());
         Roll();
@@ -94,6 +95,11 @@ void RollingShell::FollowGround() {
 void RollingShell::Spin(Object& wheel) const {
     wheel.SetLocalRotation(wheel.LocalRotation() -
                            kSpinDegreesPerSecond * static_cast<float>(direction) * Time::Delta());
+}
+
+void RollingShell::Lost() {
+    Vanish();
+    Shellik::Lost();
 }
 
 void RollingShell::explode2(Vec2 point) {

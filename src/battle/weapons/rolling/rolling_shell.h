@@ -17,6 +17,8 @@ public:
 
 protected:
     void Fired() override { direction = startDirection; }
+    // It stops where it crossed the edge, so it goes out of sight there.
+    void Lost() override;
     // One frame on the ground.
     virtual void Roll() = 0;
     virtual Vec2 BlastPoint(const Collision& hit) const { return hit.point; }
