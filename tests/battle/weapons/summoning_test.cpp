@@ -55,6 +55,12 @@ TEST_F(Summoning, APortalHurtsOnlyWhenTheNextShotPhaseBegins) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Lost(enemy), 0);
     EXPECT_TRUE(VoidPortalObject::AnyInRange(enemy.Position()));
+    Object& portal = VoidPortalObject::lists.at(0)->object();
+    const Vec2 centre = portal.Position();
+    portal.SetPosition({700, 300});
+    EXPECT_TRUE(VoidPortalObject::AnyInRange({799.9f, 300}));
+    EXPECT_FALSE(VoidPortalObject::AnyInRange({800, 300}));
+    portal.SetPosition(centre);
 
     BeginNextShotPhase();
     EXPECT_EQ(Lost(enemy), 107);
