@@ -31,6 +31,7 @@ private:
 
     void Blow() {
         if (std::exchange(explided, true)) return;
+        jackHammerObject->Require<AudioSource>().Stop();  // the burrow fades with the trail, but the drilling ends here
         explode(Position(), false);
         Finish();
     }
@@ -39,7 +40,7 @@ private:
 // The burrow that closes behind the mole, and the earth that it kicks back. They fade with its trail.
 Object& AddBurrow(Object& trail) {
     Object& burrow = trail.AddChild("burrow").Sorted(layer::Ground, 50).Hidden();
-    burrow.Add<AudioSource>("drillLoop");
+    burrow.Add<AudioSource>("drillLoop").loop = true;
     AddParticles(burrow, {.sprite = "fx/dot",
                           .ratePerDistance = 0.3f,
                           .loop = true,
