@@ -228,6 +228,47 @@ TEST(MainMenu, NewsAndPromptsComeOnce) {
     EXPECT_FALSE(IsDialogOpen());
 }
 
+TEST(MainMenu, ANewArenaIsAnnouncedOnlyTheFirstTimeItIsReached) {
+    Harness game({.account = Account::Beginner});
+    EnterMenu(game);
+    ASSERT_EQ(SharedInfo::profileData.Arena, 1);
+    const auto reachTrophies = [&](int trophies) {
+        game.EditPlayer([trophies](server::Player& player) { player.trophies = trophies; });
+        client().GetPlayerDetails();
+        game.Wait(1);
+    };
+
+    reachTrophies(400);
+    EXPECT_TRUE(game.Sees("DialogArena"));  // which plays the unlock, and takes the mark of a new arena
+    EXPECT_EQ(Stored().GetInt(PlayerPrefKeys::MaxArena), 2);
+    game.Back();
+    game.Wait(0.5f);
+
+    SharedInfo::profileData.NewArena = false;
+    for (const auto& [trophies, arena] : {std::pair{100, 1}, {400, 2}}) {
+        reachTrophies(trophies);
+        EXPECT_FALSE(IsDialogOpen()) << trophies;
+        EXPECT_FALSE(SharedInfo::profileData.NewArena) << trophies;
+        EXPECT_EQ(Stored().GetInt(PlayerPrefKeys::LastArena), arena) << trophies;
+    }
+}
+
+TEST(MainMenu, ABuildingFliesMoreIconsTheFullerItWasAndGlowsWhenFull) {
+    Harness game;
+    EnterMenu(game);
+    LevelUpController& collector = *UIController::instance->MetalCollector;
+    for (const auto& [fraction, icons] : {std::pair{0.5f, 11u}, {0.f, 1u}}) {
+        collector.Collect(fraction, ResourceType::Metal);
+        game.Wait(0.7f);  // all are on their way, and none has landed
+        EXPECT_EQ(Sight::FindVisible("flying icon").size(), icons) << fraction;
+        game.Wait(2);
+    }
+    for (const auto& [value, glows] : {std::pair{10, true}, {9, false}, {11, true}}) {
+        collector.SetCollector(value, 10);
+        EXPECT_EQ(collector.collectorLight->IsActive(), glows) << value;
+    }
+}
+
 TEST(MainMenu, TheResourceBarNoticesARiseInLevelOnce) {
     Harness game({.account = Account::Beginner});
     EnterMenu(game);
