@@ -26,6 +26,7 @@
 #include "tutorial/tutorial_gift.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/kit/theme.h"
 #include "ui/sound/voice_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/clock.h"
@@ -251,6 +252,27 @@ TEST(MainMenu, ANewArenaIsAnnouncedOnlyTheFirstTimeItIsReached) {
         EXPECT_FALSE(SharedInfo::profileData.NewArena) << trophies;
         EXPECT_EQ(Stored().GetInt(PlayerPrefKeys::LastArena), arena) << trophies;
     }
+}
+
+TEST(MainMenu, LostTrophiesCountDownInRed) {
+    Harness game({.account = Account::Beginner});
+    EnterMenu(game);
+    const auto reach = [&](int trophies) {
+        game.EditPlayer([trophies](server::Player& player) { player.trophies = trophies; });
+        client().GetPlayerDetails();
+    };
+    reach(120);
+    game.Wait(3);
+
+    reach(90);
+    game.Wait(0.9f);
+    const Label& count = *UIController::instance->txtTrophy;
+    const int shown = std::stoi(count.text);
+    EXPECT_TRUE(shown > 90 && shown < 120) << shown;
+    EXPECT_EQ(count.color, palette::Coral);
+    game.Wait(2);
+    EXPECT_EQ(count.text, "90");
+    EXPECT_EQ(count.color, palette::White);
 }
 
 TEST(MainMenu, ABuildingFliesMoreIconsTheFullerItWasAndGlowsWhenFull) {
