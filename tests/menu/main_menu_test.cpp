@@ -550,6 +550,22 @@ TEST_F(MenuTutorial, TheGarageIsBuiltWhereTheFingerPoints) {
     EXPECT_EQ(UIController::instance->TankShop->level, 1);
 }
 
+TEST_F(MenuTutorial, TheShopIsAskedForAfterTheTutorialAndThenTakenFromTheCache) {
+    StartAt(step::ThirdChest, 0);
+    ASSERT_FALSE(SharedInfo::cache.ShopDetails);
+    const int before = game.wire().CountSent("GetShop");
+    game.Wait(3);
+    EXPECT_EQ(game.wire().CountSent("GetShop"), before);
+
+    TutorialManager::SetStep(step::Finished, 0);
+    ASSERT_TRUE(game.WaitFor([] { return SharedInfo::cache.ShopDetails.has_value(); }));
+    game.Wait(2);
+    const int asked = game.wire().CountSent("GetShop");
+    Scenes::Load("mainMenuScene");
+    game.Wait(3);
+    EXPECT_EQ(game.wire().CountSent("GetShop"), asked);
+}
+
 TEST_F(MenuTutorial, EveryOtherControlIsRefused) {
     StartAt(step::BuildGarage, 1);
     UIController& menu = *UIController::instance;
