@@ -480,6 +480,32 @@ TEST(MenuBadges, TheShopIsNewUntilEveryOfferWasSeen) {
     EXPECT_FALSE(menu.shopButtonAnimator->GetBool("HasBundle"));
 }
 
+TEST(MenuBadges, TheInboxBadgeCountsWhatCameAfterTheLastVisit) {
+    using namespace std::chrono_literals;
+    Harness game;
+    EnterMenu(game);
+    UIController& menu = *UIController::instance;
+    const DateTime seen = FromLocalCalendar({2019, 3, 7, 9, 5, 2}) + 45ms;
+    const DateTime firstDay = FromLocalCalendar({2017, 12, 31, 13, 1, 1});
+    UIController::Inbox.clear();
+    for (const DateTime date : {firstDay, firstDay + 1ms, seen, seen + 1ms, seen + 24h}) {
+        UIController::Inbox.emplace_back().EventDate = date;
+    }
+    struct Case {
+        const char* stored;  // nothing for a player who never opened the inbox
+        const char* shown;
+    };
+    for (const auto& [stored, shown] : {Case{nullptr, "4"}, Case{"2019-3-7 9:5:2,45", "2"}, Case{"soon", "4"}}) {
+        if (stored) Stored().SetString(PlayerPrefKeys::LastMessageSeenDate, stored);
+        menu.ShowMessagesNotification();
+        EXPECT_TRUE(menu.MessagesNotification.root->IsActive()) << shown;
+        EXPECT_EQ(menu.MessagesNotification.text->text, shown);
+    }
+    UIController::Inbox.clear();
+    menu.ShowMessagesNotification();
+    EXPECT_FALSE(menu.MessagesNotification.root->IsActive());
+}
+
 TEST(MenuBadges, TheQuestsBadgeCountsQuestsUnclaimedAchievementsAndAWaitingGift) {
     using namespace std::chrono_literals;
     Harness game;
