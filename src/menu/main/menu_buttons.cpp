@@ -75,6 +75,8 @@ void UIController::WireButtons() {
 
 void UIController::BattleButton_Click() {
     if (!Allowed(AccessName::menuBattleBtn) || !SceneSwitcher::instance->HasAmmoList()) return;
+    // Tested before the tutorial moves on: the lesson lets the battle button act only before its move, so moving on
+    // without opening the deck page would leave the player with a button that refuses every tap.
     if (SharedInfo::playerInfo.PlayerTanks.empty()) return;
     MoveTutorialToDeck();
     SharedInfo::battleData.TrainMode = false;
