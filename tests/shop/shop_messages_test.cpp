@@ -1,4 +1,5 @@
 #include "progression/quests/quest_records.h"
+#include "shop/catalogue/shop_page_reader.h"
 #include "shop/catalogue/shop_records.h"
 #include "shop/market.h"
 #include "shop/orders/order_records.h"
@@ -104,6 +105,14 @@ TEST_F(ShopMessagesTest, CardChainsAndVideoPacksKeepTheServersOrder) {
     EXPECT_THAT(page.GemResource, ElementsAre(card("b", 4, 5, 6, true), card("a", 1, 2, 3, false)));
     EXPECT_EQ(page.VideoResource.at(0).priceUnit, ResourceType::Video);
     EXPECT_THAT(page.VideoPack, ElementsAre(FieldsAre(7, false), FieldsAre(5, false)));
+}
+
+TEST(ShopAmmoOffers, AreReadOnlyForAmmoAndOnlyTheShopsHaveAPrice) {
+    const Json offer = Json::Parse(R"({"Equipment":"Ammo","Id":12,"Type":2,"Count":5,"Price":40})");
+    EXPECT_THAT(ConvertJsonToC_ShopAmmo(offer), testing::Optional(FieldsAre(12, 5, 2, 40)));
+    EXPECT_THAT(ConvertJsonToC_ShopVideoAmmo(offer), testing::Optional(FieldsAre(12, 5, 2, 0)));
+    const Json tank = Json::Parse(R"({"Equipment":"Tank","Id":12,"Type":2,"Count":5,"Price":40})");
+    EXPECT_FALSE(ConvertJsonToC_ShopAmmo(tank));
 }
 
 TEST_F(ShopMessagesTest, SkinOffersShareTheirObjectWithTheirTimer) {

@@ -180,8 +180,11 @@ void Shop::HalfPrice_Click(const ShopStuffItem& offer) {
         .Initial(tile.data, tile.defaultIndex, {this, &Shop::SkipAmmoPackItem});
 }
 
+// The last offer of a chain cannot be passed over, so a skip of it changes nothing.
 void Shop::SkipAmmoPackItem(const ShopStuffItem& itemData) {
-    for (const auto& chain : {gemAmmoPack, metalAmmoPack}) chain->SkipCard(itemData);
+    for (const auto& chain : {gemAmmoPack, metalAmmoPack}) {
+        if (chain->defaultIndex + 1 < ShopStuffPack::kLength) chain->SkipCard(itemData);
+    }
 }
 
 void Shop::ContinuehalfPriceAmmo(Dialog& dialog) {
