@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/state/shared_info.h"
+#include "engine/animation/animator.h"
+#include "engine/text/label.h"
+#include "msg/shop.h"
 #include "shop/orders/dialog_shop_chests.h"
 #include "shop/orders/prices.h"
+#include "shop/reveals/card_displayer.h"
+#include "shop/reveals/reveal_layout.h"
 #include "shop/tiles/occasion_tile.h"
 #include "shop/tiles/offer_tiles.h"
 #include "shop/tiles/price_tiles.h"
@@ -10,6 +15,7 @@
 #include "tools/harness/harness.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/text/text.h"
 
 namespace {
 
@@ -76,6 +82,41 @@ TEST(ShopTiles, AnOfferTileComesBackFromEitherWayOfLeaving) {
         game.Wait(0.5f);
         EXPECT_EQ(tile->button->object().scale.x, width);
     }
+}
+
+TEST(ShopTiles, AChainCountsItsOffersDownToClaimed) {
+    Harness game;
+    Ref<ShopStuffPack> tile;
+    game.Stage([&](Object& scene) {
+        tile = kit::Screen(scene, "screen").AddChild("Chain").Add<ShopStuffPack>();
+        DressOfferTile(*tile, Tone::Neutral);
+        AddCardDisplayer(scene).Init();
+    });
+    std::vector<ShopStuffItem> chain;
+    for (const char* name : {"Common", "Rare", "Scarce"}) {
+        chain.push_back({.serverPackGroupName = "MetalResource",
+                         .serverPackName = name,
+                         .type = ShopStuffType::Ammo,
+                         .value = 5,
+                         .price = 100,
+                         .priceUnit = ResourceType::Metal,
+                         .ammoId = 2});
+    }
+    chain[0].used = true;
+    tile->Init(chain, {}, 0);
+    EXPECT_EQ(tile->defaultIndex, 1);
+    EXPECT_EQ(tile->txtCardRems->text, Text(msg::OffersLeft, "2/3"));
+
+    tile->Complete(chain[1]);
+    game.Wait(1);
+    EXPECT_EQ(tile->defaultIndex, 2);
+    EXPECT_EQ(tile->txtCardRems->text, Text(msg::OffersLeft, "1/3"));
+    EXPECT_FALSE(tile->animator->GetBool("Claimed"));
+
+    tile->Complete(chain[2]);
+    game.Wait(1);
+    EXPECT_TRUE(tile->animator->GetBool("Claimed"));
+    EXPECT_TRUE(std::ranges::all_of(tile->data, &ShopStuffItem::used));
 }
 
 TEST(ShopDialogs, AHalfPriceChestRoundsDown) {
