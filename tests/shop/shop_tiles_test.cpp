@@ -66,13 +66,21 @@ TEST(ShopTiles, AnAmmoTileSellsOnlyWhatIsAffordableAndInStock) {
     EXPECT_TRUE(tile->Tick->IsActive() && tile->Icon->grey && !tile->btn1->interactable);
 }
 
+// An offer tile on an empty screen, beside the card overlay that a bought offer shows.
+template <class Tile>
+Ref<Tile> StageOfferTile(Harness& game) {
+    Ref<Tile> tile;
+    game.Stage([&tile](Object& scene) {
+        tile = kit::Screen(scene, "screen").AddChild("Offer").Add<Tile>();
+        DressOfferTile(*tile, Tone::Gold);
+        AddCardDisplayer(scene).Init();
+    });
+    return tile;
+}
+
 TEST(ShopTiles, AnOfferTileComesBackFromEitherWayOfLeaving) {
     Harness game;
-    Ref<ShopStuffButton> tile;
-    game.Stage([&](Object& scene) {
-        tile = kit::Screen(scene, "screen").AddChild("Offer").Add<ShopStuffButton>();
-        DressOfferTile(*tile, Tone::Gold);
-    });
+    const Ref<ShopStuffButton> tile = StageOfferTile<ShopStuffButton>(game);
     const std::pair<void (OfferTile::*)(), float> kMoves[] = {{&OfferTile::Hide, 0},
                                                               {&OfferTile::NormalShow, 1},
                                                               {&OfferTile::CloseAnimation, 0},
@@ -86,12 +94,7 @@ TEST(ShopTiles, AnOfferTileComesBackFromEitherWayOfLeaving) {
 
 TEST(ShopTiles, AChainCountsItsOffersDownToClaimed) {
     Harness game;
-    Ref<ShopStuffPack> tile;
-    game.Stage([&](Object& scene) {
-        tile = kit::Screen(scene, "screen").AddChild("Chain").Add<ShopStuffPack>();
-        DressOfferTile(*tile, Tone::Neutral);
-        AddCardDisplayer(scene).Init();
-    });
+    const Ref<ShopStuffPack> tile = StageOfferTile<ShopStuffPack>(game);
     std::vector<ShopStuffItem> chain;
     for (const char* name : {"Common", "Rare", "Scarce"}) {
         chain.push_back({.serverPackGroupName = "MetalResource",
