@@ -245,6 +245,25 @@ TEST_F(ShopJourney, ATileOfNoKnownNumberTakesNothing) {
     EXPECT_FALSE(IsDialogOpen());
 }
 
+// One bundle: its shelf, its tile on the shelf, and the occasion packs below.
+TEST_F(ShopJourney, ABundleTakesAShelfAboveTheOccasionPacks) {
+    Cache& cache = SharedInfo::cache;
+    ASSERT_FALSE(cache.ArenaBundles->empty());
+    cache.ArenaBundles->resize(1);
+    cache.SpecialBundles->clear();
+    Scenes::Load(SceneName::Shop);
+    game.Wait(2);
+
+    const Shop& shop = OpenShop();
+    EXPECT_FLOAT_EQ(shop.BundleBar->sizeDelta.y, 463);
+    const std::vector<ShopBundleButton*> tiles = shop.BundleBar->GetAllInChildren<ShopBundleButton>();
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->object().anchoredPosition, (Vec2{0, -230}));
+    const std::vector<Clock*> clocks = shop.scrollPanel->GetAllInChildren<Clock>();
+    ASSERT_EQ(clocks.size(), 1u);
+    EXPECT_FLOAT_EQ(clocks[0]->object().anchoredPosition.y, Shop::kFirstBarY - 463 - 37);
+}
+
 // Shelves whose offers end during the visit go, and those below move up; no countdown is ever blank.
 TEST_F(ShopJourney, EndedOffersPutTheirShelvesAway) {
     std::vector<C_OccasionPack>& packs = *SharedInfo::cache.ShopOccasionPacks;
