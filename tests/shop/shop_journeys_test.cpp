@@ -245,11 +245,12 @@ TEST_F(ShopJourney, ATileOfNoKnownNumberTakesNothing) {
     EXPECT_FALSE(IsDialogOpen());
 }
 
-// One bundle: its shelf, its tile on the shelf, and the occasion packs below.
+// One bundle: its shelf, its tile on the shelf, and the occasion packs below. Its clock counts to its end.
 TEST_F(ShopJourney, ABundleTakesAShelfAboveTheOccasionPacks) {
     Cache& cache = SharedInfo::cache;
     ASSERT_FALSE(cache.ArenaBundles->empty());
     cache.ArenaBundles->resize(1);
+    cache.ArenaBundles->front().RemainingTime = Time::Wall() + 4s;
     cache.SpecialBundles->clear();
     Scenes::Load(SceneName::Shop);
     game.Wait(2);
@@ -262,6 +263,12 @@ TEST_F(ShopJourney, ABundleTakesAShelfAboveTheOccasionPacks) {
     const std::vector<Clock*> clocks = shop.scrollPanel->GetAllInChildren<Clock>();
     ASSERT_EQ(clocks.size(), 1u);
     EXPECT_FLOAT_EQ(clocks[0]->object().anchoredPosition.y, Shop::kFirstBarY - 463 - 37);
+
+    for (int frame = 0; tiles[0]->btn->interactable; ++frame) {
+        ASSERT_LT(frame, 120);
+        EXPECT_FALSE(tiles[0]->txtTimer->text.empty()) << "not even in its last second";
+        game.Wait(0.025f);
+    }
 }
 
 // Shelves whose offers end during the visit go, and those below move up; no countdown is ever blank.
