@@ -17,6 +17,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "garage/ammo/ammo_widgets.h"
+#include "garage/ammo/upgrade_dialog.h"
+#include "garage/ammo/upgrade_reveal.h"
 #include "garage/ammo/workshop.h"
 #include "garage/ammo/workshop_card.h"
 #include "garage/deck/ammo_picker.h"
@@ -365,6 +367,34 @@ TEST(AmmoUpgrade, AShortfallIsPaidInGemsOnceEvenIfTheAnswerIsLost) {
     EXPECT_EQ(Deck().bullets[0]->Level, before.ammo.at(ammoId).level + 1);
     EXPECT_LT(game.Player().gems, before.gems);
     ExpectTheServersWallet(game, 0);
+}
+
+// 1.06 of 100 lies just below 106 in single precision, and a damage figure drops its fraction.
+TEST(AmmoUpgrade, DamageGrowsByTheTruncatedProductOfItsMultiplier) {
+    Harness game;
+    game.SignIn();
+    game.Wait(1);
+    Cache& cache = SharedInfo::cache;
+    cache.updateAmmoValues = {{1, 1, 1, 1}, {2, 1.06f, 1.09f, 1.12f}};
+    const auto ammoOf = [&cache](AmmoType weightClass, std::vector<int> damage) {
+        GameBullet* ammo = FindIf(cache.AllBulletsInfo, [weightClass](const GameBullet& each) {
+            return each.type == weightClass && each.GetUpdateRequires(1);
+        });
+        ammo->Damage = std::move(damage);
+        return ammo->bltID.Get();
+    };
+    const int light = ammoOf(AmmoType::Ligh, {60, 40});
+    const int medium = ammoOf(AmmoType::Medium, {200});
+
+    auto& dialog = ShowDialog<DialogBuyAmmo>("DialogBuyAmmo");
+    dialog.Initial(1, false, light);
+    EXPECT_EQ(dialog.txtDamage2->text, "100");
+    EXPECT_EQ(dialog.txtDamage->text, "100+<color=#00ff00>5</color>");
+
+    CardUpdaterController& reveal = *CardUpdaterController::instance;
+    reveal.Show(medium, 2, {});
+    EXPECT_EQ(reveal.txtDamage1->text, "200");
+    EXPECT_EQ(reveal.txtMeshNextLevelDamage->text, "218");
 }
 
 TEST(AmmoUpgrade, WithoutTheMeansNothingIsTaken) {

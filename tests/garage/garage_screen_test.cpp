@@ -14,7 +14,9 @@
 #include "server/players/player.h"
 #include "tests/support/wallet.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/sight.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/text/message_manager.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -153,6 +155,21 @@ TEST_F(GarageTest, PaysAShortfallInGems) {
     WatchReveal();
     EXPECT_EQ(resources.Gem.Get(), 50 - Resource::CalculateMetalToGem(Price() - 1));
     ExpectTheServersWallet(game, 0);
+}
+
+TEST_F(GarageTest, AtItsTopLevelATankOffersNoUpgrade) {
+    Enter([](server::Player& player) {
+        for (const C_TankInfo& row : SharedInfo::cache.AllTanks) {
+            if (row.Id == 1) player.tanks.at(1).level = std::max(player.tanks.at(1).level, row.Level);
+        }
+    });
+    game.Tap("btnBuyUpgrade");
+    game.Wait(0.5f);
+    const std::vector<std::string> texts = Sight::Texts("DialogTankUpgrade");
+    EXPECT_FALSE(game.Sees("btnUpgradeTank"));
+    EXPECT_TRUE(Holds(texts, Text(msg::MaxLevel)));
+    EXPECT_TRUE(Holds(texts, MessaageManager::GetTankName(1)));
+    EXPECT_FALSE(Holds(texts, Text(msg::TankUpgradeReward)));
 }
 
 TEST_F(GarageTest, TakesNothingWithoutCardsMeansOrConnection) {

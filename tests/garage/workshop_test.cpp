@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/shot/game_bullet.h"
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/render/image.h"
@@ -93,6 +94,21 @@ TEST_F(WorkshopTest, TheLessonScrollsToTheFirstHeavyCardAndPointsAtIt) {
     TutorialManager::SetSubStepNumber(7);
     game.Wait(0.5f);
     EXPECT_EQ(game.wire().CountSent("NextTutorialStep"), 1);
+}
+
+// Eleven light ammo take three rows; a class without ammo still takes one.
+TEST_F(WorkshopTest, EachClassHasItsShelfOfRowsOfFive) {
+    std::vector<GameBullet>& catalogue = SharedInfo::cache.AllBulletsInfo;
+    std::erase_if(catalogue, [light = 0](const GameBullet& ammo) mutable {
+        return ammo.type == AmmoType::Medium || (ammo.type == AmmoType::Ligh && ++light > 11);
+    });
+    Enter();
+    const auto& sections = Workshop().sections;
+    EXPECT_FLOAT_EQ(sections[1].line->anchoredPosition.y, -672.8f);
+    EXPECT_FLOAT_EQ(sections[2].line->anchoredPosition.y, -672.8f - 201.6f - 88);
+    EXPECT_FLOAT_EQ(sections[1].bottom->sizeDelta.y, 201.6f + 17);
+    const BuyBulletButton& eleventh = *Workshop().bulletButtons[10];
+    EXPECT_EQ(eleventh.object().anchoredPosition, (Vec2{40, -140 - 2 * 201.6f}));
 }
 
 TEST_F(WorkshopTest, ACardsLiftedPartsStayWhereTheyWere) {

@@ -15,12 +15,14 @@
 #include "server/players/player.h"
 #include "shop/page/shop.h"
 #include "shop/tiles/offer_tiles.h"
+#include "shop/tiles/price_tiles.h"
 #include "tests/support/wallet.h"
 #include "tools/harness/harness.h"
 #include "tools/harness/shop.h"
 #include "tutorial/tutorial_character.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/clock.h"
 
 namespace {
 
@@ -227,6 +229,83 @@ TEST_F(ShopJourney, NothingIsPaidForARefusedOrUnsentOrder) {
     game.Tap(accept);
     game.StartServer();
     EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems);
+}
+
+// A tile whose number names no pack or chest of the page: the pack is the server's to price, the chest opens nothing.
+TEST_F(ShopJourney, ATileOfNoKnownNumberTakesNothing) {
+    const int gems = game.Player().gems;
+    OpenShop().metalPacks[0]->Id = 4;
+    Open("MetalPack1");
+    TapOnSlowLine("btnAccept");
+    EXPECT_EQ(game.wire().CountSent("OrderStuff"), 1);
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems);
+
+    OpenShop().chestButtons[0]->Id = 0;
+    Open("Chest1");
+    EXPECT_FALSE(IsDialogOpen());
+}
+
+// One bundle: its shelf, its tile on the shelf, and the occasion packs below. Its clock counts to its end.
+TEST_F(ShopJourney, ABundleTakesAShelfAboveTheOccasionPacks) {
+    Cache& cache = SharedInfo::cache;
+    ASSERT_FALSE(cache.ArenaBundles->empty());
+    cache.ArenaBundles->resize(1);
+    cache.ArenaBundles->front().RemainingTime = Time::Wall() + 4s;
+    cache.SpecialBundles->clear();
+    Scenes::Load(SceneName::Shop);
+    game.Wait(2);
+
+    const Shop& shop = OpenShop();
+    EXPECT_FLOAT_EQ(shop.BundleBar->sizeDelta.y, 463);
+    const std::vector<ShopBundleButton*> tiles = shop.BundleBar->GetAllInChildren<ShopBundleButton>();
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->object().anchoredPosition, (Vec2{0, -230}));
+    const std::vector<Clock*> clocks = shop.scrollPanel->GetAllInChildren<Clock>();
+    ASSERT_EQ(clocks.size(), 1u);
+    EXPECT_FLOAT_EQ(clocks[0]->object().anchoredPosition.y, Shop::kFirstBarY - 463 - 37);
+
+    for (int frame = 0; tiles[0]->btn->interactable; ++frame) {
+        ASSERT_LT(frame, 120);
+        EXPECT_FALSE(tiles[0]->txtTimer->text.empty()) << "not even in its last second";
+        game.Wait(0.025f);
+    }
+}
+
+// Shelves whose offers end during the visit go, and those below move up; no countdown is ever blank.
+TEST_F(ShopJourney, EndedOffersPutTheirShelvesAway) {
+    std::vector<C_OccasionPack>& packs = *SharedInfo::cache.ShopOccasionPacks;
+    ASSERT_EQ(packs.size(), 1u);
+    packs.push_back(packs.front());
+    packs.back().Id += 1;
+    packs.front().EndDate = Time::Wall() + 9s;
+    packs.back().EndDate = Time::Wall() + 1h;
+    C_ShopDetail& page = *SharedInfo::cache.ShopDetails;
+    page.skinList = {{1, "melon", 120, false, 0}};
+    page.skinsAvailableTime = Time::Wall() + 11s;
+    page.ExpireTime = Time::Wall() + 13s;
+    game.Tap("btnGemShop");
+    game.Wait(5);
+
+    const Shop& shop = OpenShop();
+    const std::vector<Clock*> clocks = shop.scrollPanel->GetAllInChildren<Clock>();
+    ASSERT_EQ(clocks.size(), 2u);
+    ASSERT_TRUE(shop.SkinBar->IsActive());
+    const float shelvesGone = clocks[0]->object().Size().y + shop.SkinBar->Size().y + 2 * Shop::kBarSpacing;
+    const float dailyOffersAt = shop.BulletBar->anchoredPosition.y;
+    const Object& pageTimer = *shop.RemainigDOT->object().parent()->parent();
+    for (int frame = 0; frame < 400; ++frame) {
+        for (const Clock* clock : clocks) {
+            EXPECT_TRUE(!clock->object().IsActive() || !clock->txtTimer->text.empty()) << frame;
+        }
+        EXPECT_TRUE(!pageTimer.IsActive() || !shop.RemainigDOT->text.empty()) << frame;
+        game.Wait(0.025f);
+    }
+    EXPECT_FALSE(clocks[0]->object().IsActive());
+    EXPECT_TRUE(clocks[1]->object().IsActive());
+    EXPECT_FALSE(shop.SkinBar->IsActive());
+    EXPECT_FALSE(pageTimer.IsActive());
+    EXPECT_FLOAT_EQ(shop.BulletBar->anchoredPosition.y, dailyOffersAt + shelvesGone);
+    EXPECT_FLOAT_EQ(clocks[1]->object().anchoredPosition.y, clocks[0]->object().anchoredPosition.y);
 }
 
 TEST_F(ShopJourney, ANewSkinStaysInTheShopAndAWeeklyOneGoesToTheGarage) {

@@ -31,6 +31,7 @@
 #include "ui/sound/voice_manager.h"
 #include "ui/text/language.h"
 #include "ui/text/text.h"
+#include "ui/widgets/clock.h"
 
 namespace {
 
@@ -73,8 +74,11 @@ void Stock(ShopButton& tile, int id, const std::optional<C_ShopPack>& pack) {
     tile.OriginalPrice = pack->OriginalPrice;
 }
 
+// A countdown in its pill, which goes once the moment has come.
 void ShowTimeLeft(Label& label, DateTime end) {
-    if (end > Time::Wall()) label.text = TovLibrary::TimeSpanToText(end - Time::Wall());
+    const Duration left = TimeLeftUntil(end);
+    label.object().parent()->parent()->SetActive(left > Duration::zero());
+    if (left > Duration::zero()) label.text = TovLibrary::TimeSpanToText(left);
 }
 
 }  // namespace
@@ -104,6 +108,7 @@ void Shop::Launch() {
 void Shop::FrameStep() {
     DoScroll();
     if (Input::WentDown(Key::Escape) && !IsDialogOpen()) BackButton_Click();
+    PutAwayEndedOffers();
     if (!shopData) return;
     ShowTimeLeft(*RemainigDOT, shopData->ExpireTime);
     ShowTimeLeft(*txtNewSkinAvailableTime, shopData->newSkinAvailableTime);

@@ -89,7 +89,9 @@ private:
     void ShowSections();
     Sequence ShowBundles();
     void AddOccasionBars(const std::vector<C_OccasionPack>& packs);
+    void StackOccasionBars();
     void StackBars();
+    void PutAwayEndedOffers();
     void AimScroll();
     void DoScroll();
 
@@ -116,8 +118,10 @@ private:
 
     std::optional<C_ShopDetail> shopData;
     std::vector<Ref<ShopOccasionPack>> occasionPackList;
+    std::vector<Ref<Object>> occasionBars_;  // the soonest to end first
     Ref<Object> firstOccasionBar_;
-    float offersHeight_ = 0;  // of the bundles and the occasion packs
+    float bundlesHeight_ = 0;  // of the bundles, or the gap that stands in for them above the occasion packs
+    float offersHeight_ = 0;   // of the bundles and the occasion packs
     float fixedBarsDrop_ = 0;
     std::deque<int> gemsOnOrder_;  // the prices of the chests whose answers are still to come
     std::string lastBoonCode;

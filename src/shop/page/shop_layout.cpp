@@ -53,6 +53,7 @@ Object& AddBar(Object& page, std::string name, Tone tone, MessageId title, float
     return bar;
 }
 
+// The shop hides the pill, its text's grandparent, once the countdown is over.
 Label& AddTimer(Object& bar) {
     Object& pill = kit::Panel(bar, "kit/well", {Mirrored(-346), -42, 250, 38, Anchor::Top}).object();
     return kit::Amount(pill, "icons/clock", {0, 0, 232, 28}).text;

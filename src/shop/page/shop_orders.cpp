@@ -46,9 +46,13 @@ void ReportTap(std::string_view slot, const ShopStuffItem& offer) {
     platform::Device().analytics.DesignEvent(fmt::format("ShopDaily:{}:{}", slot, kind));
 }
 
+bool FliesToACounter(ShopStuffType kind) {
+    return kind == ShopStuffType::Metal || kind == ShopStuffType::Gem;
+}
+
 // False for anything but metal and gems.
 bool FlyGift(Object& from, ShopStuffType kind) {
-    if (kind != ShopStuffType::Metal && kind != ShopStuffType::Gem) return false;
+    if (!FliesToACounter(kind)) return false;
     FlyToCounter(from, kind == ShopStuffType::Gem ? ResourceType::Gem : ResourceType::Metal, kGiftSwarm);
     return true;
 }
@@ -106,24 +110,31 @@ void OfferSkin(const C_ShopSkin& skin, bool (OrderMessages::*order)(int, std::st
 
 }  // namespace
 
+// A number that no tile has costs nothing here; the server decides what it is.
 void Shop::MetalPack_Click(int OrderId) {
-    AskToSpend(Text(msg::ConfirmSpending), ResourceType::Gem, metalPacks.at(OrderId - 1)->Price,
+    const auto* tile = ElementAt(metalPacks, OrderId - 1);
+    AskToSpend(Text(msg::ConfirmSpending), ResourceType::Gem, tile ? (*tile)->Price : 0,
                {this, [this, OrderId] { BuyMetalPack(OrderId); }});
 }
 
 // The server does not answer this order, so the wallet changes here.
 void Shop::BuyMetalPack(int OrderId) {
     if (!client().OrderStuff("Metal", OrderId)) return Toast(msg::NoConnection);
-    ShopButton& tile = *metalPacks[OrderId - 1];
+    const auto* pack = ElementAt(metalPacks, OrderId - 1);
+    if (!pack) return;
+    ShopButton& tile = **pack;
     SharedInfo::resources.Gem -= tile.Price;
     FlyToCounter(tile.object(), ResourceType::Metal, kMetalPackSwarms[OrderId - 1]);
     AddMetal(tile.Count);
     tile.ShowClaimAnimation();
 }
 
+// Only a chest of the page can be opened: chest 0, or one that the page has left out, opens nothing.
 void Shop::ChestButton_Click(int ChestId) {
-    const C_ChestPreview chest =
-        std::array{shopData->chest1, shopData->chest2, shopData->chest3}.at(ChestId - 1).value();
+    const std::array chests{shopData->chest1, shopData->chest2, shopData->chest3};
+    const auto* shown = ElementAt(chests, ChestId - 1);
+    if (!shown || !*shown) return;
+    const C_ChestPreview chest = **shown;
     ShowDialog<DialogShopChestPreview>("DialogShopChestPreview",
                                        {.OKAction = {this, [this, chest] { BuyChest(chest); }}})
         .ChestData = chest;
@@ -263,7 +274,7 @@ void Shop::OrderBoonComplete(const BoonResult& answer) {
 
     if (answer.rewardType == ShopStuffType::Chest && answer.chestDetail) {
         shopChestDisplayer->Show(answer.chestDetail->ChestId, *answer.chestDetail, false);
-    } else if (answer.rewardValue > 0) {
+    } else if (answer.rewardValue > 0 && FliesToACounter(answer.rewardType)) {
         TutorialGiftController& popup = answer.rewardType == ShopStuffType::Gem ? *gemGift : *metalGift;
         popup.Show(answer.rewardValue);
         FlyGift(popup.object(), answer.rewardType);

@@ -48,12 +48,13 @@ void Shop::ShowSections() {
     if (bundles > 0) {
         BundleBar->anchoredPosition.y = kBundleBarY;
         BundleBar->sizeDelta.y = static_cast<float>(bundles) * kHeightPerBundle + kBundleBarMargins;
-        offersHeight_ = BundleBar->sizeDelta.y + kGapBelowBundles;
+        bundlesHeight_ = BundleBar->sizeDelta.y + kGapBelowBundles;
         Start(ShowBundles());
     } else if (!packs.empty()) {
-        offersHeight_ = kGapWithoutBundles;
+        bundlesHeight_ = kGapWithoutBundles;
     }
     AddOccasionBars(packs);
+    StackOccasionBars();
     StackBars();
 }
 
@@ -80,8 +81,9 @@ void Shop::AddOccasionBars(const std::vector<C_OccasionPack>& packs) {
         if (ElementAt(shopOccasionPackPrefabTemplates, pack.Template)) byDate[pack.EndDate].push_back(pack);
     }
     for (const auto& [date, ending] : byDate) {
-        Object& bar = Instantiate(OccasionBar, *scrollPanel).At(0, kFirstBarY - offersHeight_);
+        Object& bar = Instantiate(OccasionBar, *scrollPanel);
         bar.Require<Clock>().endTime = date;
+        occasionBars_.emplace_back(bar);
         if (!firstOccasionBar_) firstOccasionBar_ = bar;
         std::vector<Object*> tiles;
         for (const C_OccasionPack& pack : ending) {
@@ -91,7 +93,16 @@ void Shop::AddOccasionBars(const std::vector<C_OccasionPack>& packs) {
             tiles.push_back(&tile.object());
         }
         ArrangeOccasionPackage(bar, tiles);
-        offersHeight_ += bar.Size().y + kBarSpacing;
+    }
+}
+
+// One under another below the bundles, leaving out those that have been put away.
+void Shop::StackOccasionBars() {
+    offersHeight_ = bundlesHeight_;
+    for (const auto& bar : occasionBars_) {
+        if (!bar->IsActive()) continue;
+        bar->At(0, kFirstBarY - offersHeight_);
+        offersHeight_ += bar->Size().y + kBarSpacing;
     }
 }
 
@@ -106,6 +117,29 @@ void Shop::StackBars() {
     const float further = offset - std::exchange(fixedBarsDrop_, offset);
     for (const auto& bar : {BulletBar, ChestBar, GemBar, MetalBar, BoonBar}) bar->anchoredPosition.y -= further;
     scrollPanel->sizeDelta.y += further;
+}
+
+// A bar whose offers have ended goes, as it would on the next visit, and the bars below it move up. The day's offers
+// stay on their shelf, but their clock goes.
+void Shop::PutAwayEndedOffers() {
+    bool moved = false;
+    for (const auto& bar : occasionBars_) {
+        if (!bar->IsActive() || TimeLeftUntil(bar->Require<Clock>().endTime) > Duration::zero()) continue;
+        bar->SetActive(false);
+        moved = true;
+    }
+    if (shopData) {
+        const auto putAway = [&moved](Object& bar, DateTime end) {
+            if (!bar.IsActive() || TimeLeftUntil(end) > Duration::zero()) return;
+            bar.SetActive(false);
+            moved = true;
+        };
+        putAway(*NewSkinBar, shopData->newSkinAvailableTime);
+        putAway(*SkinBar, shopData->skinsAvailableTime);
+    }
+    if (!moved) return;
+    StackOccasionBars();
+    StackBars();
 }
 
 void Shop::AimScroll() {

@@ -17,6 +17,7 @@
 #include "ui/pictures.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/clock.h"
 
 void PriceTile::FrameStep() {
     ShowPrice(*txtPrice, resourceType, Price);
@@ -110,7 +111,7 @@ void ShopBundleButton::Disable() {
 }
 
 void ShopBundleButton::FrameStep() {
-    const Duration left = bundleInfo.RemainingTime - Time::Wall();
+    const Duration left = TimeLeftUntil(bundleInfo.RemainingTime);
     btn->interactable = left > Duration::zero();
-    if (btn->interactable) txtTimer->text = TovLibrary::TimeSpanToText(left);
+    txtTimer->text = TovLibrary::TimeSpanToText(left);  // none once the bundle has lapsed
 }

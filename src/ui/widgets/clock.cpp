@@ -4,6 +4,10 @@
 #include "engine/core/time.h"
 #include "engine/text/label.h"
 
+Duration TimeLeftUntil(DateTime end) {
+    return std::chrono::ceil<std::chrono::seconds>(end - Time::Wall());
+}
+
 void Clock::FrameStep() {
     t += Time::Delta();
     if (t <= 1) return;
@@ -14,5 +18,5 @@ void Clock::FrameStep() {
 void Clock::Redraw() {
     constexpr std::string (*kWordings[])(Duration) = {TovLibrary::TimeSpanToText, TovLibrary::TimeSpanToTextAbbreviate,
                                                       TovLibrary::TimeSpanToText_Number};
-    txtTimer->text = kWordings[static_cast<int>(clockMode)](endTime - Time::Wall());
+    txtTimer->text = kWordings[static_cast<int>(clockMode)](TimeLeftUntil(endTime));
 }

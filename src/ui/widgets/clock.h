@@ -7,6 +7,10 @@ class Label;
 
 enum class ShowClockMode { NormalTextMode, AbbreviationTextMode, NumberMode };
 
+// The time left until a moment, in whole seconds rounded up, so that its last part of a second still reads as one.
+// Zero or less once the moment has come.
+Duration TimeLeftUntil(DateTime end);
+
 // Counts down to a moment in a label, once a second.
 class Clock final : public Component {
 public:
