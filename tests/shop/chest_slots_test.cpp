@@ -214,6 +214,7 @@ TEST(TutorialChests, AreOpenedWhereTheFingerPointsWithoutAnOrder) {
         game.Tap(kStart);
         game.Wait(4.5f);
         EXPECT_EQ(Slot(0).State(), Unlocking);
+        EXPECT_FALSE(Slot(0).txtUnlockingTimer->text.empty()) << "its last second still reads as one";
         game.Wait(1.5f);
         EXPECT_EQ(TutorialManager::SubStepNumber(), firstTap + 3);
         game.Tap(kSlot);

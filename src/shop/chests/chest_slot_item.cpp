@@ -8,6 +8,7 @@
 #include "shop/chests/tutorial_chests.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/sound/sfx_manager.h"
+#include "ui/widgets/clock.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void ChestSlotItem::SetUnlockingTimeAndGem() {
 
 void ChestSlotItem::ShowTimeAndGem() {
     txtUnlockingPrice->text = std::to_string(GetGemRequire());
-    txtUnlockingTimer->text = TovLibrary::TimeSpanToTextAbbreviate(GetRemainingTime());
+    txtUnlockingTimer->text = TovLibrary::TimeSpanToTextAbbreviate(TimeLeftUntil(chestSlotData.unlockTime));
 }
 
 void ChestSlotItem::PlaySFX_NewChest() {
