@@ -65,6 +65,21 @@ TEST_F(Overlay, ALineWithoutItsRecordingIsStillReadAndStillEnds) {
     EXPECT_EQ(TutorialManager::SubStepNumber(), 1);
 }
 
+TEST_F(Overlay, TheGeneralHintReadsItsRowsLineAndAMomentIsVoicedOnce) {
+    const AudioDialogManager& voice = *AudioDialogManager::instance;
+    TutorialManager::SetStep(step::FirstBattle, 4);
+    game.Wait(1);
+    EXPECT_TRUE(game.Reads(Text(2327)));
+    UntilLineEnds();
+    TutorialManager::SetSubStepNumber(4);
+    EXPECT_FALSE(game.WaitFor([&] { return voice.playing; }, 2));
+
+    TutorialManager::SetSubStepNumber(5);
+    game.Wait(1);
+    EXPECT_TRUE(game.Reads(Text(2328)));
+    EXPECT_FALSE(game.Reads(Text(2327)));
+}
+
 TEST_F(Overlay, OnlyTheHoleLetsTapsThroughWhereverItIsMoved) {
     TutorialManager::SetStep(step::MetalCollector, 0);
     game.Wait(1);

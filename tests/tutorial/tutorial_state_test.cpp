@@ -72,10 +72,12 @@ TEST_F(TutorialStateTest, MomentsOutsideTheScriptHaveNoRow) {
 TEST(StepTable, KeepsTheRowsThatTheScreensCountOn) {
     std::vector<Moment> lengths;
     std::vector<Moment> catchingTaps;
+    std::vector<Moment> movingTheirHint;
     for (const TutorialStep& part : BuildStepTable()) {
         lengths.emplace_back(part.stepId, part.subSteps.size());
         for (const auto& [number, row] : part.subSteps) {
             if (row.TransparentPanel) catchingTaps.emplace_back(part.stepId, number);
+            if (row.translateDialog) movingTheirHint.emplace_back(part.stepId, number);
         }
     }
     EXPECT_EQ(lengths, (std::vector<Moment>{{10, 11},
@@ -93,6 +95,7 @@ TEST(StepTable, KeepsTheRowsThatTheScreensCountOn) {
                                             {95, 0}}));
     EXPECT_EQ(catchingTaps,
               (std::vector<Moment>{{10, 10}, {20, 0}, {30, 1}, {40, 6}, {40, 7}, {40, 9}, {60, 6}, {90, 0}}));
+    EXPECT_EQ(movingTheirHint, (std::vector<Moment>{{60, 6}}));
 }
 
 TEST_F(TutorialStateTest, TheGateOpensOnlyWhatTheMomentExpects) {

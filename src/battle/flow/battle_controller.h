@@ -69,6 +69,8 @@ public:
 
     // tutorial_battles.cpp. Leaves without a word to the server, which knows nothing of these battles.
     void Exit_Click();
+    // The fanfare, with the HUD out of its way: for the first battle's animations to call.
+    void Tutorial10HideCanvases();
 
     // battle_chat.cpp
     void Chat_Click(int msgId);

@@ -2,6 +2,8 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_rules.h"
 #include "battle/flow/hand/card_hand.h"
+#include "battle/flow/hud/battle_music.h"
+#include "battle/flow/hud/hud_hider.h"
 #include "battle/flow/hud/players/player_panel.h"
 #include "core/protocol/client.h"
 #include "core/scene_names.h"
@@ -9,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "tutorial/dialogs/dialogs.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -157,6 +160,11 @@ void InputManager::Exit_Click() {
                                                                                             : kBattleOver);
     }
     Scenes::Load(SceneName::MainMenu);
+}
+
+void InputManager::Tutorial10HideCanvases() {
+    if (const Object* music = World::Find("Music")) music->Require<BattleMusicController>().PlayVictory();
+    topCanvas->HideAll();
 }
 
 void InputManager::FirstStep_Complete() {

@@ -1,5 +1,9 @@
 #include "battle/field/controls/player_aim.h"
+#include "battle/flow/hud/battle_music.h"
+#include "battle/flow/hud/hud_hider.h"
 #include "core/sign_in/first_battle.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "tests/battle/flow/staged_battle.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -45,6 +49,20 @@ TEST_F(TutorialBattle, EveryAimOfTheFirstBattleHitsWithEveryCard) {
             EXPECT_TRUE(game.WaitFor([&] { return pilot.enemy().health() <= 0; }, 12))
                 << "ammo " << card << " at " << angle << ", " << power;
         }
+    }
+}
+
+TEST(TutorialAims, ADragSnapsToTheFirstScriptedAimWithinReach) {
+    const PlayerAim aim;
+    const std::pair<Vec2, std::optional<Vec2>> cases[] = {
+        {{52, 60}, Vec2{45, 65}},                              // off by the whole tolerance of the angle
+        {{47, 58}, Vec2{45, 65}},   {{47, 56}, std::nullopt},  // one beyond the power's
+        {{40, 68}, Vec2{45, 65}},                              // (39, 69) is nearer, but later in the list
+        {{12, 104}, Vec2{10, 110}},
+    };
+    for (const auto& [dragged, snapped] : cases) {
+        const Vec2* near = aim.TutorialAimNear(dragged);
+        EXPECT_EQ(near ? std::optional(*near) : std::nullopt, snapped) << dragged.x << ", " << dragged.y;
     }
 }
 
@@ -99,6 +117,16 @@ TEST_F(TutorialBattle, ALostRageBattleEndsAfterTheEnemysTaunt) {
     EXPECT_FALSE(pilot.battle().WINNER);
     EXPECT_TRUE(TutorialManager::loseInLastTutorialBattle);
     EXPECT_EQ(game.wire().CountSent("NextTutorialStep"), 0);
+}
+
+TEST_F(TutorialBattle, TheFanfareCanClearTheHudAwayForAnAnimation) {
+    TutorialManager::SetStep(step::LastBattle, 1);
+    Open();
+    pilot.Until(GameStatus::Move);
+    pilot.battle().Tutorial10HideCanvases();
+    const Object& music = *World::Find("Music");
+    EXPECT_EQ(music.Require<AudioSource>().clip, music.Require<BattleMusicController>().Victory);
+    EXPECT_EQ(pilot.battle().topCanvas->object().Require<Animator>().CurrentState(1), "CanvasHide");
 }
 
 TEST_F(TutorialBattle, LeavingEarlyCountsAsALossAndThereIsNoSurrender) {

@@ -69,11 +69,15 @@ void PlayerAim::MoveHandle(Vec2 point) {
     tether->points = {{}, point - anchor_};
 }
 
-void PlayerAim::SnapToTutorialAim(TankController& tank) {
-    const Vec2* near = FindIf(tutorialAims, [&](Vec2 aim) {
-        return std::abs(tank.Angle() - aim.x) <= aimingTutorialAngleTelorance &&
-               std::abs(tank.Power() - aim.y) <= aimingTutorialPowerTelorance;
+const Vec2* PlayerAim::TutorialAimNear(Vec2 aim) const {
+    return FindIf(tutorialAims, [&](Vec2 scripted) {
+        return std::abs(aim.x - scripted.x) <= aimingTutorialAngleTelorance &&
+               std::abs(aim.y - scripted.y) <= aimingTutorialPowerTelorance;
     });
+}
+
+void PlayerAim::SnapToTutorialAim(TankController& tank) {
+    const Vec2* near = TutorialAimNear({tank.Angle(), tank.Power()});
     if (!near) return;
     tank.SetPower(near->y);
     tank.SetAngle(near->x);

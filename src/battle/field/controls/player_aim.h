@@ -31,6 +31,8 @@ public:
     void Release();
     // Writes the tank's aim into both read-outs.
     void ShowAim();
+    // The first of the first battle's aims that lies within the tolerances of (angle, power); none when no aim does.
+    const Vec2* TutorialAimNear(Vec2 aim) const;
 
     void Launch() override;
 
