@@ -5,10 +5,12 @@
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
+#include "engine/ui/scroll_view.h"
 #include "msg/common.h"
 #include "msg/pass.h"
 #include "progression/pass/pass_bar.h"
 #include "progression/pass/pass_rules.h"
+#include "progression/pass/pass_screen.h"
 #include "server/game_server.h"
 #include "server/players/player.h"
 #include "tests/support/wallet.h"
@@ -193,6 +195,27 @@ TEST_F(Pass, AStepWithoutAFreeRewardIsLeftOutOfTheStrip) {
     ExpectTheServersWallet(game);
     EXPECT_TRUE(Offers("free3"));
     EXPECT_FALSE(game.Sees("btnBuy"));
+}
+
+TEST_F(Pass, TheStripAlternatesItsWidthsAndOpensAtTheFirstStepWithSomethingLeft) {
+    WinPassStars(game, 31);
+    game.SignIn();
+    game.Wait(2);
+    BattlePass& season = *SharedInfo::cache.CacheBattlePass.currentPass;
+    FindBy(season.FreeRewareds, &PassReward::id, 1)->claimed = true;
+    FindBy(season.PremiumRewards, &PassReward::id, 1)->claimed = true;
+    game.Tap("btnPass");
+    game.Wait(1);
+
+    const std::pair<const char*, float> places[] = {{"free1", 0}, {"step2", 235}, {"free3", 557}, {"premium4", 792}};
+    for (const auto& [tile, x] : places) EXPECT_EQ(Sight::FindVisible(tile).at(0)->anchoredPosition.x, x) << tile;
+    float length = 0;
+    for (int step = 1; step <= Count(season.FreeRewareds); ++step) length += step % 2 == 1 ? 235 : 322;
+    length -= Count(season.FreeRewareds) % 2 == 1 ? 235 / 2.f : 322 / 2.f;
+    const ScrollView& strip =
+        *Sight::FindVisible("BattlePassPage").at(0)->Require<BattlePassController>().current.scroll;
+    EXPECT_FLOAT_EQ(strip.content->sizeDelta.x, length);
+    EXPECT_NEAR(strip.NormalizedPosition().x, 235 / length, 1e-4f);
 }
 
 TEST(PassRules, TheButtonCountsDownOnlyForAPlayerWhoHasCaughtUp) {

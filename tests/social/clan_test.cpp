@@ -2,10 +2,13 @@
 
 #include "core/pages/scene_switcher.h"
 #include "core/state/shared_info.h"
+#include "core/util/time_text.h"
 #include "engine/core/lists.h"
+#include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "msg/clans.h"
 #include "msg/common.h"
+#include "social/clan/chat/chat_rows.h"
 #include "social/clan/clan_rules.h"
 #include "tests/support/clan_steps.h"
 #include "tools/harness/second_player.h"
@@ -34,6 +37,15 @@ TEST(ClanRules, TypedValuesAreKeptInBounds) {
     EXPECT_TRUE(IsLongEnoughForClanName("ab"));
     EXPECT_EQ(LocationOf({.Province = "north"}), 8);
     EXPECT_EQ(RemoveEmojies("a😀ش\uFFFD☺"), "a^^ش^☺");
+}
+
+TEST(ClanRows, ALineShowsItsAgeOnlyAfterAMinuteAndItsDateAfterAMonth) {
+    using namespace std::chrono_literals;
+    const DateTime now = Time::Wall();
+    EXPECT_EQ(MessageAgeText(now - 59s, now), "");
+    EXPECT_EQ(MessageAgeText(now - 2h - 30min, now), Text(msg::TimeAgo, TovLibrary::TimeSpanToText(2h + 30min)));
+    EXPECT_THAT(MessageAgeText(now - 2h - 30min, now), HasSubstr("30"));
+    EXPECT_EQ(MessageAgeText(now - std::chrono::days(31), now), TovLibrary::DateToString(now - std::chrono::days(31)));
 }
 
 class ClanHall : public testing::Test {

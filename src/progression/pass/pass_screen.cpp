@@ -78,6 +78,7 @@ void BattlePassController::Launch() {
     ShowHeader(current, known.currentPassMetaData);
     BuildStrip(current);
     unlockTimerTransform->BringToFront();
+    txtUnlockNextStepTime->text = "";  // the countdown fills it while a step is still shut
     ShowHeader(previous, known.prevPassmetaData);
     if (previous.pass.id >= 0) BuildStrip(previous);
     ShowCurrentPassPage();

@@ -30,13 +30,6 @@ float Write(Label& label, const std::string& text) {
     return label.object().sizeDelta.y = label.PreferredHeight();
 }
 
-std::string AgeText(DateTime date) {
-    const Duration age = Time::Wall() - date;
-    if (age < 1min) return {};
-    if (age < std::chrono::days(30)) return Text(msg::TimeAgo, TovLibrary::TimeSpanToText(age));
-    return TovLibrary::DateToString(date);
-}
-
 std::string EventText(const ClanMessage& event, const std::string& senderName) {
     const std::string sender = Isolated(senderName);
     const std::string target = Isolated(event.TargetName);
@@ -53,6 +46,13 @@ std::string EventText(const ClanMessage& event, const std::string& senderName) {
 }
 
 }  // namespace
+
+std::string MessageAgeText(DateTime date, DateTime now) {
+    const Duration age = now - date;
+    if (age < 1min) return {};
+    if (age < std::chrono::days(30)) return Text(msg::TimeAgo, TovLibrary::TimeSpanToText(age));
+    return TovLibrary::DateToString(date);
+}
 
 void ClanItem::MoveUp(float offset) {
     if (_remainingTime <= 0) targetPosition = object().anchoredPosition;
@@ -102,7 +102,7 @@ void ClanMessageItem::FrameStep() {
     updateTime -= Time::Delta();
     if (updateTime <= 0) {
         updateTime = kDateRefreshSeconds;
-        txtDate->text = AgeText(_message.Date);
+        txtDate->text = MessageAgeText(_message.Date, Time::Wall());
     }
     ClanItem::FrameStep();
 }

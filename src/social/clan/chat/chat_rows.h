@@ -9,6 +9,9 @@
 class Button;
 class Label;
 
+// How long ago a line was written: nothing within the first minute, the calendar date after a month.
+std::string MessageAgeText(DateTime date, DateTime now);
+
 // A row of the clan's feed. It slides up when one above it is taken away.
 class ClanItem : public Component {
 public:
