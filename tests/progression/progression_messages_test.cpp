@@ -142,6 +142,24 @@ TEST_F(ProgressionMessages, AMalformedQuestsAnswerIsDropped) {
     }
 }
 
+TEST_F(ProgressionMessages, TheCoinChestIsNamedInAnyLetterCaseAndTheAchievementsMayBeMissing) {
+    const std::pair<const char*, ChestType> names[] = {
+        {R"("RoyalPack")", ChestType::RoyalPack}, {R"("royalpack")", ChestType::RoyalPack},
+        {R"(" royalpack")", ChestType::AmmoPack}, {R"("MISSIONPACK")", ChestType::MissionPack},
+        {R"("PassChest1")", ChestType::AmmoPack}, {"6", ChestType::AmmoPack},
+    };
+    for (const auto& [name, chest] : names) {
+        const auto [daily, achievements] =
+            Read(client().getQuestsComplete, "getQuestsComplete", With(kQuests, Under("coinsChestType", name)));
+        EXPECT_EQ(daily.coinChestData.ChestType, chest) << name;
+        EXPECT_THAT(achievements.claimedList, testing::IsEmpty());
+        EXPECT_THAT(achievements.achivementsValueList, testing::IsEmpty());
+    }
+    const auto daily =
+        std::get<0>(Read(client().getQuestsComplete, "getQuestsComplete", With(kQuests, R"({"rem":90000})")));
+    EXPECT_EQ(daily.endTime, kNow + 90s);
+}
+
 TEST_F(ProgressionMessages, ReferralGiftsAreSortedByLevel) {
     EXPECT_THAT(ReadOne(client().requestreferralGiftsComplete, "requestreferralGiftsComplete", R"([
                     {"XPLevel":5,"GiftType":"gem ","GiftValue":20,"HasTank":" True"},
@@ -163,6 +181,20 @@ TEST_F(ProgressionMessages, AnInviteCodeCanBeEnteredForAnAccountsFirstThreeDays)
         EXPECT_THAT(std::get<1>(Read(client().getReferralFriendsComplete, "getReferralFriendsComplete", answer)),
                     FieldsAre(ElementsAre(FieldsAre("Ali", 60, 2, 0, "", 0, "P2")), 3, false, kNow + timeLeft, false))
             << age;
+    }
+}
+
+TEST_F(ProgressionMessages, AFriendsAnswerNeedsItsListOfFriends) {
+    const auto friends = [&](std::string_view answer) {
+        return std::get<1>(Read(client().getReferralFriendsComplete, "getReferralFriendsComplete", answer)).friends;
+    };
+    EXPECT_THAT(friends(R"({"Friends":{}})"), testing::IsEmpty());
+    EXPECT_THAT(friends(R"({"Friends":{"D7":{"Clan":null,"Flag":null,"ClaimedStep":4}}})"),
+                ElementsAre(FieldsAre("", 0, 0, 4, "", 0, "D7")));
+    for (const char* broken : {R"({"ReferralTankKeys":2})", R"({"Friends":[]})",
+                               R"({"Friends":{"D7":{"XPLevel":"3"}}})", R"({"Friends":{},"ReferralTankKeys":"2"})"}) {
+        EXPECT_TRUE(Drops(client().getReferralFriendsComplete, "getReferralFriendsComplete", Json::Parse(broken)))
+            << broken;
     }
 }
 
