@@ -3,10 +3,13 @@
 #include "core/scene_names.h"
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
+#include "engine/text/label.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "msg/referral.h"
 #include "platform/services.h"
 #include "progression/referral/dialog_invite_code.h"
+#include "progression/referral/referral_panel.h"
 #include "progression/referral/referral_rules.h"
 #include "server/core/world.h"
 #include "server/game_server.h"
@@ -137,6 +140,44 @@ TEST(Referral, TheCodeDialogIgnoresTheBackKeyAndClosesWithTheReward) {
     game.UntilGone("DialogInvitionCode", 2);
     EXPECT_TRUE(SharedInfo::cache.referralFriendsData.value().invitionCodeEntered);
     ExpectTheServersWallet(game, 0);
+}
+
+TEST(Referral, FriendsWhoseGiftsAreAllOpenedMakeRoom) {
+    Harness game;
+    game.SignIn();
+    game.Wait(1);
+    // The panel's own requests go unanswered, and it reads the friends given here.
+    game.wire().lose = [](const WireMessage& message) { return message.name == "GetReferralFriends"; };
+    const struct {
+        int friends, allOpened, rows;
+        std::string invitations;
+    } cases[] = {
+        {0, 0, 0, Text(msg::InvitesLeft, 10)},
+        {12, 3, 9, Text(msg::InvitesLeft, 1)},
+        {10, 0, 10, Text(msg::NoInvitesLeft)},
+    };
+    for (const auto& [friends, allOpened, rows, invitations] : cases) {
+        SCOPED_TRACE(friends);
+        Json listed = Json::Object();
+        for (int i = 0; i < friends; ++i) {
+            listed.Set("D" + std::to_string(i),
+                       {{"Name", "Friend"}, {"XPLevel", 3}, {"ClaimedStep", i < allOpened ? 8 : 2}});
+        }
+        SharedInfo::cache.referralFriendsData.reset();
+        game.Tap("btnReferralFriends");
+        game.Wait(0.5f);
+        game.wire().Push("getReferralFriendsComplete", {{"Friends", listed}, {"IsInvited", true}});
+        game.Wait(0.5f);
+
+        const ReferralFriendsPanel& panel = *DialogProfile::instance->friendsPanel;
+        EXPECT_EQ(std::ranges::count(panel.scrollRect->content->children(), std::string("friend"), &Object::name),
+                  rows);
+        EXPECT_EQ(panel.txtInviteDesc->text, invitations);
+        EXPECT_EQ(game.Sees("noFriends"), friends == 0);
+        EXPECT_FALSE(game.Sees("codeEntry"));
+        game.Back();
+        game.UntilGone("DialogProfile");
+    }
 }
 
 TEST(Referral, TheBarRunsEvenlyFromGiftToGift) {
