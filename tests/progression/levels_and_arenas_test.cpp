@@ -3,6 +3,7 @@
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/render/image.h"
+#include "engine/text/label.h"
 #include "engine/ui/snap_pager.h"
 #include "msg/common.h"
 #include "progression/arenas/arena_page.h"
@@ -96,6 +97,40 @@ TEST(Arenas, AnArenaWonInBattleIsUnlockedOnceWithPagingBlocked) {
     game.Tap("btnArena");
     game.Wait(0.2f);
     EXPECT_FALSE(OpenDialog<DialogArena>().isAnimating);
+}
+
+TEST(Arenas, AnArenaBeyondTheLastPageLightsEveryPage) {
+    constexpr int kTutorialAmmo[] = {5, 54, 10, 2, 7, 27, 9, 3, 65, 66, 67, 33, 12};
+    Harness game;
+    game.SignIn();
+    game.Wait(1);
+    std::vector<GameBullet>& ammo = SharedInfo::cache.AllBulletsInfo;
+    FindIf(ammo, [](const GameBullet& row) { return row.bltID == 5; })->LevelRequire = 1;
+    const auto listed = [&](auto select) {
+        return std::ranges::count_if(
+            ammo, [&](const GameBullet& row) { return row.type != AmmoType::Hidden && select(row); });
+    };
+    const auto inTutorial = [&](const GameBullet& row) { return Holds(kTutorialAmmo, row.bltID.Get()); };
+    SharedInfo::profileData.Arena = 9;
+    SharedInfo::profileData.NewArena = true;
+    game.Tap("btnArena");
+    game.Wait(0.5f);
+
+    const auto& carousel = OpenDialog<DialogArena>();
+    EXPECT_FALSE(carousel.isAnimating);
+    EXPECT_EQ(carousel.arenaScroll->CurrentPage(), 7);
+    for (const auto& page : carousel.arenaControllers) EXPECT_FALSE(page->ArenaPicture->grey) << page->ArenaId;
+    EXPECT_TRUE(game.Sees("btnLeft"));
+    EXPECT_FALSE(game.Sees("btnRight"));
+    carousel.arenaScroll->GoToPage(0);
+    game.Wait(0.2f);
+    EXPECT_FALSE(game.Sees("btnLeft"));
+    EXPECT_TRUE(game.Sees("btnRight"));
+
+    EXPECT_EQ(Count(carousel.arenaControllers[0]->ammoPanel->children()), listed(inTutorial));
+    EXPECT_EQ(Count(carousel.arenaControllers[1]->ammoPanel->children()),
+              listed([&](const GameBullet& row) { return row.LevelRequire == 1 && !inTutorial(row); }));
+    EXPECT_EQ(carousel.arenaControllers[1]->txtTrophy->text, "+0");
 }
 
 TEST(Arenas, AmmoLiesInCentredRows) {
