@@ -3,12 +3,15 @@
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/render/image.h"
+#include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "engine/ui/snap_pager.h"
+#include "menu/bars/resource_bar.h"
 #include "msg/common.h"
 #include "progression/arenas/arena_page.h"
 #include "progression/arenas/dialog_arena.h"
 #include "progression/levels/level_road.h"
+#include "progression/levels/level_up.h"
 #include "server/players/player.h"
 #include "tools/harness/battle_pilot.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -46,6 +49,32 @@ TEST(Levels, OnlyALevelGainedInPlayIsCelebrated) {
     EXPECT_THAT(Sight::Texts("LevelUp"), testing::IsSupersetOf({std::string("3"), Text(msg::IronMill)}));
     game.Tap("LevelUp/btnBackground");
     game.UntilGone("LevelUp");
+}
+
+TEST(Levels, ALeapOverALevelShowsOnlyTheNewLevelsUnlocks) {
+    static constexpr int kNewLevel = 6;
+    Harness game;
+    game.SignIn();
+    game.Wait(1);
+    const Cache& cache = SharedInfo::cache;
+    const auto unlocked = [](const std::vector<C_Level>& rows) {
+        return std::ranges::count(rows, kNewLevel, &C_Level::XPLevelRequire);
+    };
+    const auto tanks = std::ranges::count_if(
+        cache.AllTanks, [](const C_TankInfo& tank) { return tank.Level == 1 && tank.LevelRequire == kNewLevel; });
+    ResourceBarController::instance->showLevelUp(4, kNewLevel);
+    game.Until("LevelUp");
+    game.Wait(3);
+
+    const XPLevelupController& popup = *World::FindAll<XPLevelupController>().at(0);
+    EXPECT_EQ(popup.txtOldLevel->text, "4");
+    EXPECT_EQ(popup.txtNewLevel->text, "6");
+    EXPECT_EQ(Count(popup.cardsPanel->children()),
+              tanks + unlocked(cache.biuldingLevels.MetalColector) + unlocked(cache.biuldingLevels.IronMill));
+    EXPECT_GT(Count(popup.cardsPanel->children()), 0);
+    for (const Object* card : popup.cardsPanel->children()) {
+        EXPECT_TRUE(card->Require<DialogXPLevelsCard>().txtName->object().IsActiveInScene()) << "turned up";
+    }
 }
 
 TEST(Levels, TheRoadOpensWithThePlayerInTheMiddle) {
