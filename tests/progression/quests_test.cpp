@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "menu/bars/progress_bars.h"
 #include "menu/main/menu_controller.h"
+#include "msg/quests.h"
 #include "progression/quests/achievements.h"
 #include "progression/quests/daily_gift_button.h"
 #include "progression/quests/dialog_quest.h"
@@ -16,6 +17,7 @@
 #include "tools/harness/battle_pilot.h"
 #include "tools/harness/shop.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/text/text.h"
 
 namespace {
 
@@ -213,6 +215,39 @@ TEST_F(Quests, AShortDayShowsOnlyWhatItHas) {
     game.Wait(1.5f);
     EXPECT_TRUE(game.Sees("btnDailyGift1/done"));
     EXPECT_FALSE(game.Sees("btnDailyGift2") || game.Sees("btnDailyGift3"));
+}
+
+TEST_F(Quests, TheGiftTrackTakesTheServersStep) {
+    game.wire().lose = [](const WireMessage& message) { return message.name == "GetQuests"; };
+    game.Tap("btnQuests");
+    game.Until("DialogQuest");
+    game.Wait(0.5f);
+    const auto& dialog = DialogManager::instance->GetLastDialog()->object().Require<DialogQuest>();
+    const auto track = [](int step) {
+        Json answer = Json::Parse(R"({
+            "quests":{},"questValueList":{},"rem":90000,"coin":0,"coinRequire":100,"coinsChestType":"WarPack",
+            "dailyGift":{"Gifts":{"1":{"Gem":5},"2":{"Metal":300},"3":{"Coins":20}}},"dailyGiftRemainTime":-1000})");
+        answer.Set("dailyGiftContentStep", step);
+        return answer;
+    };
+    const auto timer = [&](int step) { return dialog.btnDailyGifts.at(step - 1)->txtTimer->text; };
+
+    game.wire().Push("getQuestsComplete", track(2));
+    game.Wait(1.1f);
+    EXPECT_TRUE(game.Sees("btnDailyGift1/done"));
+    EXPECT_FALSE(game.Sees("btnDailyGift2/done"));
+    EXPECT_EQ(timer(2), Text(msg::TakeGift));
+    EXPECT_EQ(timer(3), Text(msg::GiftComesLater));
+
+    game.wire().Push("getQuestsComplete", track(4));
+    game.Wait(1.1f);
+    for (int step = 1; step <= 3; ++step) {
+        const std::string gift = "btnDailyGift" + std::to_string(step);
+        EXPECT_TRUE(game.Sees(gift + "/done")) << step;
+        game.Tap(gift);
+    }
+    game.Wait(1.1f);
+    EXPECT_EQ(game.wire().CountSent("OpenDailyGift"), 0);
 }
 
 TEST_F(Quests, AnAchievementMovesThroughItsTiersEvenBehindTheOtherTab) {
