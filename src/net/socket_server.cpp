@@ -9,6 +9,7 @@
 
 #include "net/channel.h"
 #include "net/http_exchange.h"
+#include "net/log_text.h"
 
 namespace net {
 namespace {
@@ -23,7 +24,7 @@ struct GuardedHandler {
         try {
             (handler->*method)(std::forward<Arguments>(arguments)...);
         } catch (const std::exception& error) {
-            const std::string line = occasion + ": " + error.what();
+            const std::string line = LogText(occasion + ": " + error.what());
             if (options.reportError) return options.reportError(line);
             std::cerr << line << '\n';
         }
@@ -71,7 +72,8 @@ private:
         if (!joined_) return packet.type == Packet::Type::Connect ? Join() : Drop();
         switch (packet.type) {
             case Packet::Type::Event:
-                return game_.Call(packet.name, &SocketHandler::Received, *this, packet.name, packet.data);
+                // Not named by the client's word: that may be anything it holds, its credential too.
+                return game_.Call("an event", &SocketHandler::Received, *this, packet.name, packet.data);
             case Packet::Type::Pong: return AwaitNextPing();
             case Packet::Type::Ping: return Send(Packet{Packet::Type::Pong}.Encode());
             default: return Drop();
