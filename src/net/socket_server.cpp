@@ -41,8 +41,8 @@ constexpr std::size_t kHandlesPerConnection = 2;
 std::size_t ConnectionsTheHandlesAllow() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
-    return std::max<std::size_t>(limit.rlim_cur, 2 * kHandlesKeptFree) / kHandlesPerConnection -
-           kHandlesKeptFree / kHandlesPerConnection;
+    const std::size_t spare = limit.rlim_cur > kHandlesKeptFree ? limit.rlim_cur - kHandlesKeptFree : 0;
+    return std::max<std::size_t>(spare / kHandlesPerConnection, 1);
 }
 
 // Counts the open connections of each address, so that no one client can take every file handle.
