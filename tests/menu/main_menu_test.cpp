@@ -572,7 +572,7 @@ TEST_F(MenuTutorial, TheGarageIsBuiltWhereTheFingerPoints) {
     game.Wait(2.5f);
     EXPECT_EQ(game.Player().tutorialStep, step::BuildGarage);
     game.Wait(1.5f);
-    EXPECT_TRUE(TutorialManager::IsAt(step::ChooseTank, 0));
+    EXPECT_TRUE(TutorialManager::IsAt({step::ChooseTank, 0}));
     EXPECT_EQ(UIController::instance->TankShop->level, 1);
 }
 
