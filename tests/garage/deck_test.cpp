@@ -337,7 +337,7 @@ TEST(DeckScreen, TheFirstLessonIsPlayedByFollowingTheFinger) {
 TEST(DeckScreen, TheFirstLessonHoldsTheSlotsOnlyWhileTheCardGoesIn) {
     Harness game({.account = Account::Beginner});
     EditAndSignIn(game, [](server::Player& player) { player.tutorialStep = step::MovementBattle; });
-    ASSERT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(step::MovementBattle, 3); }));
+    ASSERT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(moment::LoadLessonCard); }));
     for (const auto& [subStep, opens] : {std::pair{2, true}, {4, false}, {5, true}}) {
         TutorialManager::SetSubStepNumber(subStep);
         game.Tap("slot1");
