@@ -10,7 +10,6 @@ namespace {
 
 // Beyond this a double no longer holds every whole number.
 constexpr double kLargestExactWhole = 9007199254740992.0;
-constexpr std::size_t kQuotedInErrors = 60;
 
 // The double that prints with the same digits as the float.
 double Widened(float number) {
@@ -23,6 +22,12 @@ double Widened(float number) {
 template <typename T>
 T ReadOr(const Json* member, T (Json::*read)() const, T fallback) {
     return member && !member->IsNull() ? (member->*read)() : fallback;
+}
+
+// A null stands for no number at all, so it fails like any other text that is not one.
+template <typename T>
+T ReadNumberOr(const Json* member, T (Json::*read)() const, T fallback) {
+    return member ? (member->*read)() : fallback;
 }
 
 }  // namespace
@@ -226,15 +231,15 @@ std::string Json::Text() const {
 }
 
 int Json::IntOr(std::string_view key, int fallback) const {
-    return ReadOr(Find(key), &Json::Int, fallback);
+    return ReadNumberOr(Find(key), &Json::Int, fallback);
 }
 
 std::int64_t Json::Int64Or(std::string_view key, std::int64_t fallback) const {
-    return ReadOr(Find(key), &Json::Int64, fallback);
+    return ReadNumberOr(Find(key), &Json::Int64, fallback);
 }
 
 float Json::FloatOr(std::string_view key, float fallback) const {
-    return ReadOr(Find(key), &Json::Float, fallback);
+    return ReadNumberOr(Find(key), &Json::Float, fallback);
 }
 
 bool Json::BoolOr(std::string_view key, bool fallback) const {
@@ -242,11 +247,11 @@ bool Json::BoolOr(std::string_view key, bool fallback) const {
 }
 
 int Json::LooseIntOr(std::string_view key, int fallback) const {
-    return ReadOr(Find(key), &Json::LooseInt, fallback);
+    return ReadNumberOr(Find(key), &Json::LooseInt, fallback);
 }
 
 float Json::LooseFloatOr(std::string_view key, float fallback) const {
-    return ReadOr(Find(key), &Json::LooseFloat, fallback);
+    return ReadNumberOr(Find(key), &Json::LooseFloat, fallback);
 }
 
 bool Json::LooseBoolOr(std::string_view key, bool fallback) const {
@@ -261,11 +266,12 @@ bool Json::operator==(const Json& other) const {
     return value_ == other.value_;
 }
 
-// Objects are not quoted: they may hold a player id, and errors end up in the log.
+// Errors end up in the log, and a text or an object may hold a player id: only numbers and the like are quoted.
 void Json::Refuse(std::string_view wanted) const {
-    const std::string found = IsObject()  ? "another object"
-                              : IsArray() ? "another array"
-                                          : Dump().substr(0, kQuotedInErrors);
+    const std::string found = IsObject()   ? "another object"
+                              : IsArray()  ? "another array"
+                              : IsString() ? "a string"
+                                           : Dump();
     throw JsonError("JSON: expected " + std::string(wanted) + ", found " + found);
 }
 

@@ -56,3 +56,8 @@ private:
     std::optional<Viewport> shownAt_;  // none until the window needs showing again
     std::unique_ptr<Gpu> gpu_;
 };
+
+// Shows a message in a window of its own, over the game's when that is open, until the player closes it. Without a
+// display, or on one that shows nothing, it does nothing at all, so that a run without a player never waits on it.
+void ShowMessageWindow(const std::string& title, const std::string& text);
+bool CanShowMessageWindow();
