@@ -1,9 +1,15 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/render/pipeline/draw_list.h"
+
+std::uint64_t Texture::NextVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 TexturePtr Texture::FromLoader(int width, int height, std::function<std::string()> load) {
     TexturePtr texture(new Texture(width, height));
@@ -53,10 +59,13 @@ void Texture::Update(int x, int y, int width, int height, std::vector<std::uint8
         std::ssize(coverage) != std::ptrdiff_t{width} * height) {
         throw std::out_of_range("A texture update lies outside the texture");
     }
-    if (!coverage.empty()) blocks_.push_back({x, y, width, height, std::move(coverage)});
+    if (coverage.empty()) return;
+    blocks_.push_back({x, y, width, height, std::move(coverage)});
+    version_ = NextVersion();
 }
 
 void Texture::SetDrawing(std::shared_ptr<const DrawList> drawing) {
     drawing_ = std::move(drawing);
     stale_ = true;
+    version_ = NextVersion();
 }

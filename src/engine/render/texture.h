@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -38,6 +39,11 @@ public:
     void Update(int x, int y, int width, int height, std::vector<std::uint8_t> coverage);
     void SetDrawing(std::shared_ptr<const DrawList> drawing);
 
+    // Changes whenever the pixels may have, and no two textures share one, so a frame can tell what it painted before.
+    // A render texture's pixels are those of its drawing.
+    std::uint64_t Version() const { return version_; }
+    const DrawList* Drawing() const { return drawing_.get(); }
+
     // Set these two before the texture is first drawn. The first wraps coordinates outside 0..1 round. The second gives
     // a page a half-size level, which smooths icons shown small but slows software GL by a quarter.
     bool repeats = false;
@@ -53,6 +59,7 @@ private:
     };
 
     Texture(int width, int height) : width_(width), height_(height) {}
+    static std::uint64_t NextVersion();
 
     int width_;
     int height_;
@@ -62,6 +69,7 @@ private:
     std::shared_ptr<const DrawList> drawing_;
     bool coverage_ = false;
     std::vector<Block> blocks_;
+    std::uint64_t version_ = NextVersion();
     // Whether the graphics card's copy is behind: all of it, since it must be drawn again.
     bool stale_ = false;
 };
