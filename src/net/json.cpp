@@ -25,6 +25,12 @@ T ReadOr(const Json* member, T (Json::*read)() const, T fallback) {
     return member && !member->IsNull() ? (member->*read)() : fallback;
 }
 
+// A null stands for no number at all, so it fails like any other text that is not one.
+template <typename T>
+T ReadNumberOr(const Json* member, T (Json::*read)() const, T fallback) {
+    return member ? (member->*read)() : fallback;
+}
+
 }  // namespace
 
 Json::Json() = default;
@@ -226,15 +232,15 @@ std::string Json::Text() const {
 }
 
 int Json::IntOr(std::string_view key, int fallback) const {
-    return ReadOr(Find(key), &Json::Int, fallback);
+    return ReadNumberOr(Find(key), &Json::Int, fallback);
 }
 
 std::int64_t Json::Int64Or(std::string_view key, std::int64_t fallback) const {
-    return ReadOr(Find(key), &Json::Int64, fallback);
+    return ReadNumberOr(Find(key), &Json::Int64, fallback);
 }
 
 float Json::FloatOr(std::string_view key, float fallback) const {
-    return ReadOr(Find(key), &Json::Float, fallback);
+    return ReadNumberOr(Find(key), &Json::Float, fallback);
 }
 
 bool Json::BoolOr(std::string_view key, bool fallback) const {
@@ -242,11 +248,11 @@ bool Json::BoolOr(std::string_view key, bool fallback) const {
 }
 
 int Json::LooseIntOr(std::string_view key, int fallback) const {
-    return ReadOr(Find(key), &Json::LooseInt, fallback);
+    return ReadNumberOr(Find(key), &Json::LooseInt, fallback);
 }
 
 float Json::LooseFloatOr(std::string_view key, float fallback) const {
-    return ReadOr(Find(key), &Json::LooseFloat, fallback);
+    return ReadNumberOr(Find(key), &Json::LooseFloat, fallback);
 }
 
 bool Json::LooseBoolOr(std::string_view key, bool fallback) const {

@@ -24,6 +24,7 @@
 #include "garage/deck/ammo_picker.h"
 #include "garage/deck/deck_card.h"
 #include "garage/deck/deck_screen.h"
+#include "garage/deck/detail_panel.h"
 #include "garage/deck/payload_bar.h"
 #include "garage/deck/tank_button.h"
 #include "menu/tank/canvas_tank.h"
@@ -329,6 +330,19 @@ TEST(DeckScreen, TheFirstLessonIsPlayedByFollowingTheFinger) {
     EXPECT_EQ(SharedInfo::bullets[3].bltID.Get(), 54);
     EXPECT_EQ(SharedInfo::battleData.players[1].Id, "Dravok");
     EXPECT_EQ(game.wire().CountSent("JoinBattle"), 0);
+}
+
+TEST(DeckScreen, TheFirstLessonHoldsTheSlotsOnlyWhileTheCardGoesIn) {
+    Harness game({.account = Account::Beginner});
+    EditAndSignIn(game, [](server::Player& player) { player.tutorialStep = step::MovementBattle; });
+    ASSERT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(step::MovementBattle, 3); }));
+    for (const auto& [subStep, opens] : {std::pair{2, true}, {4, false}, {5, true}}) {
+        TutorialManager::SetSubStepNumber(subStep);
+        game.Tap("slot1");
+        EXPECT_EQ(Deck().selectedBulletPanel->showing, opens) << subStep;
+        Deck().selectedBulletPanel->Hide();
+        game.Wait(0.5f);
+    }
 }
 
 TEST(AmmoUpgrade, TheLessonIsPlayedOnTheDeviceAndReported) {

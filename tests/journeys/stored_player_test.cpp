@@ -14,6 +14,7 @@
 #include "engine/text/label.h"
 #include "msg/sign_in.h"
 #include "platform/services.h"
+#include "server/core/world.h"
 #include "server/game_server.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
@@ -75,7 +76,9 @@ TEST_F(StoredPlayer, ReachesTheMenuFromTheServersTablesAndThenFromTheDevice) {
     EXPECT_TRUE(FetchedTables());
     EXPECT_EQ(SharedInfo::playerInfo.Name, "Sardar");
     EXPECT_EQ(SharedInfo::playerInfo.PlayerID, game.PlayerId());
-    EXPECT_EQ(SharedInfo::cache.AllBulletsInfo.size(), 68u);
+    std::size_t serverRows = 0;
+    game.server().Transact([&](server::World& world) { serverRows = world.tables.ammo.size(); });
+    EXPECT_EQ(SharedInfo::cache.AllBulletsInfo.size(), serverRows);
     EXPECT_TRUE(game.Sees("lastPicture"));
     const std::string fetched = TablesInMemory();
     EXPECT_FALSE(game.WaitFor([&] { return game.Sees("CanvasNetworkState/panel"); }, 8));

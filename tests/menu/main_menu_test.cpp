@@ -20,6 +20,7 @@
 #include "msg/menu.h"
 #include "server/players/player.h"
 #include "shop/reveals/chest_displayer.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/menu_steps.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
@@ -643,6 +644,23 @@ TEST_F(MenuTutorial, TheCollectorLeadsToOneCompletionGift) {
     EXPECT_EQ(SharedInfo::resources.Gem.Get(), 200);
     game.Wait(3.5f);
     EXPECT_TRUE(UIController::instance->chestDisplayer->object().IsActive());
+}
+
+TEST_F(MenuTutorial, TheLastChestBooksItsGiftOrNothingWhenTheServerHasNone) {
+    StartAt(step::Completion, 4);
+    SharedInfo::TutorialGifts = {{.StepId = step::Completion, .Gem = 7, .Metal = 30}};
+    const int gems = SharedInfo::resources.Gem.Get(), metal = SharedInfo::resources.Metal();
+    UIController::instance->ChestDisplayer_Close();
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems + 7);
+    EXPECT_EQ(SharedInfo::resources.Metal(), metal + 30);
+    EXPECT_TRUE(TutorialManager::IsAt(step::Completion, 5));
+
+    SharedInfo::TutorialGifts.clear();
+    ExpectedErrors errors;
+    UIController::instance->ChestDisplayer_Close();
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems + 7);
+    EXPECT_TRUE(TutorialManager::IsAt(step::Completion, 5));
 }
 
 TEST_F(MenuTutorial, ALostReportIsRepeatedAndDoesNotThrowThePlayerBack) {

@@ -52,6 +52,8 @@ TEST(Json, AnAbsentMemberThrowsOrFallsBackButAWrongOneAlwaysThrows) {
     EXPECT_THROW(json.IntOr("Level", 1), JsonError);
     EXPECT_EQ(json.IntOr("Gem", 5), 5);
     EXPECT_EQ(json.TextOr("Clan", "none"), "none");
+    EXPECT_THROW(json.IntOr("Clan", 0), JsonError) << "null is no number";
+    EXPECT_THROW(json.LooseFloatOr("Clan", 0), JsonError);
     EXPECT_EQ(json["Id"].Text(), "17");
 }
 

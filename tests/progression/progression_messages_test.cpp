@@ -189,9 +189,9 @@ TEST_F(ProgressionMessages, AFriendsAnswerNeedsItsListOfFriends) {
         return std::get<1>(Read(client().getReferralFriendsComplete, "getReferralFriendsComplete", answer)).friends;
     };
     EXPECT_THAT(friends(R"({"Friends":{}})"), testing::IsEmpty());
-    EXPECT_THAT(friends(R"({"Friends":{"D7":{"Clan":null,"Flag":null,"ClaimedStep":4}}})"),
+    EXPECT_THAT(friends(R"({"Friends":{"D7":{"Clan":null,"ClaimedStep":4}}})"),
                 ElementsAre(FieldsAre("", 0, 0, 4, "", 0, "D7")));
-    for (const char* broken : {R"({"ReferralTankKeys":2})", R"({"Friends":[]})",
+    for (const char* broken : {R"({"ReferralTankKeys":2})", R"({"Friends":[]})", R"({"Friends":{"D7":{"Flag":null}}})",
                                R"({"Friends":{"D7":{"XPLevel":"3"}}})", R"({"Friends":{},"ReferralTankKeys":"2"})"}) {
         EXPECT_TRUE(Drops(client().getReferralFriendsComplete, "getReferralFriendsComplete", Json::Parse(broken)))
             << broken;

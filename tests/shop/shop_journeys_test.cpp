@@ -156,6 +156,7 @@ TEST_F(ShopJourney, AChainSkipsOneOfferAndSellsTheRest) {
     const std::vector<ShopStuffItem> chain = Page().MetalResource;
     const server::Player before = game.Player();
     Open("MetalAmmoPack");
+    EXPECT_TRUE(game.Reads(std::to_string(chain[0].value) + "X"));
     TapOnSlowLine("btnSkip");
     game.wire().Push("skipShopOfferComplete", Json::Object());
     game.Wait(1);

@@ -5,10 +5,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <ctime>
+#include <numeric>
+
 #include "battle/shot/projectile.h"
 #include "core/scene_names.h"
 #include "engine/core/time.h"
 #include "engine/render/pipeline/frame.h"
+#include "engine/render/pipeline/gpu.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "tools/harness/battle_pilot.h"
@@ -45,6 +49,54 @@ void Report(const char* name, double value) {
     fmt::print("{} {:.4g}\n", name, value);
     std::fflush(stdout);
 }
+
+// What the whole process has spent so far, every thread of it and the GL driver's among them.
+double ProcessCpuSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
+// Draws every frame as the game's window does, and counts what each one costs the whole process. The driver draws on
+// threads of its own, after the call that asked it to, so a frame ends only when the driver has finished it.
+class DrawnFrames {
+public:
+    DrawnFrames() {
+        watcher.onFrame = [this] {
+            DrawFrame();
+            Gpu::Finish();
+            const double now = ProcessCpuSeconds();
+            frames_.push_back((now - std::exchange(last_, now)) * 1000);
+            gameSeconds_ += Time::UnscaledDelta();
+        };
+    }
+    DrawnFrames(const DrawnFrames&) = delete;
+    DrawnFrames& operator=(const DrawnFrames&) = delete;
+    ~DrawnFrames() { watcher.onFrame = nullptr; }
+
+    // Forgets the frames so far, such as those that loaded the scene.
+    void Restart() {
+        frames_.clear();
+        gameSeconds_ = 0;
+    }
+
+    // Per second of game time, as a share of one core.
+    double CpuPercent() const { return TotalMilliseconds() / 10 / gameSeconds_; }
+    double MeanMilliseconds() const { return TotalMilliseconds() / static_cast<double>(frames_.size()); }
+    // The slow end: 99 frames in a hundred cost less.
+    double P99Milliseconds() const {
+        std::vector<double> sorted = frames_;
+        std::ranges::sort(sorted);
+        return sorted.at(sorted.size() * 99 / 100);
+    }
+
+private:
+    double TotalMilliseconds() const { return std::accumulate(frames_.begin(), frames_.end(), 0.0); }
+
+    double last_ = ProcessCpuSeconds();
+    double gameSeconds_ = 0;
+    std::vector<double> frames_;
+};
 
 // Draws the first frames of each scene, where the pictures are loaded, and a sample of the others.
 void MeasureDrawing() {
@@ -87,16 +139,11 @@ void MeasureDrawing() {
     Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
-// The slow end of the frames that pass while the shot is under way.
+// The slow end of the frames that pass while the shot is under way, drawn.
 double SlowFrameMilliseconds(Harness& game, const std::function<bool()>& isUnderWay) {
-    std::vector<double> frames;
-    for (Stopwatch frame; isUnderWay();) {
-        game.Step();
-        BuildDrawList();
-        frames.push_back(frame.Lap());
-    }
-    std::ranges::sort(frames);
-    return frames.at(frames.size() * 99 / 100);
+    DrawnFrames drawn;
+    while (isUnderWay()) game.Step();
+    return drawn.P99Milliseconds();
 }
 
 // One ammo's shot, in a real battle.
@@ -140,6 +187,42 @@ void MeasureBattleSpeed() {
     Report("battle_speed_x", (Time::PreciseNow() - start) * 1000 / battle.Lap());
 }
 
+// The main menu with nothing to do, once its opening has played.
+void MeasureIdleMenu() {
+    Harness game;
+    DrawnFrames drawn;
+    game.SignIn();
+    game.Wait(3);
+    drawn.Restart();
+    game.Wait(10);
+    Report("menu_idle_cpu_pct", drawn.CpuPercent());
+}
+
+// The leaderboard over the menu, from the tap that opens it.
+void MeasureDialog() {
+    Harness game;
+    DrawnFrames drawn;
+    game.SignIn();
+    game.Wait(3);
+    const Vec2 button = game.Reach("btnLeaderboard");
+    drawn.Restart();
+    game.Tap(button);
+    game.Wait(3);
+    Report("dialog_frame_cpu_ms", drawn.MeanMilliseconds());
+}
+
+// The same bot battle as the speed's, drawn, from the main menu to its result.
+void MeasureBattleDrawn() {
+    Harness game;
+    DrawnFrames drawn;
+    game.SignIn();
+    drawn.Restart();
+    BattlePilot pilot(game);
+    pilot.Join();
+    pilot.PlayToResult();
+    Report("battle_cpu_pct", drawn.CpuPercent());
+}
+
 void MeasureFirstFrame() {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot open a pipe");
@@ -171,9 +254,13 @@ void ShowFirstFrame() {
     std::fflush(stdout);
 }
 
+// The peak memory is that of the runs before it, so the drawing comes first.
 void PrintSummary() {
     MeasureFirstFrame();
     MeasureDrawing();
+    MeasureIdleMenu();
+    MeasureDialog();
+    MeasureBattleDrawn();
     MeasureVolleys();
     MeasureBattleSpeed();
 }

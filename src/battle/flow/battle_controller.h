@@ -168,6 +168,7 @@ private:
     void CheckTargetEnd();
     void HideDrivingControls();
     void ShowAimingControls();
+    void HideAimPanels();
     void HideAimingControls();
 
     // online_turn.cpp

@@ -17,6 +17,12 @@ ResultHealthPercent ConvertJsonToResultHealthPercent(const Json& json) {
     return {.playerId = json["Id"].Text(), .healthPercent = json["HealthPrecent"].Float()};
 }
 
+// Of all a participant's numbers, only the flag may be null: the player has none.
+int ClanFlagOf(const Json& json) {
+    const Json* flag = json.Find("ClanFlag");
+    return flag && !flag->IsNull() ? flag->Int() : 0;
+}
+
 }  // namespace
 
 C_PlayerState ConvertJsonToC_PlayerState(const Json& json) {
@@ -39,7 +45,7 @@ C_PlayerState ConvertJsonToC_PlayerState(const Json& json) {
         .AmmoShopLevel = json["AmmoShopLevel"].Int(),
         .DisplayId = json["DisplayId"].Text(),
         .ClanName = json["ClanName"].Text(),
-        .ClanFlag = json.IntOr("ClanFlag", 0),
+        .ClanFlag = ClanFlagOf(json),
         .WinnerSerise = json["WinnerSerise"].Int(),
         .WinnerSeriseMax = json["WinnerSeriseMax"].Int(),
         .WinsCount = json["WinsCount"].Int(),

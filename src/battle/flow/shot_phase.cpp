@@ -22,6 +22,7 @@ constexpr float kShortestShotSeconds = 3;
 void InputManager::SetGameModeToShot() {
     fuelWarning->SetActive(false);
     if (_gameStatus == GameStatus::Shot) return;
+    HideAimPanels();  // also while the aims are still on their way
     StartClock(kShotSeconds);
     if (!AIMode && !lastPlayersTarget) return;
 

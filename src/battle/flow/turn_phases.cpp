@@ -90,10 +90,12 @@ void InputManager::SetGameModeToMove() {
     txtTurnNumber->text = Text(msg::TurnNumber, turnNumber);
 
     SetGameStatus(GameStatus::Move);
-    for (TankController* tank : Tanks()) {
-        tank->turnNumber = turnNumber;
-        tank->NextTurn();
-    }
+    const auto startTurn = [this](TankController& tank) {
+        tank.turnNumber = turnNumber;
+        tank.NextTurn();
+    };
+    startTurn(*player);
+    for (const auto& bot : Bots) startTurn(*bot);
     ShowTankItems();
     for (const auto& thing : InBattleInteractableObject::All()) thing->NextMove(turnNumber);
 }
@@ -178,9 +180,13 @@ void InputManager::ShowAimingControls() {
     player->ShowIndicator();
 }
 
-void InputManager::HideAimingControls() {
+void InputManager::HideAimPanels() {
     powerAngleAnimator->SetBool("Show", false);
     AimingControll::instance->Hide();
+}
+
+void InputManager::HideAimingControls() {
+    HideAimPanels();
     gameModeDisplayer->txtModeTarget->SetActive(false);
     ActiveFiringControl(false);
     player->HideIndicator();

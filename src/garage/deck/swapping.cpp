@@ -25,6 +25,7 @@ constexpr float kLowestTappedCard = 210;  // any lower, and the panel's buttons 
 constexpr float kFloatingCardDrop = 25;
 constexpr int kFirstLessonSlot = 4;  // these two count from 1
 constexpr int kUpgradeLessonSlot = 3;
+constexpr int kLoadedLesson = 4;  // the sub-step after the lesson card went in
 
 bool InFirstLesson() {
     return TutorialManager::StepNumber() == step::MovementBattle;
@@ -44,7 +45,10 @@ bool TutorialAllowsSlot(int index) {
         case step::RageBattle:
         case step::LastBattle: return false;
         case step::AmmoUpgrade: return index == kUpgradeLessonSlot;
-        case step::MovementBattle: return IsLoadingLessonCard() && index == kFirstLessonSlot;
+        case step::MovementBattle:
+            // The card goes into its slot while the finger points there, and the deck stays as it is afterwards.
+            return IsLoadingLessonCard() ? index == kFirstLessonSlot
+                                         : TutorialManager::SubStepNumber() != kLoadedLesson;
         default: return true;
     }
 }

@@ -1,6 +1,8 @@
 #include "core/pages/scene_switcher.h"
 #include "core/protocol/client.h"
 #include "core/state/shared_info.h"
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "menu/home/building_view.h"
@@ -101,10 +103,13 @@ void UIController::ChestDisplayer_Close() {
             moveOnTo(step::AmmoUpgrade);
             break;
         case step::ThirdChest: moveOnTo(step::MetalCollector); break;
-        case step::Completion:
-            Book(SharedInfo::GetTutorialGift(step::Completion));
+        case step::Completion: {
+            const TutorialGift* gift = FindBy(SharedInfo::TutorialGifts, &TutorialGift::StepId, step::Completion);
+            if (!gift) return Log::Error("the server's tutorial gifts have none for the last step");
+            Book(*gift);
             TutorialManager::NextSubStep();
             break;
+        }
         default: break;
     }
 }

@@ -41,6 +41,7 @@ void DialogHalfPriceAmmo::SetData(int index) {
     _data = _allData.at(index);
     barAnimator->SetTrigger("Ready" + std::to_string(index + 1));
     card->Init(_data);
+    card->txtCount->text = std::to_string(_data.value) + "X";  // the tile's card reads the other way round
     ShowCardProgress(*upgradeBar, _data.ammoId);
     priceIcon->sprite = ResourcePicture(_data.priceUnit);
     ShowPrice(*txtPrice, _data.priceUnit, _data.price);

@@ -83,6 +83,7 @@ TEST_F(BattleMessagesTest, TheAnswersOfATurn) {
     Json aim = Json::Parse(R"({"Id":"A","Power":60,"Angle":45,"Fired":"true","BulletId":1000})");
     EXPECT_THAT(ConvertJsonToC_Target(aim), FieldsAre(1, "A", 60, 45, false, 1000));
     EXPECT_THROW(ConvertJsonToC_Target(aim.Set("BulletId", 32768)), JsonError);
+    EXPECT_THROW(ConvertJsonToC_Target(aim.Set("BulletId", 1).Set("Level", {})), JsonError);
 
     EXPECT_THAT(Read(c.getLastHealth, "getLastHealth", R"({"HealthList":[{"Id":"A","Health":9.5}],"NotFiredCount":2,
                     "battleObjects":{"4":{"DestroysPId":"B","Health":0}},"afterZeroDeck":[{"PlayerId":"A"}]})"),

@@ -1,12 +1,15 @@
+#include "battle/field/controls/aiming_panel.h"
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/hud/chat_widgets.h"
+#include "battle/flow/hud/phase_clock.h"
 #include "battle/flow/hud/players/player_panel.h"
 #include "battle/shot/projectile.h"
 #include "engine/core/lists.h"
 #include "engine/text/label.h"
 #include "tests/battle/flow/staged_battle.h"
 #include "tests/support/expected_errors.h"
+#include "ui/kit/theme.h"
 
 namespace {
 
@@ -192,6 +195,16 @@ TEST_F(OnlineTurn, WhenTheAimRunsOutOnlyACardOrAShotIsReported) {
     EXPECT_EQ(game.wire().CountSent("TargetDone"), 0);
 }
 
+TEST_F(OnlineTurn, TheAimingPanelsGoAsTheShotBeginsEvenBeforeTheAimsArrive) {
+    ReachMove();
+    ReachTarget();
+    ASSERT_TRUE(AimingControll::instance->animator->GetBool("Show"));
+    Answer("requestFireModeComplete");
+    EXPECT_FALSE(AimingControll::instance->animator->GetBool("Show"));
+    EXPECT_FALSE(pilot.battle().powerAngleAnimator->GetBool("Show"));
+    EXPECT_EQ(Phase(), GameStatus::Target) << "the shot itself waits for the aims";
+}
+
 TEST_F(OnlineTurn, ADefeatOfThreeStarsShowsThemAllOnTheOwnBar) {
     ReachMove();
     Answer("GameMode", R"({"GameMode":5})");
@@ -209,7 +222,9 @@ TEST_F(OnlineTurn, ShowsThatItWaitsAndKeepsAsking) {
     EXPECT_FALSE(game.Sees("objOpponentAnswer"));
     game.Wait(2);
     EXPECT_TRUE(game.Sees("objOpponentAnswer"));
-    EXPECT_THAT(Sight::Texts("timer"), testing::ElementsAre("--"));
+    const Label& timer = *pilot.battle().clock->txtTimer;
+    EXPECT_EQ(timer.text, "--");
+    EXPECT_EQ(timer.color, palette::Red.WithAlpha(0)) << "the dashes keep the colour of the count's last blink";
     EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 4);
 }
 

@@ -23,8 +23,7 @@ void PhaseClock::Show(GameStatus phase, float secondsLeft, int phaseSeconds) {
     const int whole = ToInt(secondsLeft);
     const int shown = phase == GameStatus::Starting ? kEntranceCount - whole : whole;
     if (shown < 0) {
-        txtTimer->text = "--";
-        txtTimer->color = palette::White;
+        txtTimer->text = "--";  // in whatever colour the count left it
         return;
     }
 
