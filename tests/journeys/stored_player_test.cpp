@@ -245,7 +245,7 @@ TEST_F(StoredPlayer, ADamagedBundleIsFetchedAgainAndStrayFilesGo) {
     WriteFile(BundleFile("stray"), "left over");
     game.Quit();
     game.Launch();
-    const std::string complete = fmt::format("{0}KB \\{0}KB", intact->size() / 1024);
+    const std::string complete = fmt::format("{0}KB / {0}KB", intact->size() / 1024);
     EXPECT_TRUE(game.WaitFor([&] { return game.Reads(complete); }));
     game.Until("mainMenuScene");
     EXPECT_TRUE(ReadFile(BundleFile("avatars")) == intact);
@@ -274,11 +274,31 @@ TEST_F(StoredPlayer, ABadDownloadStoresNothingAndStartsOver) {
     game.Until("mainMenuScene");
 }
 
-TEST_F(StoredPlayer, ABundleThatCannotBeSavedIsAFailure) {
+// A file holds nothing that cannot be fetched again, while a folder may hold the player's own things.
+TEST_F(StoredPlayer, AFileInThePlaceOfTheBundleFolderMakesWayForIt) {
+    game.SignIn();
+    game.Quit();
+    fs::remove_all(game.DataFolder() / "assetbundles");
+    WriteFile(game.DataFolder() / "assetbundles", "");
+    game.SignIn();
+    EXPECT_TRUE(fs::is_regular_file(BundleFile("avatars")));
+}
+
+TEST_F(StoredPlayer, ABundleThatCannotBeSavedNamesTheFolderAndOffersAWayOut) {
     fs::create_directories(BundleFile("avatars") / "in the way");
     game.Launch();
-    game.Until("DialogDownloadFailed");
-    EXPECT_FALSE(ReachesMenu());
+    game.Until("DialogCannotStore");
+    EXPECT_FALSE(game.Sees("DialogDownloadFailed"));
+    EXPECT_TRUE(game.Reads((game.DataFolder() / "assetbundles").string()));
+    game.Tap("btnOK");
+    game.UntilGone("DialogCannotStore");
+    game.Until("DialogCannotStore");
+    game.Tap("btnLeave");
+    EXPECT_TRUE(World::IsQuitRequested());
+
+    game.Quit();
+    fs::remove_all(BundleFile("avatars"));
+    game.SignIn();
 }
 
 TEST_F(StoredPlayer, SlowAnswersShowABannerUntilTheyRecover) {
