@@ -133,6 +133,23 @@ TEST(MainMenu, EveryControlLeadsToItsScreen) {
     }
 }
 
+TEST(MainMenu, TileCaptionsFitInsideTheirTilesInEveryLanguage) {
+    for (const Languages language : {Languages::Persian, Languages::English, Languages::Arabic}) {
+        Harness game({.game = {.language = language}});
+        EnterMenu(game);
+        game.Wait(1);
+        for (const char* tile : {"btnQuests", "btnLeaderboard", "btnReferralFriends"}) {
+            const Object& button = *World::Find(tile);
+            const Label& caption = *button.GetInChildren<Label>();
+            const Rect text = caption.object().WorldMatrix().Bounds(caption.TextRect());
+            const Rect room = button.WorldRect();
+            EXPECT_FALSE(caption.IsCut()) << tile;
+            EXPECT_TRUE(room.Contains(text.min) && room.Contains(text.max))
+                << tile << " in language " << static_cast<int>(language) << ": " << caption.text;
+        }
+    }
+}
+
 TEST(MainMenu, StarsWonInBattleFlyToThePassButton) {
     Harness game;
     EnterMenu(game);
@@ -573,7 +590,7 @@ TEST_F(MenuTutorial, TheGarageIsBuiltWhereTheFingerPoints) {
     game.Wait(2.5f);
     EXPECT_EQ(game.Player().tutorialStep, step::BuildGarage);
     game.Wait(1.5f);
-    EXPECT_TRUE(TutorialManager::IsAt(step::ChooseTank, 0));
+    EXPECT_TRUE(TutorialManager::IsAt({step::ChooseTank, 0}));
     EXPECT_EQ(UIController::instance->TankShop->level, 1);
 }
 
@@ -636,14 +653,14 @@ TEST_F(MenuTutorial, TheLastChestBooksItsGiftOrNothingWhenTheServerHasNone) {
     UIController::instance->ChestDisplayer_Close();
     EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems + 7);
     EXPECT_EQ(SharedInfo::resources.Metal(), metal + 30);
-    EXPECT_TRUE(TutorialManager::IsAt(step::Completion, 5));
+    EXPECT_TRUE(TutorialManager::IsAt({step::Completion, 5}));
 
     SharedInfo::TutorialGifts.clear();
     ExpectedErrors errors;
     UIController::instance->ChestDisplayer_Close();
     EXPECT_EQ(errors.lines.size(), 1u);
     EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems + 7);
-    EXPECT_TRUE(TutorialManager::IsAt(step::Completion, 5));
+    EXPECT_TRUE(TutorialManager::IsAt({step::Completion, 5}));
 }
 
 TEST_F(MenuTutorial, ALostReportIsRepeatedAndDoesNotThrowThePlayerBack) {
