@@ -49,7 +49,8 @@ TEST_F(Catalogue, EveryTankCanFillItsDeckAndEveryArenaBringsAmmo) {
         ++ammoOfArena[ammo.arena];
         if (ammo.arena == 0) weights.push_back(ammo.weight);
     }
-    for (int arena = 0; arena <= 7; ++arena) EXPECT_GE(ammoOfArena[arena], 5) << arena;
+    EXPECT_GE(ammoOfArena[0], 5) << "the tutorial";
+    for (const auto& arena : tables.arenas) EXPECT_GE(ammoOfArena[arena.id], 5) << arena.id;
 
     std::ranges::sort(weights);
     for (const auto& [id, tank] : tables.tanks) {
