@@ -79,6 +79,7 @@ const Entry kDialogs[] = {
     {"DialogBanned", BuildDialogBanned},
     {"DialogServerUpdating", BuildDialogServerUpdating},
     {"DialogDownloadFailed", BuildDialogDownloadFailed},
+    {"DialogCannotStore", BuildDialogCannotStore},
     {"DialogRestoreAccount", BuildDialogRestoreAccount},
     {"DialogSignUp", BuildDialogSignUp},
 

@@ -5,14 +5,17 @@
 #include <random>
 
 #include "app/command_line.h"
+#include "core/state/player_pref_keys.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/input/real_time_loop.h"
 #include "engine/render/pipeline/window.h"
 #include "engine/scene/world.h"
+#include "msg/sign_in.h"
 #include "platform/services.h"
 #include "server/host.h"
+#include "ui/text/message_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -34,16 +37,37 @@ void CheckAssets() {
     }
 }
 
+// What the player can mend by hand: the data folder or a file in it.
+class DataFolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class Step>
+auto InDataFolder(Step step, const std::string& doing = {}) {
+    try {
+        return step();
+    } catch (const std::exception& error) {
+        throw DataFolderError(doing + error.what());
+    }
+}
+
 void Play(GameOptions options, const fs::path& dataFolder) {
     CheckAssets();
-    platform::Open(platform::Options::FromEnvironment(dataFolder));
+    InDataFolder([&] {
+        auto device = platform::Options::FromEnvironment(dataFolder);
+        device.keptApart = {PlayerPrefKeys::PlayerId};
+        platform::Open(device);
+    });
     Window window("Craterline");
     const AudioDevice speakers;
 
     std::unique_ptr<server::Host> localServer;
     if (options.server.empty()) {
-        localServer = server::HostForGame(dataFolder / "server", AssetPath());
-        localServer->Start();
+        const fs::path serverFolder = dataFolder / "server";
+        const std::string doing = "the built-in server cannot use " + serverFolder.string() + ": ";
+        localServer = InDataFolder([&] { return server::HostForGame(serverFolder, AssetPath()); }, doing);
+        InDataFolder([&] { localServer->Start(); }, doing);
         options.server = localServer->Address();
     }
 
@@ -52,6 +76,43 @@ void Play(GameOptions options, const fs::path& dataFolder) {
     RunInWindow(window);
     World::ShutDown();
     platform::Close();
+}
+
+// The language that the player chose, when that can be told.
+std::optional<Languages> PlayersLanguage(const GameOptions& options, const fs::path& dataFolder) {
+    if (options.language) return options.language;
+    const std::string stored =
+        platform::IsOpen() ? platform::Device().settings.GetString(PlayerPrefKeys::Language)
+                           : platform::SettingsStore::Peek(dataFolder / "settings.db", PlayerPrefKeys::Language);
+    return ParseLanguage(stored);
+}
+
+std::string MessageIn(Languages language, MessageId id) {
+    SetLanguage(language);
+    MessaageManager::DefaultMessages();
+    return MessaageManager::GetMessage(id);
+}
+
+// The player's language when it is known, and English as well for the other two: the desktop's plain window may have
+// no letters for them.
+std::vector<Languages> LanguagesToTell(std::optional<Languages> known) {
+    if (!known) return {Languages::Persian, Languages::Arabic, Languages::English};
+    if (*known == Languages::English) return {Languages::English};
+    return {*known, Languages::English};
+}
+
+// For a player who started the game from a desktop and would see nothing of the line on the terminal.
+void TellInAWindow(const std::exception& error, const GameOptions& options, const fs::path& dataFolder) {
+    if (!CanShowMessageWindow()) return;
+    const bool inDataFolder = dynamic_cast<const DataFolderError*>(&error) != nullptr;
+    std::string title;
+    std::string text;
+    for (const Languages language : LanguagesToTell(PlayersLanguage(options, dataFolder))) {
+        title += (title.empty() ? "" : " · ") + MessageIn(language, msg::StartFailedTitle);
+        if (inDataFolder) text += MessageIn(language, msg::DataFolderFailed) + "\n\n";
+    }
+    text += inDataFolder ? fmt::format("{}\n{}", fs::absolute(dataFolder).string(), error.what()) : error.what();
+    ShowMessageWindow(title.empty() ? "Craterline" : title, text);
 }
 
 }  // namespace
@@ -68,6 +129,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "craterline: {}\n", error.what());
+        TellInAWindow(error, options, dataFolder);
         return 1;
     }
 }

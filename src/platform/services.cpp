@@ -16,9 +16,13 @@ std::string Variable(const char* name) {
     return value ? value : "";
 }
 
-std::filesystem::path WritableFolder(const std::filesystem::path& folder) {
+std::filesystem::path WritableFolder(const std::filesystem::path& folder, bool claim = false) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (claim) {
+        error = ClaimFolder(folder);
+    } else {
+        std::filesystem::create_directories(folder, error);
+    }
     if (error || access(folder.c_str(), W_OK | X_OK) != 0) {
         throw std::runtime_error("cannot write to the data folder " + folder.string());
     }
@@ -35,13 +39,24 @@ Options Options::FromEnvironment(std::filesystem::path dataFolder) {
 
 Services::Services(const Options& options)
     : dataFolder(WritableFolder(options.dataFolder)),
-      cacheFolder(WritableFolder(dataFolder / "cache")),
-      settings(dataFolder / "settings.db"),
+      cacheFolder(WritableFolder(dataFolder / "cache", true)),
+      settings(dataFolder / "settings.db", options.keptApart),
       notifications(dataFolder / "notifications.txt"),
       analytics(dataFolder / "analytics.log", options.now),
       attribution(analytics),
       account(options.accountEmail),
       links(options.storePages) {}
+
+std::error_code ClaimFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(folder, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(folder, error)) {
+        std::filesystem::remove(folder, error);
+    }
+    error.clear();
+    std::filesystem::create_directories(folder, error);
+    return error;
+}
 
 Services& Open(const Options& options) {
     return services.emplace(options);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/ads.h"
 #include "platform/analytics.h"
@@ -18,6 +20,8 @@ struct Options {
     TimeSource now = std::chrono::system_clock::now;
     std::string accountEmail = {};  // empty: signing in to the games account fails
     StorePages storePages = {};
+    // The settings that are also kept in files of their own, against damage to the store.
+    std::vector<std::string> keptApart = {};
 
     // Reads CRATERLINE_ACCOUNT_EMAIL, CRATERLINE_STORE_PAGE and CRATERLINE_REVIEW_PAGE.
     static Options FromEnvironment(std::filesystem::path dataFolder);
@@ -41,6 +45,9 @@ struct Services {
     Share share;
     Motion motion;
 };
+
+// Makes a folder for what the game can fetch or make again, first removing a file that lies in its place.
+std::error_code ClaimFolder(const std::filesystem::path& folder);
 
 // Opens the process's services, in place of any that were open.
 Services& Open(const Options& options);

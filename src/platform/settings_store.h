@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -15,10 +16,19 @@ namespace platform {
 // The device's key-value store: the player id, the switches and the cached tables. Only its owner can read the file,
 // and a value is in it by the time its setter returns, so a kill at any moment loses nothing. A write that fails
 // throws std::runtime_error.
+//
+// The journal keeps the file whole through a crash, but not through damage from outside it: a copy cut short, a bad
+// sector. So the texts that cannot be had again, such as the player id, are kept apart as well, each in a file
+// "<file>.<key>" of its own that is replaced whole, and a store that lacks one takes it from there.
 class SettingsStore {
 public:
-    // A damaged file is set aside as "<file>.damaged", and the store starts with what could be read of it.
-    explicit SettingsStore(const std::filesystem::path& file);
+    // A damaged file is set aside as "<file>.damaged", and the store starts with what could be read of it, row by
+    // row. Throws std::runtime_error when the file cannot be opened or written to.
+    explicit SettingsStore(const std::filesystem::path& file, std::vector<std::string> keptApart = {});
+
+    // A text of the file, read without a change to it: "" when there is none that can be read. For when the store
+    // itself cannot be opened.
+    static std::string Peek(const std::filesystem::path& file, std::string_view key);
 
     bool HasKey(std::string_view key) const;
     // A key that is missing, or holds the other kind of value, reads as the fallback.
@@ -40,9 +50,16 @@ private:
     };
 
     int Load(const std::filesystem::path& file);
+    void SetAside(const std::filesystem::path& file);
     void Store(std::string_view key, Value value);
     void Change(const char* sql, const std::string_view* key = nullptr, const Value* value = nullptr);
+    bool IsKeptApart(std::string_view key) const;
+    std::filesystem::path CopyOf(std::string_view key) const;
+    void KeepApart(std::string_view key);
+    void ForgetCopies(std::string_view key);
 
+    std::filesystem::path file_;
+    std::vector<std::string> keptApart_;
     std::unique_ptr<sqlite3, CloseDatabase> database_;
     std::map<std::string, Value, std::less<>> values_;
 };

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/util/safe_real.h"
+#include "engine/core/lists.h"
 #include "engine/core/restart.h"
 
 namespace {
@@ -39,8 +40,9 @@ TEST(SafeReal, BehavesAsItsPlainValueWithoutHoldingIt) {
 }
 
 TEST(Cache, TheFirstBattleNeedsNoServerTables) {
-    for (int id = 0; id < 68; ++id) ASSERT_EQ(cache.GetBullet(id), &cache.AllBulletsInfo.at(id));
-    EXPECT_EQ(cache.GetBullet(68), nullptr);
+    const int rows = Count(cache.AllBulletsInfo);
+    for (int id = 0; id < rows; ++id) ASSERT_EQ(cache.GetBullet(id), &cache.AllBulletsInfo.at(id));
+    EXPECT_EQ(cache.GetBullet(rows), nullptr);
     EXPECT_THAT(cache.GetBullet(48)->Damage, ElementsAre(15, 10, 10, 10));
     EXPECT_EQ(cache.GetBullet(9)->Damage.size(), 15u);
     EXPECT_EQ(cache.GetBullet(50)->type, AmmoType::Ligh);

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include <random>
+#include <set>
 
 #include "battle/field/terrain/map_file.h"
 #include "core/scene_names.h"
 #include "core/state/player_pref_keys.h"
+#include "core/util/xml.h"
 #include "engine/core/files.h"
 #include "engine/render/sprite.h"
 #include "platform/services.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/workload.h"
 #include "tools/harness/harness.h"
+#include "ui/downloads/image_download_manager.h"
 
 namespace {
 
@@ -124,6 +129,74 @@ TEST_F(DamagedFiles, TheSettingsOpenAndTakeNewValues) {
             EXPECT_EQ(platform::SettingsStore(file).GetString("7"), "new") << round;
         }) << round;
     }
+}
+
+// The account is whole on the server, so the player must come back as the same player.
+TEST(DamagedSettings, BringBackTheSamePlayer) {
+    const TempFolder folder;
+    const fs::path file = folder / "settings.db";
+    const std::string id = [&] {
+        Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
+        game.SignIn();
+        return game.PlayerId();
+    }();
+    ASSERT_FALSE(id.empty());
+    for (const bool copyLost : {false, true}) {
+        const std::string sound = ReadFile(file).value();
+        WriteFile(file, sound.substr(0, sound.size() / 2));
+        if (copyLost) fs::remove(folder / "settings.db.playerid");
+        Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
+        EXPECT_EQ(game.PlayerId(), id) << copyLost;
+        game.SignIn();
+        EXPECT_EQ(game.PlayerId(), id) << copyLost;
+    }
+}
+
+std::set<std::string> FilesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file()) names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+std::set<std::string> PicturesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    const auto index = TovLibrary::Deserialize<std::vector<DownloadedImage>>(ReadFile(folder / "downlaod.dat").value());
+    for (const DownloadedImage& entry : index.value()) names.insert(fs::path(entry.FileName).filename());
+    return names;
+}
+
+// The built-in server listens on a new port at each start.
+TEST(PictureCache, StaysAsItWasOverNewStartsAndLosesWhatHasExpired) {
+    const TempFolder folder;
+    std::set<std::string> files;
+    std::set<std::string> pictures;
+    for (int start = 0; start < 3; ++start) {
+        Harness game({.dataFolder = folder.Path()});
+        if (start == 2) game.SkipTime(ImageDownloadManager::kLifetime + std::chrono::days(1));
+        game.SignIn();
+        game.Tap("btnShop");
+        game.Until(SceneName::Shop);
+        game.Wait(3);
+        game.Quit();
+        if (start == 0) {
+            files = FilesIn(folder.Path());
+            pictures = PicturesIn(folder.Path());
+            ASSERT_THAT(pictures, testing::Not(testing::IsEmpty()));
+        }
+        if (start == 1) {
+            EXPECT_EQ(FilesIn(folder.Path()), files);
+        }
+    }
+    std::set<std::string> left;
+    std::ranges::set_intersection(FilesIn(folder.Path()), pictures, std::inserter(left, left.end()));
+    EXPECT_THAT(left, testing::IsEmpty());
+    std::set<std::string> unlisted;
+    std::ranges::set_difference(FilesIn(folder.Path()), PicturesIn(folder.Path()),
+                                std::inserter(unlisted, unlisted.end()));
+    EXPECT_EQ(unlisted, std::set<std::string>({"analytics.log", "downlaod.dat", "notifications.txt", "settings.db",
+                                               "settings.db.playerid"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/text/label.h"
 #include "msg/sign_in.h"
 #include "platform/services.h"
+#include "server/core/world.h"
 #include "server/game_server.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
@@ -75,7 +76,9 @@ TEST_F(StoredPlayer, ReachesTheMenuFromTheServersTablesAndThenFromTheDevice) {
     EXPECT_TRUE(FetchedTables());
     EXPECT_EQ(SharedInfo::playerInfo.Name, "Sardar");
     EXPECT_EQ(SharedInfo::playerInfo.PlayerID, game.PlayerId());
-    EXPECT_EQ(SharedInfo::cache.AllBulletsInfo.size(), 68u);
+    std::size_t serverRows = 0;
+    game.server().Transact([&](server::World& world) { serverRows = world.tables.ammo.size(); });
+    EXPECT_EQ(SharedInfo::cache.AllBulletsInfo.size(), serverRows);
     EXPECT_TRUE(game.Sees("lastPicture"));
     const std::string fetched = TablesInMemory();
     EXPECT_FALSE(game.WaitFor([&] { return game.Sees("CanvasNetworkState/panel"); }, 8));
@@ -242,7 +245,7 @@ TEST_F(StoredPlayer, ADamagedBundleIsFetchedAgainAndStrayFilesGo) {
     WriteFile(BundleFile("stray"), "left over");
     game.Quit();
     game.Launch();
-    const std::string complete = fmt::format("{0}KB \\{0}KB", intact->size() / 1024);
+    const std::string complete = fmt::format("{0}KB / {0}KB", intact->size() / 1024);
     EXPECT_TRUE(game.WaitFor([&] { return game.Reads(complete); }));
     game.Until("mainMenuScene");
     EXPECT_TRUE(ReadFile(BundleFile("avatars")) == intact);
@@ -271,11 +274,31 @@ TEST_F(StoredPlayer, ABadDownloadStoresNothingAndStartsOver) {
     game.Until("mainMenuScene");
 }
 
-TEST_F(StoredPlayer, ABundleThatCannotBeSavedIsAFailure) {
+// A file holds nothing that cannot be fetched again, while a folder may hold the player's own things.
+TEST_F(StoredPlayer, AFileInThePlaceOfTheBundleFolderMakesWayForIt) {
+    game.SignIn();
+    game.Quit();
+    fs::remove_all(game.DataFolder() / "assetbundles");
+    WriteFile(game.DataFolder() / "assetbundles", "");
+    game.SignIn();
+    EXPECT_TRUE(fs::is_regular_file(BundleFile("avatars")));
+}
+
+TEST_F(StoredPlayer, ABundleThatCannotBeSavedNamesTheFolderAndOffersAWayOut) {
     fs::create_directories(BundleFile("avatars") / "in the way");
     game.Launch();
-    game.Until("DialogDownloadFailed");
-    EXPECT_FALSE(ReachesMenu());
+    game.Until("DialogCannotStore");
+    EXPECT_FALSE(game.Sees("DialogDownloadFailed"));
+    EXPECT_TRUE(game.Reads((game.DataFolder() / "assetbundles").string()));
+    game.Tap("btnOK");
+    game.UntilGone("DialogCannotStore");
+    game.Until("DialogCannotStore");
+    game.Tap("btnLeave");
+    EXPECT_TRUE(World::IsQuitRequested());
+
+    game.Quit();
+    fs::remove_all(BundleFile("avatars"));
+    game.SignIn();
 }
 
 TEST_F(StoredPlayer, SlowAnswersShowABannerUntilTheyRecover) {

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <csignal>
+#include <functional>
 
 #include "engine/core/files.h"
+#include "tests/support/unwritable.h"
 #include "tools/harness/temp_folder.h"
 
 namespace {
@@ -60,6 +64,77 @@ TEST_F(Settings, ADamagedFileIsSetAside) {
     SettingsStore(file).SetInt("SFX", 1);
     EXPECT_EQ(SettingsStore(file).GetInt("SFX"), 1);
     EXPECT_EQ(ReadFile(folder / "settings.db.damaged"), rubbish);
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsRefusedAtOnce) {
+    SettingsStore(file).SetString("playerid", "p-17");
+    const Unwritable locked(file);
+    if (!locked.Held()) GTEST_SKIP() << "this file system cannot make a file unchangeable";
+    EXPECT_THAT([&] { SettingsStore{file}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot write to " + file.string())));
+    EXPECT_EQ(SettingsStore::Peek(file, "playerid"), "p-17");
+}
+
+// As the game fills it: the id first, then the switches and a heap of cached tables.
+struct DamagedSettings : Settings {
+    static constexpr const char* kId = "p-17";
+
+    std::string Filled() {
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        {
+            SettingsStore store(file, {"playerid"});
+            store.SetString("Language", "English");
+            store.SetString("playerid", kId);
+            for (int i = 0; i < 200; ++i) store.SetString(fmt::format("Cache{}", i), std::string(100 + 40 * i, 'x'));
+            store.SetInt("SFX", 1);
+        }
+        return ReadFile(file).value();
+    }
+};
+
+TEST_F(DamagedSettings, KeepThePlayerIdFromItsCopyOrFromThePagesThatHoldIt) {
+    const struct {
+        const char* damage;
+        std::function<std::string(const std::string&)> damaged;
+        bool copyLost = false;
+    } cases[] = {
+        {"emptied", [](const std::string&) { return std::string(); }},
+        {"random bytes", [](const std::string& sound) { return std::string(sound.size(), '\x5a'); }},
+        {"text", [](const std::string&) { return std::string("playerid = p-17\n"); }},
+        {"cut in half", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
+        {"cut in half, copy lost", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }, true},
+    };
+    for (const auto& [damage, damaged, copyLost] : cases) {
+        WriteFile(file, damaged(Filled()));
+        if (copyLost) fs::remove(folder / "settings.db.playerid");
+        SettingsStore store(file, {"playerid"});
+        EXPECT_EQ(store.GetString("playerid"), kId) << damage;
+        EXPECT_EQ(ReadFile(folder / "settings.db.playerid"), kId) << damage;
+    }
+}
+
+TEST_F(DamagedSettings, AreReadRowByRowWhereSQLiteGivesUp) {
+    const std::string sound = Filled();
+    WriteFile(file, sound.substr(0, sound.size() / 2));
+    fs::remove(folder / "settings.db.playerid");
+    const SettingsStore store(file);
+    EXPECT_EQ(store.GetString("Language"), "English");
+    EXPECT_EQ(store.GetString("playerid"), kId);
+    EXPECT_EQ(store.GetString("Cache3"), std::string(220, 'x'));
+}
+
+TEST_F(DamagedSettings, NeverBringBackADeletedId) {
+    Filled();
+    {
+        SettingsStore store(file, {"playerid"});
+        store.DeleteKey("playerid");
+        store.SetString("playerid", "p-18");
+        store.DeleteAll();
+    }
+    EXPECT_FALSE(fs::exists(folder / "settings.db.playerid"));
+    WriteFile(file, "");
+    EXPECT_FALSE(SettingsStore(file, {"playerid"}).HasKey("playerid"));
 }
 
 }  // namespace

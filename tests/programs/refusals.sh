@@ -20,4 +20,31 @@ refuses "$scratch/file" "$build/craterline" --data-dir "$scratch/file/data"
 refuses display "$build/craterline" --data-dir "$scratch/data"
 refuses assets "$scratch/bare/craterline" --data-dir "$scratch/data"
 refuses "no such command" "$build/craterline-drive" <<<"dance"
-"$build/craterline" --help | grep -q -- --data-dir
+
+# A damaged or locked data folder. The offscreen driver gets the game past its window, and shows no message window that
+# could keep a run without a player waiting.
+damaged() {
+    rm -rf "$scratch/damaged"
+    mkdir -p "$scratch/damaged"
+    echo "$scratch/damaged"
+}
+data=$(damaged) && mkdir "$data/server" && echo junk >"$data/server/server.sqlite"
+SDL_VIDEODRIVER=offscreen refuses "$data/server" timeout 60 "$build/craterline" --data-dir "$data"
+data=$(damaged) && touch "$data/server"
+SDL_VIDEODRIVER=offscreen refuses "$data/server" timeout 60 "$build/craterline" --data-dir "$data"
+data=$(damaged) && mkdir "$data/settings.db"
+refuses "$data/settings.db" timeout 60 "$build/craterline" --data-dir "$data"
+# Even root cannot write to what is made unchangeable, where the file system allows that.
+locked() {
+    local path=$1 code=0
+    shift
+    chattr +i "$path" || return 0
+    "$@" || code=$?
+    chattr -i "$path"
+    return $code
+}
+data=$(damaged) && touch "$data/settings.db"
+if chattr +i "$data/settings.db" 2>/dev/null && chattr -i "$data/settings.db"; then
+    refuses "cannot write to $data/settings.db" locked "$data/settings.db" "$build/craterline" --data-dir "$data"
+    refuses "cannot write to the data folder $data" locked "$data" "$build/craterline" --data-dir "$data"
+fi

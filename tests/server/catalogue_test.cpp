@@ -16,8 +16,8 @@ TEST_F(Catalogue, EveryWeaponHasTheDamageEntriesThatItReads) {
                                    {32, 20}, {34, 4},  {40, 2},  {41, 2}, {45, 2},  {47, 5},  {48, 4},
                                    {49, 5},  {53, 12}, {60, 6},  {62, 2}, {63, 15}, {65, 8},  {66, 6}};
     const Json answer = Beginner().Ask("RequestAvailableAmmoBuy", {}, "requestAvailableAmmoBuyComplete");
-    ASSERT_EQ(answer["Ammo"].Size(), 68U);
-    for (int id = 0; id < 68; ++id) {
+    ASSERT_EQ(answer["Ammo"].Size(), tables.ammo.size());
+    for (int id = 0; id < static_cast<int>(answer["Ammo"].Size()); ++id) {
         const Json& row = answer["Ammo"][id];
         EXPECT_EQ(row["Id"], id);
         EXPECT_EQ(std::ranges::count(row["Damage"].Text(), ',') + 1, parts.contains(id) ? parts.at(id) : 1) << id;

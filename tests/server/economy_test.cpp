@@ -103,7 +103,7 @@ TEST_F(Economy, ChestsHoldWhatTheyPromiseAndInTimeEveryAmmo) {
                 }
             }
         }
-        EXPECT_EQ(player.ammo.size(), 68U);
+        EXPECT_EQ(player.ammo.size(), tables.ammo.size());
     });
 }
 

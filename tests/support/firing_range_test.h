@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "battle/shot/projectile.h"
 #include "core/state/cache.h"
@@ -14,8 +17,11 @@ class FiringRangeTest : public testing::Test, private Harness, protected FiringR
 protected:
     FiringRangeTest() : FiringRange(static_cast<Harness&>(*this)) {}
 
+    // The row of the server's ammo table. An ammo that it lacks fails the test, saying which.
     static GameBullet& Row(int ammoId) {
-        return *FindIf(SharedInfo::cache.AllBulletsInfo, [&](const auto& row) { return row.bltID.Get() == ammoId; });
+        GameBullet* row = FindBy(SharedInfo::cache.AllBulletsInfo, &GameBullet::bltID, ammoId);
+        if (!row) throw std::out_of_range(fmt::format("ammo {} is not in the server's ammo table", ammoId));
+        return *row;
     }
     // Gives the ammo round numbers to count with.
     static void SetDamage(int ammoId, std::vector<int> damage) { Row(ammoId).Damage = std::move(damage); }

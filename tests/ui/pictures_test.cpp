@@ -9,7 +9,8 @@
 
 TEST(Pictures, EveryKnownItemHasOneOfItsOwn) {
     std::vector<Sprite> pictures{AmmoPicture(1000)};
-    for (int id = 0; id <= 67; ++id) pictures.push_back(AmmoPicture(id));
+    const Json ammo = Json::Parse(ReadFile(AssetPath("tables/ammo.json")).value());
+    for (const Json& row : ammo.Items()) pictures.push_back(AmmoPicture(row["id"].Int()));
     for (int id = 0; id <= int(AmmoElement::Shield); ++id) pictures.push_back(ElementPicture(AmmoElement(id)));
     for (int id = 0; id <= int(ResourceType::PassStar); ++id) pictures.push_back(ResourcePicture(ResourceType(id)));
     for (int id = 1; id <= int(ChestType::PassChest4); ++id) {

@@ -39,7 +39,10 @@ Harness::Harness(HarnessOptions options)
     : options_(std::move(options)), wall_(FromUtcCalendar(kFirstMorning)), wire_(options_.seed) {
     if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_.emplace().Path();
     Random::Seed(options_.seed);
-    platform::Open({.dataFolder = options_.dataFolder, .now = Time::Wall, .accountEmail = options_.accountEmail});
+    platform::Open({.dataFolder = options_.dataFolder,
+                    .now = Time::Wall,
+                    .accountEmail = options_.accountEmail,
+                    .keptApart = {PlayerPrefKeys::PlayerId}});
     if (!IsRealTime()) UseLocalServer();
 }
 

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     CLI::App app("Writes a picture of everything in the game, as OUT_DIR/LANGUAGE/NAME.png.", "craterline-gallery");
+    TourFamily::MakeAll();
     std::filesystem::path folder;
     std::vector<std::string> tours;
     for (const Tour* tour : Tour::All()) tours.push_back(tour->name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -28,9 +29,9 @@ private:
 struct Tour {
     enum class Takes { EveryLanguage, OneLanguage };  // the second for pictures without words
 
-    Tour(std::string name, void (*walk)(Tourist&), Account account = Account::Veteran,
+    Tour(std::string name, std::function<void(Tourist&)> walk, Account account = Account::Veteran,
          Takes takes = Takes::EveryLanguage)
-        : name(std::move(name)), walk(walk), account(account), takes(takes) {
+        : name(std::move(name)), walk(std::move(walk)), account(account), takes(takes) {
         All().push_back(this);
     }
 
@@ -40,7 +41,23 @@ struct Tour {
     }
 
     std::string name;
-    void (*walk)(Tourist&);
+    std::function<void(Tourist&)> walk;
     Account account;
     Takes takes;
+};
+
+// Tours that only a table can count, such as one to each ammo: `make` defines them, in a place that lasts, once the
+// gallery has started.
+struct TourFamily {
+    explicit TourFamily(void (*make)()) { Makers().push_back(make); }
+
+    static void MakeAll() {
+        for (const auto make : Makers()) make();
+    }
+
+private:
+    static std::vector<void (*)()>& Makers() {
+        static std::vector<void (*)()> makers;
+        return makers;
+    }
 };

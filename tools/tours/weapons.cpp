@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <deque>
+
 #include "battle/shot/game_bullet.h"
 #include "battle/shot/projectile.h"
 #include "engine/core/lists.h"
@@ -8,7 +10,6 @@
 
 namespace {
 
-constexpr int kAmmoCount = 68;
 constexpr int kDelayedBlasts[] = {50, 64};
 // What unfolds between the landing and the first blast, and how long after the landing it is at its best.
 const std::map<int, float> kUnfoldings{{7, 2.2f}, {15, 0.75f}, {21, 0.75f}, {42, 0.5f}, {46, 0.75f}, {53, 0.45f}};
@@ -39,28 +40,26 @@ void Picture(Tourist& game, int ammoId) {
     game.Shot(name + "_later", 0.7f);
 }
 
-// One tour to each ammo, such as "ammo_05", so that a weapon can be looked at on its own.
-template <int ammoId>
-void Walk(Tourist& game) {
-    Picture(game, ammoId);
-}
+// One tour to each row of the server's ammo table, such as "ammo_05", so that a weapon can be looked at on its own.
+const TourFamily tours([] {
+    static std::deque<Tour> made;
+    for (const int ammoId : FiringRange::AmmoIds()) {
+        made.emplace_back(
+            fmt::format("ammo_{:02}", ammoId), [ammoId](Tourist& game) { Picture(game, ammoId); }, Account::New,
+            Tour::Takes::OneLanguage);
+    }
+    made.emplace_back(
+        "ammo_rage", [](Tourist& game) { Picture(game, kRageAmmoId); }, Account::New, Tour::Takes::OneLanguage);
 
-template <int... ammoIds>
-std::array<Tour, sizeof...(ammoIds) + 1> Tours(std::integer_sequence<int, ammoIds...>) {
-    return {Tour(fmt::format("ammo_{:02}", ammoIds), Walk<ammoIds>, Account::New, Tour::Takes::OneLanguage)...,
-            Tour("ammo_rage", Walk<kRageAmmoId>, Account::New, Tour::Takes::OneLanguage)};
-}
-
-const auto tours = Tours(std::make_integer_sequence<int, kAmmoCount>());
-
-// Aimed at the enemy, the mole never touches the ground.
-const Tour burrow(
-    "ammo_58_burrow",
-    [](Tourist& game) {
-        FiringRange range(game, true);
-        range.Fire(range.left(), 58, 8, 80);
-        game.Shot("ammo_58_burrow", 1.3f);
-    },
-    Account::New, Tour::Takes::OneLanguage);
+    // Aimed at the enemy, the mole never touches the ground.
+    made.emplace_back(
+        "ammo_58_burrow",
+        [](Tourist& game) {
+            FiringRange range(game, true);
+            range.Fire(range.left(), 58, 8, 80);
+            game.Shot("ammo_58_burrow", 1.3f);
+        },
+        Account::New, Tour::Takes::OneLanguage);
+});
 
 }  // namespace

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "battle/weapons/weapon_table.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/core/math.h"
 #include "engine/core/restart.h"
 
 namespace {
-
-constexpr int kLinearAmmo[] = {25, 26, 27, 28, 49, 60, 65, 62};
-constexpr int kGhostAmmo[] = {18, 27, 49, 60, 62};
-constexpr int kSplashAmmo[] = {8, 9, 10, 13, 15, 17, 21, 30, 31, 32, 45, 47, 51};
 
 const ResetOnRestart reset(ClAllBulletes::InitBulletes);
 
@@ -31,15 +28,15 @@ GameBullet GameBullet::FromCatalogue(const C_AmmoInfo& row) {
 }
 
 bool GameBullet::IsMoveLinear(int ammoId) {
-    return Holds(kLinearAmmo, ammoId);
+    return TraitsOf(ammoId).straight;
 }
 
 bool GameBullet::IsGhost(int ammoId) {
-    return Holds(kGhostAmmo, ammoId);
+    return TraitsOf(ammoId).ghost;
 }
 
 bool GameBullet::IsSplash(int ammoId) {
-    return Holds(kSplashAmmo, ammoId);
+    return TraitsOf(ammoId).splash;
 }
 
 const AmmoUpdateRequire* GameBullet::GetUpdateRequires(int thisLevel) const {

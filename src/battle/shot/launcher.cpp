@@ -12,24 +12,10 @@
 
 namespace {
 
-constexpr int kLastAmmoId = 67;
 constexpr int kFireShotId = 5;  // what an unknown id fires
-constexpr int kLaserId = 27;
-constexpr int kShieldId = 39;
-constexpr int kTestStreamId = 100;
-
-// These fire one shell, from the template of their own id, that spends the whole damage list in its own way.
-constexpr int kListAmmo[] = {7,  8,  9,  10, 11, 13, 14, 15, 17, 19, 21, 30, 31,
-                             32, 34, 40, 41, 42, 46, 53, 56, 62, 63, 66, 67};
 
 constexpr float kLaserRecoilDelay = 1;
 constexpr float kBattleFlashSeconds = 2;
-
-// The ammo whose damage list a shot of this id spends.
-int DamageRowOf(int ammoId) {
-    if (ammoId == kTestStreamId) return 0;
-    return ammoId >= 0 && ammoId <= kLastAmmoId ? ammoId : kFireShotId;
-}
 
 }  // namespace
 
@@ -39,7 +25,11 @@ void Shooter::Setup() {
 
 void Shooter::Shot(int bulletIndex, float angle, float power, int team, int tankDamage, const std::string& playerId,
                    TankController& tank, int ammoLevel, Animator* animator) {
+    const Weapon* known = FindWeapon(bulletIndex);
+    const Weapon& weapon = known ? *known : *FindWeapon(kFireShotId);
     ammoId_ = bulletIndex;
+    shell_ = weapon.shell >= 0 ? weapon.shell : weapon.id;
+    damagesOf_ = weapon.damagesOf >= 0 ? weapon.damagesOf : weapon.id;
     _animator = animator;
     _team = team;
     _ammoLevel = std::max(ammoLevel, 1);
@@ -50,10 +40,12 @@ void Shooter::Shot(int bulletIndex, float angle, float power, int team, int tank
     _tank = tank;
     _tankDamage = tankDamage;
     _damageMultiplyer = 1;
-    _rageMultiplier = ammoId_ == kRageAmmoId ? 0 : 0.5f;
-    _penetrateToShield = ammoId_ == kLaserId;
+    _rageMultiplier = weapon.traits.tableless ? 0 : 0.5f;
+    _penetrateToShield = weapon.traits.piercesShields;
     if (_penetrateToShield) Log::Info("penetrate = true");
-    if (ammoId_ == kRageAmmoId || ammoId_ == kShieldId || ReadAmmoRow()) Dispatch();
+    if (!weapon.traits.tableless && !ReadAmmoRow()) return;
+    if (weapon.fire) return weapon.fire(*this);
+    weapon.traits.spendsList ? ShootDamagesList(shell_) : ShootOneDamage(shell_);
 }
 
 // Takes the damages and the two multipliers from the ammo table; false when it has no damages for this shot.
@@ -63,43 +55,13 @@ bool Shooter::ReadAmmoRow() {
         _rageMultiplier = fired->rageMultiplier;
         _damageMultiplyer = tables.DamageMultiplier(fired->type, _ammoLevel);
     }
-    const GameBullet* spent = tables.GetBullet(DamageRowOf(ammoId_));
+    const GameBullet* spent = tables.GetBullet(damagesOf_);
     if (!spent) {
-        Log::Warning("Ammo {} is not in the ammo table", DamageRowOf(ammoId_));
+        Log::Warning("Ammo {} is not in the ammo table", damagesOf_);
         return false;
     }
     row_ = spent->Damage;
     return true;
-}
-
-void Shooter::Dispatch() {
-    switch (ammoId_) {
-        case 1: return StartStream(0.09f, &Shooter::ShootStream);
-        case 2: return ShootDamagesList(3);
-        case 3: return ShootFan({0, 5, -5});
-        case 4: return ShootFan({0, -3.5f, -7, 3.5f, 7});
-        case 18: return ShootRainbow();
-        case 24: return void(Start(ShootShutgun()));
-        case 25: return ShootDirectSniper();
-        case 26: return ShootColt();
-        case kLaserId: return ShootLaser();
-        case 28: return ShootRifle();
-        case 35: return ShootFuel();
-        case kShieldId: return ShootShield();
-        case 43: return ShootTeleport();
-        case 44:
-        case 57: return ShootHealthup();
-        case 45: return ShootDoubleRoller();
-        case 47: return ShootBurst(_power, 3, 0.2f);
-        case 48: return ShotPacMan();
-        case 49: return ShootBurst(kFullPower, 1, 0.05f);
-        case 50: return void(Start(ShootNuke()));
-        case 60: return ShootNoWalStream();
-        case 65: return ShootFlameThrower();
-        case kTestStreamId: return StartStream(0.05f, &Shooter::TestShoot);
-        case kRageAmmoId: return ShootRage();
-        default: return Holds(kListAmmo, ammoId_) ? ShootDamagesList(ammoId_) : ShootOneDamage(DamageRowOf(ammoId_));
-    }
 }
 
 void Shooter::ShootOneDamage(int templateIndex) {
@@ -117,7 +79,7 @@ void Shooter::ShootDamagesList(int templateIndex) {
 }
 
 void Shooter::ShootDirectSniper() {
-    Shellik* shell = Load(ammoId_, _angle);
+    Shellik* shell = Load(shell_, _angle);
     if (!shell) return;
     PlayTankShotAnimation();
     shell->Shot(Force(_angle, kBulletPower), Origin(), PartDamage(0, 1));
@@ -126,14 +88,14 @@ void Shooter::ShootDirectSniper() {
 
 // The beam and the flame are not thrown: they go by the angle and the muzzle that `Load` gives them.
 void Shooter::ShootLaser() {
-    Shellik* beam = Load(ammoId_, _angle);
+    Shellik* beam = Load(shell_, _angle);
     if (!beam) return;
     Invoke("PlayTankShotAnimation", kLaserRecoilDelay, &Shooter::PlayTankShotAnimation);
     beam->Shot({}, Origin(), PartDamage(0, 1));
 }
 
 void Shooter::ShootFlameThrower() {
-    Shellik* flame = Load(ammoId_, _angle);
+    Shellik* flame = Load(shell_, _angle);
     if (!flame) return;
     PlayMuzzleFlash(*flame);
     flame->Shot({}, Origin(), IntArrayMul(row_, _damageMultiplyer), _tankDamage);

@@ -11,8 +11,8 @@ class Animator;
 class Shellik;
 class TankController;
 
-// The launcher at the tip of a tank's barrel. It turns an ammo id into its pattern of shells, or into what the ammo
-// does to the own tank.
+// The launcher at the tip of a tank's barrel. It turns an ammo id, by the weapon of that id, into its pattern of
+// shells, or into what the ammo does to the own tank.
 class Shooter final : public Component {
 public:
     void Shot(int bulletIndex, float angle, float power, int team, int tankDamage, const std::string& playerId,
@@ -26,8 +26,39 @@ public:
 
     void Setup() override;
 
-private:
+    // The patterns that a weapon's definition can fire with. Each takes the damages of the ammo fired, and its shells
+    // from the template that the weapon names.
     static constexpr float kFullPower = 100;
+    float Power() const { return _power; }
+
+    void ShootOneDamage(int templateIndex);
+    void ShootDamagesList(int templateIndex);
+    void ShootDirectSniper();
+    void ShootLaser();
+    void ShootFlameThrower();
+
+    void ShootFan(const std::vector<float>& offsets);
+    void ShootRainbow();
+    Sequence ShootShutgun();
+
+    void StartStream(float period, void (Shooter::*step)());
+    void ShootStream();
+    void TestShoot();
+    void ShootRifle();
+    void ShootColt();
+    void ShootBurst(float power, float step, float pause);
+    void ShotPacMan();
+    void ShootDoubleRoller(int roller, int backRoller);
+    void ShootNoWalStream();
+    Sequence ShootNuke();
+
+    void ShootShield();
+    void ShootHealthup();
+    void ShootFuel();
+    void ShootTeleport();
+    void ShootRage();
+
+private:
     static constexpr float kBulletPower = 200;  // guns ignore the power that the player chose
 
     // One shell of a volley, and the pause after it.
@@ -40,37 +71,10 @@ private:
     };
 
     bool ReadAmmoRow();
-    void Dispatch();
-
-    void ShootOneDamage(int templateIndex);
-    void ShootDamagesList(int templateIndex);
-    void ShootDirectSniper();
-    void ShootLaser();
-    void ShootFlameThrower();
-
-    void ShootFan(const std::vector<float>& offsets);
-    void ShootRainbow();
-    Sequence ShootShutgun();
 
     Sequence ShootVolley(std::vector<Round> rounds);
     std::vector<Round> Rounds(int count, float power, float pause) const;
-    void StartStream(float period, void (Shooter::*step)());
-    void ShootStream();
-    void TestShoot();
     void ShootWobbling(int templateIndex, float damage);
-    void ShootRifle();
-    void ShootColt();
-    void ShootBurst(float power, float step, float pause);
-    void ShotPacMan();
-    void ShootDoubleRoller();
-    void ShootNoWalStream();
-    Sequence ShootNuke();
-
-    void ShootShield();
-    void ShootHealthup();
-    void ShootFuel();
-    void ShootTeleport();
-    void ShootRage();
 
     Shellik* Load(int templateIndex, float angle, Vec2 offset = {});
     static Vec2 Force(float angle, float power);
@@ -84,6 +88,8 @@ private:
     void PlayBattleFlash(const Shellik& shell) const;
 
     int ammoId_ = 0;
+    int shell_ = 0;         // the template that the weapon fires
+    int damagesOf_ = 0;     // the ammo whose damage list it spends
     std::vector<int> row_;  // the damages of the ammo, at level 1
     int _team = 0;
     std::string _playerId;

@@ -23,17 +23,17 @@ void Shooter::ShootHealthup() {
 
 void Shooter::ShootFuel() {
     _tank->SetOil(_tank->MaxOil);
-    ShootOneDamage(ammoId_);
+    ShootOneDamage(shell_);
 }
 
 // Its heal is the same at every level.
 void Shooter::ShootTeleport() {
     _tank->SetHealth(_tank->health() + static_cast<float>(DamageEntry(row_, 0) + _tankDamage));
-    ShootDamagesList(ammoId_);
+    ShootDamagesList(shell_);
 }
 
 void Shooter::ShootRage() {
-    Shellik* shell = Load(kRageAmmoId, _angle);
+    Shellik* shell = Load(shell_, _angle);
     if (!shell) return;
     Recoil(*shell);
     const C_RageLevel* level = SharedInfo::cache.RageRowOfLevel(_ammoLevel);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kFanTemplate = 4;
-
 struct Band {
     float height;
     Color color;
@@ -29,7 +27,7 @@ constexpr float kReloadDelay = 0.4f;
 void Shooter::ShootFan(const std::vector<float>& offsets) {
     for (int i = 0; i < Count(offsets); ++i) {
         const float angle = _angle + offsets[i];
-        Shellik* shell = Load(kFanTemplate, angle);
+        Shellik* shell = Load(shell_, angle);
         if (!shell) return;
         const float damage = PartDamage(i, Count(offsets));
         if (i == 0) {
@@ -45,7 +43,7 @@ void Shooter::ShootRainbow() {
     PlayGameSound("rainbow");
     Shellik* shell = nullptr;
     for (int i = 0; i < Count(kRainbow); ++i) {
-        shell = Load(ammoId_, _angle, {0, kRainbow[i].height});
+        shell = Load(shell_, _angle, {0, kRainbow[i].height});
         if (!shell) return;
         shell->ShotSilently(Force(_angle, _power), Origin(), PartDamage(i, Count(kRainbow)), kRainbow[i].color);
     }
@@ -59,7 +57,7 @@ Sequence Shooter::ShootShutgun() {
     for (int i = 0; i < Count(kPellets); ++i) {
         const float angle = _angle + kScatterScale.angle * kPellets[i].angle;
         const float power = _power + kScatterScale.power * kPellets[i].power;
-        pellet = Load(ammoId_, angle);
+        pellet = Load(shell_, angle);
         if (!pellet) co_return;
         pellet->ShotSilently(Force(angle, power), Origin(), PartDamage(i, Count(kPellets)), Color{});
     }

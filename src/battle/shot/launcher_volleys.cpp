@@ -5,15 +5,10 @@
 
 namespace {
 
-constexpr int kStreamTemplate = 2;
 constexpr int kStreamShells = 10;
-constexpr int kTestStreamTemplate = 4;
 constexpr int kTestStreamShells = 30;
 constexpr float kWobbleDegrees = 5;
 constexpr float kWobbleStep = 36;
-
-constexpr int kRollerTemplate = 22;
-constexpr int kBackRollerTemplate = 23;
 
 constexpr int kSirens = 3;
 constexpr float kSirenSeconds = 0.9f;
@@ -26,13 +21,13 @@ void Shooter::StartStream(float period, void (Shooter::*step)()) {
 
 void Shooter::ShootStream() {
     if (++_count >= kStreamShells) CancelAllInvokes();
-    ShootWobbling(kStreamTemplate, PartDamage(_count - 1, kStreamShells));
+    ShootWobbling(shell_, PartDamage(_count - 1, kStreamShells));
 }
 
 // For developers.
 void Shooter::TestShoot() {
     if (++_count >= kTestStreamShells) CancelAllInvokes();
-    ShootWobbling(kTestStreamTemplate, static_cast<float>(DamageEntry(row_, 0)));
+    ShootWobbling(shell_, static_cast<float>(DamageEntry(row_, 0)));
 }
 
 void Shooter::ShootWobbling(int templateIndex, float damage) {
@@ -59,7 +54,7 @@ Sequence Shooter::ShootVolley(std::vector<Round> rounds) {
 // As many rounds along the aim, each with its own entry of the damage list.
 std::vector<Shooter::Round> Shooter::Rounds(int count, float power, float pause) const {
     std::vector<Round> rounds;
-    for (int i = 0; i < count; ++i) rounds.push_back({ammoId_, _angle, power, LevelDamage(i), pause});
+    for (int i = 0; i < count; ++i) rounds.push_back({shell_, _angle, power, LevelDamage(i), pause});
     return rounds;
 }
 
@@ -70,15 +65,15 @@ void Shooter::ShootRifle() {
 }
 
 void Shooter::ShootColt() {
-    Start(ShootVolley({{ammoId_, _angle, kBulletPower, LevelDamage(0), 0.3f},
-                       {ammoId_, _angle - 1, kBulletPower, LevelDamage(1), 0.15f},
-                       {ammoId_, _angle + 2, kBulletPower, LevelDamage(2), 0}}));
+    Start(ShootVolley({{shell_, _angle, kBulletPower, LevelDamage(0), 0.3f},
+                       {shell_, _angle - 1, kBulletPower, LevelDamage(1), 0.15f},
+                       {shell_, _angle + 2, kBulletPower, LevelDamage(2), 0}}));
 }
 
 // Flatter rounds fly harder and steeper ones softer, by as many steps.
 void Shooter::ShootBurst(float power, float step, float pause) {
     const auto round = [&](float steps, int damageIndex) {
-        return Round{ammoId_, _angle + steps * step, power - steps * step, LevelDamage(damageIndex), pause};
+        return Round{shell_, _angle + steps * step, power - steps * step, LevelDamage(damageIndex), pause};
     };
     Start(ShootVolley({round(0, 0), round(-1, 1), round(1, 3), round(-2, 2), round(2, 4)}));
 }
@@ -87,10 +82,10 @@ void Shooter::ShotPacMan() {
     Start(ShootVolley(Rounds(4, _power, 0.5f)));
 }
 
-void Shooter::ShootDoubleRoller() {
+void Shooter::ShootDoubleRoller(int roller, int backRoller) {
     auto rounds = Rounds(2, _power, 0.5f);
-    rounds[0].templateIndex = kRollerTemplate;
-    rounds[1].templateIndex = kBackRollerTemplate;
+    rounds[0].templateIndex = roller;
+    rounds[1].templateIndex = backRoller;
     Start(ShootVolley(rounds));
 }
 

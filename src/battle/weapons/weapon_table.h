@@ -1,13 +1,17 @@
 #pragma once
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "battle/field/layers.h"
 #include "battle/shot/effects/blasts.h"
+#include "battle/shot/effects/effect.h"
 #include "battle/shot/effects/trails.h"
 #include "battle/shot/muzzle_flash.h"
 
 class Shellik;
+class Shooter;
 
 // The values of one weapon template: a row of the weapon table.
 struct ShellSpec {
@@ -55,7 +59,46 @@ constexpr int PartOf(int templateIndex, int which = 0) {
     return 2000 + 100 * which + templateIndex;
 }
 
-// By template index, which is the ammo id but for 1 (template 2), 2 (3), 3 (4) and 45 (22 and 23).
+// What the rest of the game knows of an ammo without firing it.
+struct WeaponTraits {
+    bool straight = false;        // flies straight, so it is aimed by pointing the barrel at the target
+    bool ghost = false;           // goes through the ground
+    bool splash = false;          // hurts all around where it comes down, so it need not hit
+    bool spendsList = false;      // its one shell spends the whole damage list in its own way
+    bool piercesShields = false;  // a shield does not stop it
+    bool tableless = false;       // fired without a row of the ammo table, and makes no rage
+    bool heals = false;           // the card shows a heal rather than a damage
+    bool shields = false;         // the card shows a shield
+    bool botNever = false;        // a bot never takes it into battle
+    int botReserve = 0;           // from 1: a bot facing a strong enemy adds these, in this order
+    bool notAgainstBeginners = false;
+    bool notAgainstExperts = false;
+};
+
+// One ammo, all in the file that defines it: how the launcher fires it, its templates and its traits.
+struct Weapon {
+    int id = 0;
+    // What the launcher does with it. Without one it fires a single shell from `shell`, with the first damage or, when
+    // it `spendsList`, with all of them.
+    void (*fire)(Shooter&) = nullptr;
+    int shell = -1;      // the template that it fires, when it is not that of its own id
+    int damagesOf = -1;  // the ammo whose damage list it spends, when it is not its own
+    WeaponTraits traits;
+    std::vector<std::pair<int, ShellSpec>> templates;  // by template index: its own id, and `PartOf` it for its parts
+};
+
+// Adds a weapon to the game when the program starts. Each weapon's file defines one, and the build links in every file
+// of this folder, so no list names them.
+struct WeaponEntry {
+    explicit WeaponEntry(Weapon weapon);
+};
+
+// Every weapon, by ammo id.
+const std::map<int, Weapon>& Weapons();
+const Weapon* FindWeapon(int ammoId);
+const WeaponTraits& TraitsOf(int ammoId);  // none for an unknown id
+
+// The templates of all weapons, by template index.
 const std::map<int, ShellSpec>& WeaponTable();
 
 Template ShellTemplate(int index);

@@ -1,15 +1,13 @@
 #include "core/pages/bot_ammo.h"
 
+#include "battle/weapons/weapon_table.h"
 #include "core/state/cache.h"
-#include "engine/core/lists.h"
 #include "engine/core/random.h"
 
 namespace {
 
 constexpr int kLastBeginnerTrophy = 450;
 constexpr int kLastRegularTrophy = 1800;
-constexpr int kNotAgainstBeginners[] = {2};
-constexpr int kNotAgainstExperts[] = {0, 14, 15, 25, 26, 28, 30, 61, 44};
 
 struct Levels {
     int lowest;
@@ -53,8 +51,8 @@ const Bracket& BracketOf(int trophies) {
 }
 
 bool IsLeftOut(int ammoId, int trophies) {
-    if (trophies <= kLastBeginnerTrophy) return Holds(kNotAgainstBeginners, ammoId);
-    return trophies > kLastRegularTrophy && Holds(kNotAgainstExperts, ammoId);
+    if (trophies <= kLastBeginnerTrophy) return TraitsOf(ammoId).notAgainstBeginners;
+    return trophies > kLastRegularTrophy && TraitsOf(ammoId).notAgainstExperts;
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include "engine/core/files.h"
 #include "engine/render/image.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "msg/sign_in.h"
 #include "net/http_client.h"
 #include "net/url.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/downloads/asset_downloader.h"
+#include "ui/text/text.h"
 #include "ui/widgets/avatars.h"
 
 namespace {
@@ -30,9 +33,8 @@ bool IsSafeToFetch(const DownloadableAsset& asset) {
     return IsPlainFileName(asset.AssetName) && net::IsHttpAddress(asset.Url);
 }
 
-bool VerifyAndSave(const DownloadableAsset& asset, const net::HttpRequest& download) {
-    return download.Succeeded() && CRC32::GetCRC32(download.Body()) == asset.Crc &&
-           AssetDownloader::GetInstance().SaveAsset(asset.AssetName, download.Body());
+bool Arrived(const DownloadableAsset& asset, const net::HttpRequest& download) {
+    return download.Succeeded() && CRC32::GetCRC32(download.Body()) == asset.Crc;
 }
 
 // False when the bundle is missing or its table cannot be read: sign-in cannot go on without the faces.
@@ -91,9 +93,12 @@ Sequence SignIn::DownloadAssetBundles(Assets pending, Assets all) {
             ShowDownloadProgress(completed + download.ReceivedBytes(), total);
             if (!done) co_await NextFrame();
         }
-        failed |= !VerifyAndSave(pending[i], download);
+        failed |= !Arrived(pending[i], download);
         if (failed)
-            co_return FailDownload(fmt::format("'{}' was not stored. {}", pending[i].AssetName, download.Error()));
+            co_return FailDownload(
+                fmt::format("'{}' did not arrive whole. {}", pending[i].AssetName, download.Error()));
+        // Another try could only fail the same way, and the player must hear what to mend.
+        if (!AssetDownloader::GetInstance().SaveAsset(pending[i].AssetName, download.Body())) co_return FailToStore();
         completed += sizes[i];
     }
 
@@ -105,7 +110,7 @@ Sequence SignIn::DownloadAssetBundles(Assets pending, Assets all) {
 
 void SignIn::ShowDownloadProgress(std::int64_t bytes, std::int64_t total) {
     LoadingBar->fillAmount = total > 0 ? Clamp01(static_cast<float>(bytes) / static_cast<float>(total)) : 0;
-    txtLoadingPercent->text = fmt::format("{}KB \\{}KB", bytes / kBytesPerKilobyte, total / kBytesPerKilobyte);
+    txtLoadingPercent->text = fmt::format("{}KB / {}KB", bytes / kBytesPerKilobyte, total / kBytesPerKilobyte);
 }
 
 void SignIn::ContinueAfterBundles() {
@@ -118,4 +123,12 @@ void SignIn::FailDownload(const std::string& reason) {
     Log::Warning("download failed: {}", reason);
     const auto restart = DialogAction::Unowned(RestartSignIn);
     ShowDialog("DialogDownloadFailed", {.OKAction = restart, .CancelAction = restart});
+}
+
+void SignIn::FailToStore() {
+    const std::string folder = AssetDownloader::pathToSave.string();
+    Log::Warning("download failed: cannot write to {}", folder);
+    ShowDialog("DialogCannotStore", {.Text = Text(msg::CannotStore, folder),
+                                     .OKAction = DialogAction::Unowned(RestartSignIn),
+                                     .CancelAction = DialogAction::Unowned(World::RequestQuit)});
 }

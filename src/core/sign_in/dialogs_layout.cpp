@@ -66,6 +66,16 @@ void BuildDialogDownloadFailed(Object& root) {
         .Sized(kWideButton.width, kWideButton.height);
 }
 
+void BuildDialogCannotStore(Object& root) {
+    const auto window =
+        kit::Window(root, kNoticeSize, {.title = msg::CannotStoreTitle, .tone = Tone::Danger, .closeButton = false});
+    auto& dialog = AddDialog(root, window);
+    dialog.Text = AddNotice(window.body, "notices/download");
+    AddOkButton(dialog, window.footer, msg::Retry).object().Sized(kWideButton.width, kWideButton.height);
+    kit::Button(window.footer, "btnLeave", Tone::Danger, msg::LeaveGame, kWideButton)
+        .onClick.Add(&dialog, &Dialog::CloseButton_Click);
+}
+
 void BuildDialogRestoreAccount(Object& root) {
     const auto window = kit::Window(root, kNoticeSize, {.title = msg::RestoreAccountTitle});
     auto& dialog = AddDialog<DialogRestoreAccount>(root, window);

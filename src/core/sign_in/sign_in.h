@@ -94,6 +94,7 @@ private:
     void ShowDownloadProgress(std::int64_t bytes, std::int64_t total);
     void ContinueAfterBundles();
     void FailDownload(const std::string& reason);
+    void FailToStore();
 
     // Static tables: static_tables.cpp
     void LoadData();

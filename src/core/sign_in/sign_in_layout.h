@@ -13,5 +13,7 @@ void BuildDialogUpdate(Object& root);
 void BuildDialogBanned(Object& root);
 void BuildDialogServerUpdating(Object& root);
 void BuildDialogDownloadFailed(Object& root);
+// Says which folder cannot be written to, and offers to try again or to leave.
+void BuildDialogCannotStore(Object& root);
 void BuildDialogRestoreAccount(Object& root);
 void BuildDialogSignUp(Object& root);

@@ -62,13 +62,6 @@ std::vector<AmmoUpdateRequire> ConvertJSonToAmmoUpdateRequireArray(const Json& j
     return rows;
 }
 
-AmmoCatalogue ReadCatalogue(const Json& json) {
-    return {.ammo = json["Ammo"].Map(ConvertJsonToC_AmmoInfo),
-            .multipliers = ReadOptional(json, "Value", ConvertJsonToUpdateAmmoValueArray),
-            .rageLevels = ReadOptional(json, "Rage", ConvertJsonToC_RageLevelArray),
-            .updateRequires = ReadOptional(json, "AmmoLevel", ConvertJSonToAmmoUpdateRequireArray)};
-}
-
 auto ReadOwnedAmmo(const Json& json) {
     return std::tuple(json["Ammo"].Map(ConvertJsonToC_PlayerAmmo), json.IntOr("MetalRewardCount", 0),
                       ReadOptional(json, "MetalRewardRemainingTime", DeadlineIn).value_or(Time::Wall()));
@@ -85,6 +78,13 @@ AmmoUpdateResult ReadAmmoUpdate(const Json& json) {
 }
 
 }  // namespace
+
+AmmoCatalogue ReadAmmoCatalogue(const Json& json) {
+    return {.ammo = json["Ammo"].Map(ConvertJsonToC_AmmoInfo),
+            .multipliers = ReadOptional(json, "Value", ConvertJsonToUpdateAmmoValueArray),
+            .rageLevels = ReadOptional(json, "Rage", ConvertJsonToC_RageLevelArray),
+            .updateRequires = ReadOptional(json, "AmmoLevel", ConvertJSonToAmmoUpdateRequireArray)};
+}
 
 C_PlayerAmmo ConvertJsonToC_PlayerAmmo(const Json& json) {
     return {
@@ -108,7 +108,7 @@ void AmmoMessages::RequestUpdateAmmoShop(bool Gem, int UpLevel) {
 }
 
 void AmmoMessages::RegisterAmmoEvents() {
-    On("requestAvailableAmmoBuyComplete", requestAvailableAmmoBuyComplete, ReadCatalogue);
+    On("requestAvailableAmmoBuyComplete", requestAvailableAmmoBuyComplete, ReadAmmoCatalogue);
     On("requestPlayerAmmoComplete", requestPlayerAmmoComplete, ReadOwnedAmmo);
     On("updateAmmoComplete", updateAmmoComplete, ReadAmmoUpdate);
 }

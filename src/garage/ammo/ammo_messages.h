@@ -29,3 +29,5 @@ protected:
 };
 
 C_PlayerAmmo ConvertJsonToC_PlayerAmmo(const Json& json);
+// The answer to the catalogue request: the ammo table and the tables that go with it.
+AmmoCatalogue ReadAmmoCatalogue(const Json& answer);

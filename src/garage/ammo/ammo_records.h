@@ -32,8 +32,8 @@ struct C_AmmoInfo {
     float RageRatio = 0.5f;
 
     // These cards show a heart or a shield in place of the skull.
-    static constexpr bool IsHealthyAmmo(int ammoId) { return ammoId == 43 || ammoId == 44 || ammoId == 57; }
-    static constexpr bool IsShieldAmmo(int ammoId) { return ammoId == 39; }
+    static bool IsHealthyAmmo(int ammoId);
+    static bool IsShieldAmmo(int ammoId);
 
     // The price of the level after this one; null at the top.
     const AmmoUpdateRequire* GetUpdateRequires(int thisLevel) const;

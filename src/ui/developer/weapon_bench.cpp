@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kLevelMap = 41;
 constexpr int kArena = 1;
-constexpr int kLastAmmoId = 100;
+constexpr int kHighestBenchAmmo = 100;  // the developers' test stream, past every card
 constexpr float kFullPowerDrag = 256;
 // The tutorial lets nobody aim here.
 constexpr int kNoAimStep = 10, kNoAimSubStep = 5;
@@ -64,7 +64,7 @@ void _PARTICLE_::SetGameModeToTarget() {
 }
 
 void _PARTICLE_::ChooseAmmo(int step) {
-    ammoId = std::clamp(ammoId + step, 0, kLastAmmoId);
+    ammoId = std::clamp(ammoId + step, 0, kHighestBenchAmmo);
     txtAmmoId->text = std::to_string(ammoId);
 }
 

@@ -22,8 +22,8 @@ AssetDownloader& AssetDownloader::GetInstance() {
     if (!instance) {
         pathToSave = platform::Device().dataFolder / "assetbundles";
         instance = std::make_unique<AssetDownloader>();
-        std::error_code reportedWhenSaving;
-        std::filesystem::create_directories(pathToSave, reportedWhenSaving);
+        // Reported when saving.
+        platform::ClaimFolder(pathToSave);
     }
     return *instance;
 }
@@ -48,7 +48,14 @@ bool AssetDownloader::CheckFileChecksum(const std::string& fileName, std::uint32
 }
 
 bool AssetDownloader::SaveAsset(const std::string& fileName, std::string_view data) {
-    const auto failure = IsPlainFileName(fileName) ? StoreFile(pathToSave / fileName, data) : "not a plain file name";
+    std::optional<std::string> failure;
+    if (!IsPlainFileName(fileName)) {
+        failure = "not a plain file name";
+    } else if (const std::error_code error = platform::ClaimFolder(pathToSave)) {
+        failure = error.message();
+    } else {
+        failure = StoreFile(pathToSave / fileName, data);
+    }
     if (failure) {
         WarnOfFailedSave(pathToSave, *failure);
         return false;

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/sole_instance.h"
 #include "net/http_client.h"
+#include "net/url.h"
 #include "platform/services.h"
 #include "ui/downloads/stored_files.h"
 
@@ -44,6 +45,23 @@ std::vector<DownloadedImage> ReadIndex(const fs::path& file) {
     }
 }
 
+bool IsLoopback(std::string_view host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+// The game's own server listens on a new port at each start and serves the same pictures, so on this device the
+// port of its addresses is no part of what names a picture.
+std::string KeyOf(const std::string& address) {
+    const auto url = net::Url::Parse(address);
+    if (!url || !IsLoopback(url->host)) return address;
+    return fmt::format("{}://{}{}", url->scheme, url->host, url->target);
+}
+
+void RemoveFile(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
+
 }  // namespace
 
 void ImageDownloadManager::Setup() {
@@ -51,6 +69,18 @@ void ImageDownloadManager::Setup() {
     pathToSaveImage = platform::Device().dataFolder;
     downloadedDataFileName = pathToSaveImage / kIndexFileName;
     downloadedDictionary = ReadIndex(downloadedDataFileName);
+    ForgetExpired();
+}
+
+void ImageDownloadManager::ForgetExpired() {
+    const DateTime now = Time::Wall();
+    // The picture files lie in the data folder itself: an entry that names another file is not followed.
+    const auto expired = [&](const DownloadedImage& entry) {
+        if (entry.ExpireDate > now) return false;
+        if (fs::path(entry.FileName).parent_path() == pathToSaveImage) RemoveFile(entry.FileName);
+        return true;
+    };
+    if (std::erase_if(downloadedDictionary, expired) > 0) WriteIndex();
 }
 
 void ImageDownloadManager::DownloadImage(const std::string& url, Callback<TexturePtr> callback) {
@@ -60,7 +90,7 @@ void ImageDownloadManager::DownloadImage(const std::string& url, Callback<Textur
 }
 
 TexturePtr ImageDownloadManager::FindCached(const std::string& url) const {
-    const auto entry = std::ranges::find(downloadedDictionary, url, &DownloadedImage::Url);
+    const auto entry = std::ranges::find(downloadedDictionary, KeyOf(url), &DownloadedImage::Url);
     if (entry == downloadedDictionary.end()) return nullptr;
     const auto png = loadImage(entry->FileName);
     return png ? Texture::FromPng(*png) : nullptr;
@@ -85,13 +115,17 @@ Sequence ImageDownloadManager::_downloadImage(std::string url, fs::path savePath
 
 // An address has one entry: the new file takes the place of one that was lost, damaged or fetched alongside it.
 void ImageDownloadManager::Remember(const std::string& url, const fs::path& file) {
+    const std::string key = KeyOf(url);
     for (const DownloadedImage& entry : downloadedDictionary) {
-        std::error_code ignored;
-        if (entry.Url == url && fs::path(entry.FileName).parent_path() == file.parent_path())
-            fs::remove(entry.FileName, ignored);
+        if (entry.Url == key && fs::path(entry.FileName).parent_path() == file.parent_path())
+            RemoveFile(entry.FileName);
     }
-    std::erase_if(downloadedDictionary, [&](const DownloadedImage& entry) { return entry.Url == url; });
-    downloadedDictionary.push_back({url, file, Time::Wall()});
+    std::erase_if(downloadedDictionary, [&](const DownloadedImage& entry) { return entry.Url == key; });
+    downloadedDictionary.push_back({key, file, Time::Wall() + kLifetime});
+    WriteIndex();
+}
+
+void ImageDownloadManager::WriteIndex() {
     if (const auto failure = StoreFile(downloadedDataFileName, TovLibrary::Serialize(downloadedDictionary))) {
         WarnOfFailedSave(downloadedDataFileName, *failure);
     }

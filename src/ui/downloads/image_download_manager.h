@@ -15,7 +15,7 @@
 struct DownloadedImage {
     std::string Url;
     std::string FileName;
-    DateTime ExpireDate;  // when it was downloaded; nothing ever expires
+    DateTime ExpireDate;  // after which the entry and its file are removed, and the picture fetched again
 
     XML_FIELDS(DownloadedImage, Url, FileName, ExpireDate)
 };
@@ -24,6 +24,8 @@ struct DownloadedImage {
 // otherwise over HTTP. One long-lived object.
 class ImageDownloadManager final : public Component {
 public:
+    static constexpr Duration kLifetime = std::chrono::days(14);
+
     static inline Ref<ImageDownloadManager> instance;
 
     std::vector<DownloadedImage> downloadedDictionary;
@@ -43,4 +45,6 @@ private:
     TexturePtr FindCached(const std::string& url) const;
     Sequence _downloadImage(std::string url, std::filesystem::path savePath, Callback<TexturePtr> callback);
     void Remember(const std::string& url, const std::filesystem::path& file);
+    void ForgetExpired();
+    void WriteIndex();
 };

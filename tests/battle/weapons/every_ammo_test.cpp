@@ -1,14 +1,11 @@
 #include <fmt/core.h>
 
-#include <numeric>
-
 #include "battle/field/terrain/crater_mark.h"
 #include "engine/scene/world.h"
 #include "tests/support/firing_range_test.h"
 
 namespace {
 
-constexpr int kAmmoCount = 68;
 constexpr int kTankDamage = 60;
 constexpr int kHarmless[] = {39, 43, 44, 57};
 // How far beyond the enemy to aim, tried in turn: what bounces, rolls or curves is not thrown right at it.
@@ -16,9 +13,9 @@ constexpr float kLeads[] = {0, -300, -200, -100, 150, 700, 800, 900};
 // What stays on the field on purpose: the tombstone.
 constexpr int kLeavesScenery[] = {46};
 
+// Every row of the server's ammo table, and the rage shot, which no card holds.
 std::vector<int> EveryAmmoId() {
-    std::vector<int> ids(kAmmoCount);
-    std::iota(ids.begin(), ids.end(), 0);
+    std::vector<int> ids = FiringRange::AmmoIds();
     ids.push_back(kRageAmmoId);
     return ids;
 }

@@ -11,10 +11,16 @@
 #include "battle/weapons/summoning/void_portal.h"
 #include "core/state/shared_info.h"
 #include "engine/animation/animator.h"
+#include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "garage/ammo/ammo_messages.h"
+#include "garage/ammo/ammo_records.h"
+#include "server/catalogue/table_answers.h"
+#include "server/core/world.h"
+#include "server/game_server.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace {
@@ -35,6 +41,16 @@ TankController& AddTank(const std::string& id, int team, float x) {
     tank.Init(MuzzleFlashes());
     Shellik::newRageValue[id] = 0;
     return tank;
+}
+
+// The rows as the game has them once it has signed in, rather than the built-in ones, which are on another scale.
+void TakeTheServersAmmo(Harness& game) {
+    AmmoCatalogue catalogue;
+    game.server().Transact(
+        [&](server::World& world) { catalogue = ReadAmmoCatalogue(server::AmmoAnswer(world.tables)); });
+    std::vector<GameBullet>& rows = SharedInfo::cache.AllBulletsInfo;
+    rows.clear();
+    for (const C_AmmoInfo& row : catalogue.ammo) rows.push_back(GameBullet::FromCatalogue(row));
 }
 
 void ShowScenery(Harness& game) {
@@ -59,6 +75,7 @@ FiringRange::FiringRange(Harness& game, const Site& site, bool scenery) : game_(
     Battlefield field;
     game.Stage([&](Object& root) { field = BuildBattlefield(root); });
     Time::SetTargetFrameRate(kBattleFrameRate);
+    TakeTheServersAmmo(game);
     TutorialManager::SetStep(step::Finished, 0);
     SharedInfo::playerInfo.PlayerID = "left";
     SharedInfo::battleData.MapId = site.mapId;
@@ -72,6 +89,12 @@ FiringRange::FiringRange(Harness& game, const Site& site, bool scenery) : game_(
     left_->SetEnemy(*right_);
     right_->SetEnemy(*left_);
     game.Wait(0.1f);
+}
+
+std::vector<int> FiringRange::AmmoIds() {
+    std::vector<int> ids;
+    for (const auto& row : server::LoadTables(AssetPath("tables")).ammo) ids.push_back(row.first);
+    return ids;
 }
 
 void FiringRange::Fire(TankController& tank, int ammoId, float angle, float power, int level) {

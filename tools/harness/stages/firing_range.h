@@ -7,7 +7,7 @@
 
 class Shellik;
 
-// Two tanks on level ground, with the built-in ammo table and no turns: for trying weapons out.
+// Two tanks on level ground, with the server's ammo table and no turns: for trying weapons out.
 class FiringRange {
 public:
     static constexpr float kGround = 300;
@@ -29,6 +29,9 @@ public:
     TankController& left() const { return *left_; }
     TankController& right() const { return *right_; }
     TankController& OpponentOf(const TankController& tank) const { return &tank == &left() ? right() : left(); }
+
+    // The ids of the server's ammo table, in order: every ammo that a card can hold.
+    static std::vector<int> AmmoIds();
 
     static void Fire(TankController& tank, int ammoId, float angle, float power, int level = 1);
     // Aims so that a plain shell comes down on that point; ammo that flies straight is pointed at it.

@@ -1,15 +1,26 @@
 #include "battle/flow/bot/bot_deck.h"
 
 #include "battle/shot/game_bullet.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/core/lists.h"
 #include "garage/ammo/ammo_records.h"
 
 namespace {
 
-constexpr int kBannedAmmo[] = {0, 6, 26, 28, 65};
-constexpr int kStrongAmmo[] = {48, 29, 53, 59, 50, 64, 60, 32, 13};
 constexpr int kStrongEnemyTrophies = 2000;
 constexpr int kTradingPasses = 3;
+
+// What a bot adds against a strong enemy, in the order of its reserve.
+std::vector<int> StrongAmmo() {
+    std::vector<std::pair<int, int>> reserve;
+    for (const auto& [id, weapon] : Weapons()) {
+        if (weapon.traits.botReserve > 0) reserve.emplace_back(weapon.traits.botReserve, id);
+    }
+    std::ranges::sort(reserve);
+    std::vector<int> ids;
+    for (const auto& [order, id] : reserve) ids.push_back(id);
+    return ids;
+}
 
 }  // namespace
 
@@ -18,11 +29,11 @@ std::vector<BotAmmo> BotAmmoPool(const std::vector<GameBullet>& catalogue, const
     std::vector<BotAmmo> pool;
     for (const GameBullet& ammo : catalogue) {
         const int id = ammo.bltID.Get();
-        if (!Holds(kBannedAmmo, id) && FindBy(owned, &C_PlayerAmmo::AmmoId, id)) pool.push_back({id, ammo.Weight});
+        if (!TraitsOf(id).botNever && FindBy(owned, &C_PlayerAmmo::AmmoId, id)) pool.push_back({id, ammo.Weight});
     }
     if (enemyTrophy <= kStrongEnemyTrophies) return pool;
 
-    for (const int id : kStrongAmmo) {
+    for (const int id : StrongAmmo()) {
         const GameBullet* ammo = FindBy(catalogue, &GameBullet::bltID, id);
         if (ammo && !FindBy(pool, &BotAmmo::id, id)) pool.push_back({id, ammo->Weight});
     }

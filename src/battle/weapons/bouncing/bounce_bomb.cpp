@@ -1,5 +1,5 @@
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "ui/sound/sfx_manager.h"
 
 namespace {
@@ -29,8 +29,21 @@ class bltBouncplode final : public Shellik {
     int explodeCount = 0;
 };
 
-}  // namespace
-
-Shellik& kind::BounceBomb(Object& root) {
+Shellik& BounceBomb(Object& root) {
     return root.Add<bltBouncplode>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry bounceBomb{{
+    .id = 13,
+    .traits = {.splash = true, .spendsList = true, .botReserve = 9},
+    .templates = {
+        {13, {BounceBomb, {"red_bomb", Trail::Sparks, Yellow}, {Blast::Fire, 44, 12, 10, true},
+              {.radius = 10, .bounciness = 0.75f, .spin = -300}, {Muzzle::Cannon, "shotSpring"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

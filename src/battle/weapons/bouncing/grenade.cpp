@@ -1,5 +1,5 @@
 #include "battle/weapons/bouncing/fuse_shell.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "ui/sound/sfx_manager.h"
 
 namespace {
@@ -15,8 +15,22 @@ class bltGranade final : public FuseShell {
     bool entered = false;
 };
 
-}  // namespace
-
-Shellik& kind::Grenade(Object& root) {
+Shellik& Grenade(Object& root) {
     return root.Add<bltGranade>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry grenade{{
+    .id = 6,
+    .traits = {.botNever = true},
+    .templates = {
+        {6, {Grenade, {"grenade", Trail::Sparks, Amber}, {Blast::Fire, 75, 36},
+             {.radius = 8, .bounciness = 0.2f, .friction = 0.9f, .angularDrag = 4, .spin = 1000},
+             {Muzzle::Puff, "shotThrow", "fuseLoop"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

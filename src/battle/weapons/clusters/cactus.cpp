@@ -20,9 +20,7 @@ private:
     }
 };
 
-}  // namespace
-
-Shellik& kind::Cactus(Object& root) {
+Shellik& Cactus(Object& root) {
     auto& cactus = root.Add<bltCactus>();
     cactus.capsuleCollider = root.Add<CapsuleCollider>(Vec2{34, 16});
     cactus.capsuleCollider->SetEnabled(false);
@@ -32,3 +30,20 @@ Shellik& kind::Cactus(Object& root) {
     cactus.throwFactor = 0.25f;
     return cactus;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry cactus{{
+    .id = 17,
+    .traits = {.splash = true, .spendsList = true},
+    .templates = {
+        {17, {Cactus, {"cactus", Trail::Streak, Green}, {Blast::None, 0, 0},
+              {.radius = 10, .seeForward = true}, {Muzzle::Puff, "shotThrow"}}},
+        {PartOf(17), {kind::Plain, {"spine", Trail::Sparks, Green}, {Blast::Firework, 30, 9},
+                      {.radius = 3, .seeForward = true}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

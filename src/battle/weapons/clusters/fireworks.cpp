@@ -118,16 +118,42 @@ Shellik& AddFireworks(Object& root, bool threeRockets) {
     return shell;
 }
 
-}  // namespace
-
-Shellik& kind::Fireworks(Object& root) {
+Shellik& Fireworks(Object& root) {
     return AddFireworks(root, true);
 }
 
-Shellik& kind::TwinRockets(Object& root) {
+Shellik& TwinRockets(Object& root) {
     return AddFireworks(root, false);
 }
 
-Shellik& kind::FireworkRocket(Object& root) {
+Shellik& FireworkRocket(Object& root) {
     return root.Add<FireworksPart>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry fireworks{{
+    .id = 8,
+    .traits = {.splash = true, .spendsList = true},
+    .templates = {
+        {8, {Fireworks, {"firework_bundle", Trail::Sparks, Pink}, {Blast::None, 0, 0},
+             {.radius = 9, .seeForward = true}, {Muzzle::Cannon, "shotMortar", "fuseLoop"}}},
+        {PartOf(8), {FireworkRocket, {"firework_rocket", Trail::Rocket, Pink}, {Blast::None, 0, 0},
+                     {.radius = 5, .seeForward = true}, {Muzzle::Puff, "whistle"}}},
+        {PartOf(8, 1), {kind::Plain, {"ember", Trail::Sparks, White, 38}, {Blast::Firework, 52, 7},
+                        {.radius = 3, .spin = 500}}},
+    },
+}};
+
+const WeaponEntry twinRockets{{
+    .id = 30,
+    .traits = {.splash = true, .spendsList = true, .notAgainstExperts = true},
+    .templates = {
+        {30, {TwinRockets, {"twin_rockets", Trail::Sparks, Amber}, {Blast::None, 0, 0},
+              {.radius = 8, .seeForward = true}, {Muzzle::Cannon, "shotRocket", "fuseLoop"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

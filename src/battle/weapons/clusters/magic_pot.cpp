@@ -1,6 +1,5 @@
 #include "battle/shot/effects/effect.h"
 #include "battle/weapons/clusters/scatter_grenade.h"
-#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 
 namespace {
@@ -38,9 +37,7 @@ void BuildShattering(Object& root) {
                         .gravity = {0, -700}});
 }
 
-}  // namespace
-
-Shellik& kind::MagicPot(Object& root) {
+Shellik& MagicPot(Object& root) {
     auto& pot = root.Add<PotMancer>();
     pot.plasmaGrenadePart = ShellTemplate(PartOf(56));
     pot.particle = BuildShattering;
@@ -50,6 +47,23 @@ Shellik& kind::MagicPot(Object& root) {
     return pot;
 }
 
-Shellik& kind::PotStar(Object& root) {
+Shellik& PotStar(Object& root) {
     return root.Add<PotMancerPart>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry magicPot{{
+    .id = 56,
+    .traits = {.spendsList = true},
+    .templates = {
+        {56, {MagicPot, {"pot", Trail::Sparkle, Violet, 56}, {Blast::Magic, 70, 30},
+              {.radius = 10, .seeForward = true}, {Muzzle::Magic, "shotMagic"}}},
+        {PartOf(56), {PotStar, {"pot_star", Trail::Sparkle, Pink, 40}, {Blast::Firework, 22, 0},
+                      {.radius = 4, .spin = 1000}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -80,10 +80,25 @@ void BuildTree(Object& root) {
                     .Alpha(picture, {{1.6f, 1}, {kGone, 0}}));
 }
 
-}  // namespace
-
-Shellik& kind::Palm(Object& root) {
+Shellik& Palm(Object& root) {
     auto& shell = root.Add<bltPalm>();
     shell.particle = BuildTree;
     return shell;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry palm{{
+    .id = 15,
+    .traits = {.splash = true, .spendsList = true, .notAgainstExperts = true},
+    .templates = {
+        {15, {Palm, {"sprout", Trail::Streak, Green}, {Blast::None, 0, 0},
+              {.radius = 9, .seeForward = true}, {Muzzle::Puff, "shotThrow"}}},
+        {PartOf(15), {kind::Plain, {"coconut", Trail::Sparks, Amber}, {Blast::Fire, 54, 18},
+                      {.radius = 6, .spin = 360}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,6 +1,5 @@
 #include "battle/shot/effects/effect.h"
 #include "battle/weapons/clusters/scatter_grenade.h"
-#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 
 namespace {
@@ -43,9 +42,7 @@ void BuildCharging(Object& root) {
                         .alphaOverLife = {0.4f, 1}});
 }
 
-}  // namespace
-
-Shellik& kind::Plasma(Object& root) {
+Shellik& Plasma(Object& root) {
     auto& grenade = root.Add<PlasmaGrenade>();
     grenade.plasmaGrenadePart = ShellTemplate(PartOf(66));
     grenade.particle = BuildCharging;
@@ -54,8 +51,25 @@ Shellik& kind::Plasma(Object& root) {
     return grenade;
 }
 
-Shellik& kind::PlasmaOrb(Object& root) {
+Shellik& PlasmaOrb(Object& root) {
     auto& orb = root.Add<PlasmaGrenadeParts>();
     orb.lifeTime = 1.45f;  // about when it comes down, before it can roll away
     return orb;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry plasmaGrenade{{
+    .id = 66,
+    .traits = {.spendsList = true},
+    .templates = {
+        {66, {Plasma, {"plasma_grenade", Trail::Sparkle, Cyan, 60}, {Blast::Energy, 66, 28},
+              {.radius = 9, .seeForward = true}, {Muzzle::Energy, "shotPlasma"}}},
+        {PartOf(66), {PlasmaOrb, {"plasma_orb", Trail::Ribbon, Cyan, 46}, {Blast::Energy, 54, 14},
+                      {.radius = 5, .bounciness = 0.3f, .friction = 1, .angularDrag = 4, .spin = 1000}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

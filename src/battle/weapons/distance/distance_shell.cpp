@@ -1,6 +1,6 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/image.h"
 
@@ -58,12 +58,34 @@ class bltNear final : public DistanceShell {
     Vec2 Home() const override { return ShooterPosition(); }
 };
 
-}  // namespace
-
-Shellik& kind::LongShot(Object& root) {
+Shellik& LongShot(Object& root) {
     return root.Add<bltFar>();
 }
 
-Shellik& kind::PointBlank(Object& root) {
+Shellik& PointBlank(Object& root) {
     return root.Add<bltNear>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry longShot{{
+    .id = 40,
+    .traits = {.spendsList = true},
+    .templates = {
+        {40, {LongShot, {"long_shell", Trail::Mist, Yellow, 56}, {Blast::Fire, 58, 28},
+              {.seeForward = true}, {Muzzle::Cannon, "shotSniper"}}},
+    },
+}};
+
+const WeaponEntry pointBlank{{
+    .id = 41,
+    .traits = {.spendsList = true},
+    .templates = {
+        {41, {PointBlank, {"cannonball", Trail::Mist, Red, 64}, {Blast::Inferno, 52, 28},
+              {.radius = 9}, {Muzzle::Heavy, "shotHeavy"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

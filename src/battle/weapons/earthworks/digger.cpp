@@ -1,5 +1,5 @@
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/physics/rigid_body.h"
 
 namespace {
@@ -37,9 +37,32 @@ class BulletDiger final : public Shellik {
     Ref<Collider> coll;
 };
 
-}  // namespace
-
-Shellik& kind::Digger(Object& root) {
+Shellik& Digger(Object& root) {
     root.Require<RigidBody>().freezeRotation = true;
     return root.Add<BulletDiger>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry digger{{
+    .id = 2,
+    .shell = 3,
+    .traits = {.spendsList = true, .notAgainstBeginners = true},
+    .templates = {
+        {3, {Digger, {"shovel", Trail::Streak, Sand}, {Blast::Dirt, 48, 36, 5},
+             {.radius = 8}, {Muzzle::Cannon, "shotMedium"}}},
+    },
+}};
+
+const WeaponEntry builder{{
+    .id = 19,
+    .traits = {.spendsList = true},
+    .templates = {
+        {19, {Digger, {"bricks", Trail::Mist, Sand}, {Blast::Rock, 48, -40, 5},
+              {.radius = 8}, {Muzzle::Puff, "shotThrow"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -2,7 +2,7 @@
 #include "battle/shot/effects/blasts.h"
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/core/lists.h"
 
 namespace {
@@ -62,10 +62,23 @@ void BuildBoring(Object& root) {
                         .alignToVelocity = true});
 }
 
-}  // namespace
-
-Shellik& kind::Driller(Object& root) {
+Shellik& Driller(Object& root) {
     auto& driller = root.Add<bltDriller>();
     driller.particle = BuildBoring;
     return driller;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry driller{{
+    .id = 11,
+    .traits = {.spendsList = true},
+    .templates = {
+        {11, {Driller, {"drill", Trail::Streak, Amber}, {Blast::None, 0, 0},
+              {.seeForward = true}, {Muzzle::Cannon, "shotMedium", "drillLoop"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,6 +1,6 @@
 #include "battle/field/layers.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "ui/sound/sfx_manager.h"
@@ -50,9 +50,7 @@ Clip Unfolding(Object& piece) {
     return Clip(0.35f).Scale(piece, {{0, 0}, {0.35f, 1, Ease::OutBack}});
 }
 
-}  // namespace
-
-Shellik& kind::Flower(Object& root) {
+Shellik& Flower(Object& root) {
     constexpr float kPetalLag = 0.045f;
     auto& flower = root.Add<bltFlower>();
     Object& blossom = root.AddChild("blossom").Sorted(layer::Effects, 1);
@@ -69,3 +67,18 @@ Shellik& kind::Flower(Object& root) {
     flower.anim->State("Bud").State("bltFlower", bloom.With(Unfolding(heart)));
     return flower;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry blossom{{
+    .id = 21,
+    .traits = {.splash = true, .spendsList = true},
+    .templates = {
+        {21, {Flower, {"bud", Trail::Sparkle, Pink, 44}, {Blast::Magic, 40, 14},
+              {.radius = 8, .seeForward = true}, {Muzzle::Magic, "shotMagic"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,5 +1,5 @@
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 
 namespace {
 
@@ -31,8 +31,21 @@ class bltSinkhole final : public Shellik {
     int explodeCount = 0;
 };
 
-}  // namespace
-
-Shellik& kind::Sinkhole(Object& root) {
+Shellik& Sinkhole(Object& root) {
     return root.Add<bltSinkhole>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry sinkhole{{
+    .id = 9,
+    .traits = {.splash = true, .spendsList = true},
+    .templates = {
+        {9, {Sinkhole, {"cone", Trail::Smoke, Orange}, {Blast::Dirt, 36, 28},
+             {.radius = 8, .spin = -360}, {Muzzle::Cannon, "shotMortar"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

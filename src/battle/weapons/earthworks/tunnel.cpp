@@ -1,7 +1,7 @@
 #include "battle/field/layers.h"
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 
@@ -65,10 +65,22 @@ Object& AddBurrow(Object& trail) {
     return burrow;
 }
 
-}  // namespace
-
-Shellik& kind::Tunnel(Object& root) {
+Shellik& Tunnel(Object& root) {
     auto& mole = root.Add<BltTunel>();
     mole.jackHammerObject = AddBurrow(*root.Find("trail"));
     return mole;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry mole{{
+    .id = 58,
+    .templates = {
+        {58, {Tunnel, {"mole", Trail::Streak, Sand}, {Blast::Dirt, 78, 38},
+              {.radius = 12, .seeForward = true, .trigger = true}, {Muzzle::Puff, "shotThrow"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,7 +1,7 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/shot/effects/effect.h"
-#include "battle/weapons/kinds.h"
 #include "battle/weapons/passing/weaving_shell.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/render/image.h"
 
 namespace {
@@ -36,8 +36,21 @@ class DeadSoul final : public WeavingShell {
     Vec2 startPos;
 };
 
-}  // namespace
-
-Shellik& kind::Soul(Object& root) {
+Shellik& Soul(Object& root) {
     return root.Add<DeadSoul>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry lostSoul{{
+    .id = 62,
+    .traits = {.straight = true, .ghost = true, .spendsList = true},
+    .templates = {
+        {62, {Soul, {"soul", Trail::Mist, Teal, 84}, {Blast::Magic, 70, 30},
+              {.radius = 13, .gravity = 0, .trigger = true}, {Muzzle::Magic, "GhostTheme", "windLoop"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,5 +1,6 @@
-#include "battle/weapons/kinds.h"
+#include "battle/shot/launcher.h"
 #include "battle/weapons/passing/weaving_shell.h"
+#include "battle/weapons/weapon_table.h"
 
 namespace {
 
@@ -15,8 +16,22 @@ class bltGhost final : public WeavingShell {
     }
 };
 
-}  // namespace
-
-Shellik& kind::Ghost(Object& root) {
+Shellik& Ghost(Object& root) {
     return root.Add<bltGhost>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry ghosts{{
+    .id = 60,
+    .fire = [](Shooter& shooter) { shooter.ShootNoWalStream(); },
+    .traits = {.straight = true, .ghost = true, .botReserve = 7},
+    .templates = {
+        {60, {Ghost, {"ghost", Trail::Mist, Violet, 70}, {Blast::Magic, 34, 6},
+              {.radius = 10, .gravity = 0, .trigger = true}, {Muzzle::Magic}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

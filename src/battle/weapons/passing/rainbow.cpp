@@ -1,6 +1,7 @@
 #include "battle/shot/effects/blasts.h"
+#include "battle/shot/launcher.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 
@@ -28,9 +29,23 @@ class bltRainbow final : public Shellik {
     }
 };
 
-}  // namespace
-
-Shellik& kind::Rainbow(Object& root) {
+Shellik& Rainbow(Object& root) {
     root.Find("look")->AddChild("head").Sized(30, 30).Add<Image>("fx/spark");
     return root.Add<bltRainbow>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry rainbow{{
+    .id = 18,
+    .fire = [](Shooter& shooter) { shooter.ShootRainbow(); },
+    .traits = {.ghost = true},
+    .templates = {
+        {18, {Rainbow, {nullptr, Trail::Sparkle, White, 46}, {Blast::Magic, 30, 6},
+              {.radius = 8, .trigger = true}, {Muzzle::Magic}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

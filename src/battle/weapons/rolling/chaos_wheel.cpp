@@ -2,7 +2,6 @@
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/shot/effects/effect.h"
 #include "battle/weapons/bouncing/fuse_shell.h"
-#include "battle/weapons/kinds.h"
 #include "battle/weapons/rolling/rolling_shell.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
@@ -82,9 +81,7 @@ private:
 // A blade. It blasts on anything at all, another blade too, or when its time is up.
 using ChoasWheelPart = TouchyShell;
 
-}  // namespace
-
-Shellik& kind::Wheel(Object& root) {
+Shellik& Wheel(Object& root) {
     auto& wheel = root.Add<ChaosWheel>();
     wheel.Damage = kOwnBlastDamage;
     wheel.wheelObject = root.Find("sprite");
@@ -93,6 +90,23 @@ Shellik& kind::Wheel(Object& root) {
     return wheel;
 }
 
-Shellik& kind::WheelBlade(Object& root) {
+Shellik& WheelBlade(Object& root) {
     return root.Add<ChoasWheelPart>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry chaosWheel{{
+    .id = 63,
+    .traits = {.spendsList = true},
+    .templates = {
+        {63, {Wheel, {"chaos_wheel", Trail::Sparkle, Pink, 100}, {Blast::Magic, 52, 46},
+              {.radius = 14, .spin = -500}, {Muzzle::Heavy, "shotHeavy"}}},
+        {PartOf(63), {WheelBlade, {"blade", Trail::Streak, Pink}, {Blast::Firework, 70, 12},
+                      {.radius = 6, .spin = 1000, .layer = WheelPartLayer}, {Muzzle::Puff, "shotThrow"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

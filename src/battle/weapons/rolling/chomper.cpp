@@ -1,7 +1,8 @@
 #include <fmt/core.h>
 
-#include "battle/weapons/kinds.h"
+#include "battle/shot/launcher.h"
 #include "battle/weapons/rolling/rolling_shell.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 
@@ -54,9 +55,7 @@ Object& AddJaws(Object& look, const char* color) {
     return jaws;
 }
 
-}  // namespace
-
-Shellik& kind::Chomper(Object& root) {
+Shellik& Chomper(Object& root) {
     auto& chomper = root.Add<bltPacMan>();
     chomper.AddRollingEffects(nullptr);
     for (const char* color : {"red", "blue", "green", "violet"}) {
@@ -64,3 +63,19 @@ Shellik& kind::Chomper(Object& root) {
     }
     return chomper;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry chompers{{
+    .id = 48,
+    .fire = [](Shooter& shooter) { shooter.ShotPacMan(); },
+    .traits = {.botReserve = 1},
+    .templates = {
+        {48, {Chomper, {nullptr, Trail::Streak, White}, {Blast::Fire, 38, 28},
+              {.radius = 14}, {Muzzle::Puff, "shotSpring", "chatterLoop"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

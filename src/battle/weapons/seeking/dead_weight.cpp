@@ -49,9 +49,7 @@ private:
     bool soghoot = false;  // the anvil is dropped
 };
 
-}  // namespace
-
-Shellik& kind::DeadWeight(Object& root) {
+Shellik& DeadWeight(Object& root) {
     constexpr float kBeat = 0.2f;
     auto& carrier = root.Add<bltDeadWeaght>();
     carrier.Bomb = ShellTemplate(PartOf(29));
@@ -63,3 +61,20 @@ Shellik& kind::DeadWeight(Object& root) {
     root.Require<RigidBody>().freezeRotation = true;
     return carrier;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry deadWeight{{
+    .id = 29,
+    .traits = {.botReserve = 2},
+    .templates = {
+        {29, {DeadWeight, {nullptr, Trail::Streak, White}, {Blast::Metal, 50, 24},
+              {.radius = 12}, {Muzzle::Heavy, "shotHeavy", "windLoop"}}},
+        {PartOf(29), {kind::Plain, {"anvil", Trail::Ribbon, White}, {Blast::Metal, 60, 40},
+                      {.radius = 11}, {Muzzle::Puff, "whistle"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -2,7 +2,7 @@
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/effects/trails.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
@@ -114,9 +114,7 @@ private:
     Vec2 force;   // one step of the race
 };
 
-}  // namespace
-
-Shellik& kind::HomingMissile(Object& root) {
+Shellik& HomingMissile(Object& root) {
     auto& missile = root.Add<bltRadyab>();
     root.Require<RigidBody>().freezeRotation = true;
     missile.exhaust = root.Find("trail")->AddChild("exhaust").Hidden();
@@ -124,3 +122,17 @@ Shellik& kind::HomingMissile(Object& root) {
     missile.exhaust->Add<AudioSource>("shotRocket");
     return missile;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry homingMissile{{
+    .id = 16,
+    .templates = {
+        {16, {HomingMissile, {"missile", Trail::Streak, White}, {Blast::Fire, 50, 30},
+              {.radius = 6}, {Muzzle::Cannon, "shotMortar"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

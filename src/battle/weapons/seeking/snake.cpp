@@ -1,7 +1,7 @@
 #include "battle/field/layers.h"
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
@@ -103,9 +103,7 @@ private:
     float _interval = 0.1f;
 };
 
-}  // namespace
-
-Shellik& kind::Snake(Object& root) {
+Shellik& Snake(Object& root) {
     auto& snake = root.Add<bltSnake>();
     snake.trfBodyParts.emplace_back(root.Find("look"));
     for (int i = 1; i <= kSegments; ++i) {
@@ -117,3 +115,18 @@ Shellik& kind::Snake(Object& root) {
     }
     return snake;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry snake{{
+    .id = 59,
+    .traits = {.botReserve = 4},
+    .templates = {
+        {59, {Snake, {"snake_head", Trail::Streak, Green}, {Blast::Poison, 72, 30, 3},
+              {.radius = 19, .seeForward = true, .trigger = true}, {Muzzle::Puff, "shotSlime", "hissLoop"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

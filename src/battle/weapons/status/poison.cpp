@@ -1,6 +1,6 @@
 #include "battle/field/tank/tank_items.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 
 namespace {
 
@@ -17,8 +17,21 @@ class bltPoison final : public Shellik {
     }
 };
 
-}  // namespace
-
-Shellik& kind::Poison(Object& root) {
+Shellik& Poison(Object& root) {
     return root.Add<bltPoison>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry poison{{
+    .id = 34,
+    .traits = {.spendsList = true},
+    .templates = {
+        {34, {Poison, {"flask", Trail::Mist, Toxic, 50}, {Blast::Poison, 66, 12},
+              {.radius = 8, .spin = -480}, {Muzzle::Puff, "shotSlime"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

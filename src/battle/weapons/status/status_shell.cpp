@@ -1,6 +1,7 @@
 #include "battle/field/tank/tank_items.h"
 #include "battle/shot/projectile.h"
 #include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 
 namespace {
 
@@ -21,19 +22,47 @@ using bltShotLock = StatusShell<LockType::Shot>;
 using bltResetTarget = StatusShell<LockType::ResetTarget>;
 using bltShield = StatusShell<LockType::Shield>;
 
-}  // namespace
-
-Shellik& kind::Freeze(Object& root) {
+Shellik& Freeze(Object& root) {
     return root.Add<bltLockMoveTarget>();
 }
 
-Shellik& kind::BarrelLock(Object& root) {
+Shellik& BarrelLock(Object& root) {
     return root.Add<bltShotLock>();
 }
 
-Shellik& kind::Dizzy(Object& root) {
+Shellik& Dizzy(Object& root) {
     return root.Add<bltResetTarget>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry deepFreeze{{
+    .id = 33,
+    .templates = {
+        {33, {Freeze, {"ice_cube", Trail::Sparkle, White, 56}, {Blast::Ice, 62, 14},
+              {.radius = 9, .spin = -240}, {Muzzle::Energy, "shotIce"}}},
+    },
+}};
+
+const WeaponEntry dizzyShot{{
+    .id = 37,
+    .templates = {
+        {37, {Dizzy, {"spiral", Trail::Sparkle, Violet}, {Blast::Magic, 60, 20},
+              {.radius = 9, .spin = 1000}, {Muzzle::Magic, "shotMagic"}}},
+    },
+}};
+
+const WeaponEntry barrelLock{{
+    .id = 38,
+    .templates = {
+        {38, {BarrelLock, {"padlock", Trail::Ribbon, Red}, {Blast::Metal, 56, 18},
+              {.radius = 9, .spin = 1000}, {Muzzle::Cannon, "shotMedium"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace
 
 Shellik& kind::Shielding(Object& root) {
     return root.Add<bltShield>();

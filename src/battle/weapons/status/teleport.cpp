@@ -1,7 +1,8 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/shot/effects/effect.h"
+#include "battle/shot/launcher.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 
 namespace {
 
@@ -48,10 +49,24 @@ void BuildLandingBeam(Object& root) {
                         .startColors = {hue::Teal, hue::White}});
 }
 
-}  // namespace
-
-Shellik& kind::Teleport(Object& root) {
+Shellik& Teleport(Object& root) {
     auto& beacon = root.Add<bltTeleport>();
     beacon.explosionParticlePrefab = BuildLandingBeam;
     return beacon;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry teleport{{
+    .id = 43,
+    .fire = [](Shooter& shooter) { shooter.ShootTeleport(); },
+    .traits = {.heals = true},
+    .templates = {
+        {43, {Teleport, {"beacon", Trail::Sparkle, Teal, 60}, {Blast::None, 0, 0},
+              {.seeForward = true}, {Muzzle::Energy, "shotPlasma"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

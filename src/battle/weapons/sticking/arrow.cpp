@@ -1,7 +1,7 @@
 #include "battle/shot/effects/blasts.h"
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 
 namespace {
 
@@ -31,10 +31,22 @@ void BuildStuckArrow(Object& root) {
                         .space = ParticleSpace::Local});
 }
 
-}  // namespace
-
-Shellik& kind::Arrow(Object& root) {
+Shellik& Arrow(Object& root) {
     auto& arrow = root.Add<bltArrow>();
     arrow.impactPref = BuildStuckArrow;
     return arrow;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry arrow{{
+    .id = 12,
+    .templates = {
+        {12, {Arrow, {"arrow", Trail::Streak, White}, {Blast::Fire, 36, 36},
+              {.radius = 4, .seeForward = true}, {Muzzle::Puff, "shotThrow"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,8 +1,9 @@
 #include "battle/field/battle_camera.h"
 #include "battle/shot/effects/blasts.h"
 #include "battle/shot/effects/effect.h"
-#include "battle/weapons/kinds.h"
+#include "battle/shot/launcher.h"
 #include "battle/weapons/sticking/delayed_blast.h"
+#include "battle/weapons/weapon_table.h"
 
 namespace {
 
@@ -88,10 +89,24 @@ void BuildMushroomCloud(Object& root) {
                       .drag = 2.3f});
 }
 
-}  // namespace
-
-Shellik& kind::Nuke(Object& root) {
+Shellik& Nuke(Object& root) {
     auto& nuke = root.Add<bltNuke>();
     nuke.explosionParticlePrefab = BuildMushroomCloud;
     return nuke;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry nuke{{
+    .id = 50,
+    .fire = [](Shooter& shooter) { shooter.Start(shooter.ShootNuke()); },
+    .traits = {.botReserve = 5},
+    .templates = {
+        {50, {Nuke, {"nuke", Trail::Smoke, Orange, 70}, {Blast::Fire, 160, 95},
+              {.radius = 11, .seeForward = true}, {Muzzle::Heavy, "shotHeavy"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

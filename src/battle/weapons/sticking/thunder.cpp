@@ -1,7 +1,7 @@
 #include "battle/shot/effects/blasts.h"
 #include "battle/shot/effects/effect.h"
-#include "battle/weapons/kinds.h"
 #include "battle/weapons/sticking/delayed_blast.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/physics/rigid_body.h"
 
 namespace {
@@ -59,9 +59,7 @@ void BuildLightning(Object& root) {
     AddBlast(root, Blast::Electric, 62);
 }
 
-}  // namespace
-
-Shellik& kind::Thunder(Object& root) {
+Shellik& Thunder(Object& root) {
     auto& thunder = root.Add<BltThunder>();
     root.Require<RigidBody>().freezeRotation = true;
     thunder.objShine = AddShine(*root.Find("look"));
@@ -69,3 +67,18 @@ Shellik& kind::Thunder(Object& root) {
     thunder.explosionParticlePrefab = BuildLightning;
     return thunder;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry thunder{{
+    .id = 64,
+    .traits = {.botReserve = 6},
+    .templates = {
+        {64, {Thunder, {"storm_cloud", Trail::Sparks, Yellow}, {Blast::Electric, 62, 30},
+              {.radius = 9}, {Muzzle::Energy, "shotElectric", "electricLoop"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

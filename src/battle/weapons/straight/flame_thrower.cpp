@@ -1,7 +1,8 @@
 #include "battle/field/layers.h"
 #include "battle/shot/effects/effect.h"
+#include "battle/shot/launcher.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/core/lists.h"
 
 namespace {
@@ -85,9 +86,7 @@ ParticleSystem& AddFlames(Object& trail, const char* sprite, float rate, float s
                                 .alphaOverLife = {1, 1, 1, 1, 1, 0.9f, 0}});
 }
 
-}  // namespace
-
-Shellik& kind::FlameThrower(Object& root) {
+Shellik& FlameThrower(Object& root) {
     using namespace hue;
     auto& flame = root.Add<BltFlameThrower>();
     Object& trail = root.Find("trail")->At(14, 0);
@@ -96,3 +95,19 @@ Shellik& kind::FlameThrower(Object& root) {
                  AddFlames(trail, "fx/smoke", 130, 42, {White, Yellow, Yellow, Amber, Orange})};
     return flame;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry flamethrower{{
+    .id = 65,
+    .fire = [](Shooter& shooter) { shooter.ShootFlameThrower(); },
+    .traits = {.straight = true, .botNever = true},
+    .templates = {
+        {65, {FlameThrower, {nullptr, Trail::None, Orange, 70}, {Blast::Inferno, 48, 6},
+              {.gravity = 0, .trigger = true}, {Muzzle::Heavy, "shotFire", "flameLoop"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "battle/shot/effects/effect.h"
+#include "battle/shot/launcher.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
@@ -100,9 +101,7 @@ void AddEmitter(Object& look) {
                                                               .startColors = {hue::Pink, hue::White}});
 }
 
-}  // namespace
-
-Shellik& kind::LaserBeam(Object& root) {
+Shellik& LaserBeam(Object& root) {
     constexpr float kClearOfOwnTank = 30;
     constexpr float kThickness = 14;
 
@@ -121,3 +120,19 @@ Shellik& kind::LaserBeam(Object& root) {
     AddEmitter(look);
     return beam;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry laserBeam{{
+    .id = 27,
+    .fire = [](Shooter& shooter) { shooter.ShootLaser(); },
+    .traits = {.straight = true, .ghost = true, .piercesShields = true},
+    .templates = {
+        {27, {LaserBeam, {nullptr, Trail::None, Red}, {Blast::Energy, 46, 12},
+              {.gravity = 0, .trigger = true}, {Muzzle::Energy, "charge"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

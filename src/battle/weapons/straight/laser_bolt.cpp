@@ -1,8 +1,9 @@
 #include <set>
 
 #include "battle/field/tank/tank_controller.h"
+#include "battle/shot/launcher.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 
 namespace {
 
@@ -18,8 +19,22 @@ class bltLaser final : public Shellik {
     std::set<std::string> collisions;
 };
 
-}  // namespace
-
-Shellik& kind::LaserBolt(Object& root) {
+Shellik& LaserBolt(Object& root) {
     return root.Add<bltLaser>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry laserBurst{{
+    .id = 49,
+    .fire = [](Shooter& shooter) { shooter.ShootBurst(Shooter::kFullPower, 1, 0.05f); },
+    .traits = {.straight = true, .ghost = true},
+    .templates = {
+        {49, {LaserBolt, {"laser_bolt", Trail::Ribbon, Teal, 44}, {Blast::Energy, 28, 6},
+              {.radius = 4, .gravity = 0, .seeForward = true, .trigger = true}, {Muzzle::Energy, "shotLaser"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

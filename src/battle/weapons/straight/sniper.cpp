@@ -1,5 +1,6 @@
+#include "battle/shot/launcher.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "ui/sound/sfx_manager.h"
 
 namespace {
@@ -22,8 +23,22 @@ class bltDirectSniper final : public Shellik {
     }
 };
 
-}  // namespace
-
-Shellik& kind::Sniper(Object& root) {
+Shellik& Sniper(Object& root) {
     return root.Add<bltDirectSniper>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry sniper{{
+    .id = 25,
+    .fire = [](Shooter& shooter) { shooter.ShootDirectSniper(); },
+    .traits = {.straight = true, .notAgainstExperts = true},
+    .templates = {
+        {25, {Sniper, {"sniper_round", Trail::Ribbon, White}, {Blast::Metal, 34, 16},
+              {.radius = 3, .gravity = 0, .seeForward = true, .layer = PiercingLayer}, {Muzzle::Puff, "shotSniper"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

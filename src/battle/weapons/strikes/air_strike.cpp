@@ -143,9 +143,24 @@ class bltAirStrike final : public Shellik {
     }
 };
 
-}  // namespace
-
-Shellik& kind::AirStrike(Object& root) {
+Shellik& AirStrike(Object& root) {
     root.Require<RigidBody>().freezeRotation = true;  // it skids to a stop, where a ball would roll on
     return root.Add<bltAirStrike>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry airStrike{{
+    .id = 7,
+    .traits = {.spendsList = true},
+    .templates = {
+        {7, {AirStrike, {"flare", Trail::Mist, Red, 44}, {Blast::None, 0, 0},
+             {.radius = 8, .bounciness = 0.15f, .friction = 2.5f}, {Muzzle::Puff, "shotThrow", "fuseLoop"}}},
+        {PartOf(7), {kind::Plain, {"air_bomb", Trail::Streak, Orange}, {Blast::Fire, 52, 28},
+                     {.seeForward = true}, {Muzzle::Puff, "whistle"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,6 +1,6 @@
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
+#include "battle/weapons/weapon_table.h"
 #include "engine/core/lists.h"
 
 namespace {
@@ -50,10 +50,23 @@ Object& AddMark(Object& root) {
     return mark;
 }
 
-}  // namespace
-
-Shellik& kind::AreaStrike(Object& root) {
+Shellik& AreaStrike(Object& root) {
     auto& shell = root.Add<bltAreaStrike>();
     shell.partParticle = AddMark(root);
     return shell;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry areaStrike{{
+    .id = 10,
+    .traits = {.splash = true, .spendsList = true},
+    .templates = {
+        {10, {AreaStrike, {"target", Trail::Ribbon, Red}, {Blast::Fire, 40, 15},
+              {.radius = 9, .spin = 1000}, {Muzzle::Cannon, "shotMortar"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

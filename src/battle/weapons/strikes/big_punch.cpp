@@ -1,6 +1,5 @@
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 
 namespace {
@@ -44,16 +43,31 @@ void BuildSeeingStars(Object& root) {
                         .startColors = {hue::Yellow, hue::White}});
 }
 
-}  // namespace
-
-Shellik& kind::BigPunch(Object& root) {
+Shellik& BigPunch(Object& root) {
     auto& shell = root.Add<bltBigPunch>();
     shell.particle = PopEffect(34, hue::Yellow, "shotSpring");
     return shell;
 }
 
-Shellik& kind::Fist(Object& root) {
+Shellik& Fist(Object& root) {
     auto& fist = root.Add<bigPunchPart>();
     fist.particle = BuildSeeingStars;
     return fist;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry bigPunch{{
+    .id = 42,
+    .traits = {.spendsList = true},
+    .templates = {
+        {42, {BigPunch, {"spring_box", Trail::Streak, Yellow}, {Blast::None, 0, 0},
+              {.radius = 9, .seeForward = true}, {Muzzle::Cannon, "shotSpring"}}},
+        {PartOf(42), {Fist, {"fist", Trail::Ribbon, Amber, 110}, {Blast::Fire, 80, 42},
+                      {.radius = 8, .seeForward = true}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,6 +1,5 @@
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/lists.h"
 
@@ -74,14 +73,29 @@ void BuildEruption(Object& root) {
                         .colorOverLife = {hue::Yellow, hue::Orange, hue::Red, hue::Soot}});
 }
 
-}  // namespace
-
-Shellik& kind::Lava(Object& root) {
+Shellik& Lava(Object& root) {
     auto& shell = root.Add<bltLava>();
     shell.particle = BuildEruption;
     return shell;
 }
 
-Shellik& kind::LavaBlob(Object& root) {
+Shellik& LavaBlob(Object& root) {
     return root.Add<bltLavaPart>();
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry lava{{
+    .id = 53,
+    .traits = {.spendsList = true, .botReserve = 3},
+    .templates = {
+        {53, {Lava, {"magma_rock", Trail::Fire, Orange, 70}, {Blast::None, 0, 0},
+              {.radius = 10, .spin = -220}, {Muzzle::Heavy, "shotFire", "flameLoop"}}},
+        {PartOf(53), {LavaBlob, {"lava_blob", Trail::Fire, Orange, 54}, {Blast::Inferno, 50, 12},
+                      {.radius = 7, .friction = 1, .angularDrag = 12}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

@@ -1,6 +1,5 @@
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
@@ -110,16 +109,31 @@ RigidBody& AddPiece(Object& root, const Piece& spec) {
     return body;
 }
 
-}  // namespace
-
-Shellik& kind::Tomb(Object& root) {
+Shellik& Tomb(Object& root) {
     auto& shell = root.Add<BltTomb>();
     shell.particle = BuildOmen;
     return shell;
 }
 
-Shellik& kind::Tombstone(Object& root) {
+Shellik& Tombstone(Object& root) {
     auto& stone = root.Add<TombPart2>();
     for (const Piece& piece : kPieces) stone.rigids.emplace_back(AddPiece(root, piece));
     return stone;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry tombstone{{
+    .id = 46,
+    .traits = {.spendsList = true},
+    .templates = {
+        {46, {Tomb, {"skull", Trail::Mist, Violet, 60}, {Blast::None, 0, 0},
+              {.radius = 9, .spin = -200}, {Muzzle::Magic}}},
+        {PartOf(46), {Tombstone, {nullptr, Trail::Ribbon, Violet, 130}, {Blast::Rock, 76, 36},
+                      {.radius = 24}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

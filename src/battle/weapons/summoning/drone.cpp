@@ -68,8 +68,23 @@ void BuildDrone(Object& root) {
     hum.volume = kHumVolume;
 }
 
-}  // namespace
-
-Shellik& kind::Drone(Object& root) {
+Shellik& Drone(Object& root) {
     return AddGunCarrier(root, BuildDrone);
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry drone{{
+    .id = 31,
+    .traits = {.splash = true, .spendsList = true},
+    .templates = {
+        {31, {Drone, {"drone_pod", Trail::Ribbon, Cyan}, {Blast::None, 0, 0},
+              {.radius = 10, .spin = -200}, {Muzzle::Puff, "shotThrow"}}},
+        {PartOf(31), {kind::Plain, {"drone_bolt", Trail::Streak, Red}, {Blast::Energy, 22, 4},
+                      {.radius = 3, .gravity = 0, .seeForward = true}, {Muzzle::Gun, "shotLight"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

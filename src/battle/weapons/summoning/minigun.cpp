@@ -59,8 +59,23 @@ void BuildMinigun(Object& root) {
         .State("minigunExit", Clip(1).Scale(stand, {{0.4f, 1}, {1, 0, Ease::InBack}}));
 }
 
-}  // namespace
-
-Shellik& kind::Minigun(Object& root) {
+Shellik& Minigun(Object& root) {
     return AddGunCarrier(root, BuildMinigun);
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry minigun{{
+    .id = 32,
+    .traits = {.splash = true, .spendsList = true, .botReserve = 8},
+    .templates = {
+        {32, {Minigun, {"gun_crate", Trail::Smoke, Amber}, {Blast::None, 0, 0},
+              {.radius = 10, .spin = -260}, {Muzzle::Puff, "shotThrow"}}},
+        {PartOf(32), {kind::Plain, {"tracer", Trail::Streak, Yellow}, {Blast::Fire, 24, 5},
+                      {.radius = 3, .gravity = 0, .seeForward = true}, {Muzzle::Gun, "shotMinigun"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

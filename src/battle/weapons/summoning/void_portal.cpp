@@ -2,7 +2,6 @@
 
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
-#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -109,8 +108,25 @@ void VoidPortalObject::Unlist() {
     std::erase_if(lists, [this](const auto& portal) { return !portal || portal.get() == this; });
 }
 
-Shellik& kind::Portal(Object& root) {
+namespace {
+
+Shellik& Portal(Object& root) {
     auto& shell = root.Add<VoidProtal>();
     shell.portalObject = BuildPortal;
     return shell;
 }
+
+using namespace hue;
+
+// clang-format off
+const WeaponEntry voidPortal{{
+    .id = 67,
+    .traits = {.spendsList = true},
+    .templates = {
+        {67, {Portal, {"void_seed", Trail::Sparkle, Violet, 70}, {Blast::None, 0, 0},
+              {.radius = 9, .spin = -600}, {Muzzle::Magic, "shotMagic"}}},
+    },
+}};
+// clang-format on
+
+}  // namespace

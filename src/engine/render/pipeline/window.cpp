@@ -11,8 +11,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/strings.h"
 #include "engine/render/pipeline/gpu.h"
 #include "engine/render/screen.h"
+#include "engine/text/unicode.h"
 
 namespace {
 
@@ -45,6 +47,29 @@ bool HasDisplay() {
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
+}
+
+// The desktop's plain message window breaks lines only at line feeds, so a paragraph would make it wider than the
+// screen.
+std::string BrokenIntoLines(std::string_view text) {
+    constexpr std::size_t kColumns = 72;
+    std::string lines;
+    for (const std::string& paragraph : Split(text, '\n')) {
+        std::size_t column = 0;
+        for (const std::string& word : Split(paragraph, ' ')) {
+            const std::size_t length = DecodeUtf8(word).size();
+            if (column > 0) {
+                const bool fits = column + 1 + length <= kColumns;
+                lines += fits ? ' ' : '\n';
+                column = fits ? column + 1 : 0;
+            }
+            lines += word;
+            column += length;
+        }
+        lines += '\n';
+    }
+    if (!lines.empty()) lines.pop_back();
+    return lines;
 }
 
 // The canvas's own size, or less on a desktop that is too small for it.
@@ -144,4 +169,17 @@ int Window::Present(const DrawList& list) {
     SDL_GL_SwapWindow(window_);
     if (offscreen_) Gpu::Finish();  // no display holds the frames back, and they would pile up
     return drawCalls;
+}
+
+bool CanShowMessageWindow() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool showsNothing =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    return HasDisplay() && !showsNothing && !(Window::Current() && FellBackToNoDisplay());
+}
+
+void ShowMessageWindow(const std::string& title, const std::string& text) {
+    if (!CanShowMessageWindow()) return;
+    SDL_Window* over = Window::Current() ? Window::Current()->Handle() : nullptr;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(text).c_str(), over);
 }

@@ -48,3 +48,8 @@ private:
     float pixelsPerUnit_ = 1;  // of the canvas, in the last frame shown
     std::unique_ptr<Gpu> gpu_;
 };
+
+// Shows a message in a window of its own, over the game's when that is open, until the player closes it. Without a
+// display, or on one that shows nothing, it does nothing at all, so that a run without a player never waits on it.
+void ShowMessageWindow(const std::string& title, const std::string& text);
+bool CanShowMessageWindow();
