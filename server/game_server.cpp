@@ -6,11 +6,6 @@
 #include "server/families.h"
 
 namespace server {
-namespace {
-
-constexpr std::size_t kLoggedNameLength = 60;
-
-}  // namespace
 
 struct GameServer::Parts {
     explicit Parts(Options options) : world(std::move(options)) {}
@@ -36,9 +31,8 @@ void GameServer::Connected(net::Connection& connection, const net::Query& query)
 void GameServer::Received(net::Connection& connection, const std::string& event, const Json& payload) {
     const auto route = parts_->routes.handlers.find(event);
     if (route == parts_->routes.handlers.end()) {
-        // As JSON, so that a name cannot forge log lines.
-        const std::string name = Json(event).Dump().substr(0, kLoggedNameLength);
-        return parts_->world.Log(Severity::Warning, fmt::format("unknown event {}", name));
+        // Not by its name, which may be anything that the client holds, its player id too.
+        return parts_->world.Log(Severity::Warning, fmt::format("an unknown event of {} bytes", event.size()));
     }
     Attempt(event, [&](World& world) { route->second({world, world.post.ClientOf(connection), payload}); });
 }

@@ -1,6 +1,8 @@
 #include "server/account/account.h"
 
+#include <deque>
 #include <limits>
+#include <map>
 
 #include "server/core/family.h"
 #include "server/core/files.h"
@@ -10,8 +12,18 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::size_t kNameLength = 24;
 constexpr std::size_t kEmailLength = 254;
+// So many new accounts come from one address in a while; more are refused until the oldest is that old.
+constexpr std::size_t kSignUpsPerAddress = 5;
+constexpr Duration kSignUpPeriod = 10min;
+
+// When each address last made its accounts. The game inside this process has no address and no limit.
+struct RecentSignUps {
+    std::map<std::string, std::deque<Time>> byAddress;
+};
 
 Json PlayerRecord(World& world, const Player& player) {
     const Config& config = world.tables.config;
@@ -75,16 +87,32 @@ void BindIfFree(World& world, Player& player, const std::string& email) {
     if (!email.empty() && !world.players.FindByEmail(email)) player.email = email;
 }
 
+void CountSignUp(World& world, const std::string& address) {
+    if (address.empty()) return;
+    auto& recent = world.Memory<RecentSignUps>().byAddress;
+    for (auto entry = recent.begin(); entry != recent.end();) {
+        std::deque<Time>& times = entry->second;
+        while (!times.empty() && times.front() <= world.Now() - kSignUpPeriod) times.pop_front();
+        entry = times.empty() ? recent.erase(entry) : std::next(entry);
+    }
+    std::deque<Time>& times = recent[address];
+    if (times.size() >= kSignUpsPerAddress) throw Refusal("too many sign-ups from one address");
+    times.push_back(world.Now());
+}
+
 Player& Register(const GuestRequest& request) {
     const std::string name = TypedText(request.payload["displayName"], kNameLength);
     if (name.empty()) throw Refusal("the name is empty");
-    Player& player = CreatePlayer(request.world, name, request.payload["Avatar"].Int());
-    BindIfFree(request.world, player, EmailIn(request.payload));
+    const int avatar = request.payload["Avatar"].Int();
+    const std::string email = EmailIn(request.payload);
+    CountSignUp(request.world, request.client.address);
+    Player& player = CreatePlayer(request.world, name, avatar);
+    BindIfFree(request.world, player, email);
     request.client.playerId = player.id;
     return player;
 }
 
-// A repeat finds the account that the first one made.
+// A repeat finds the account that the first one made, and counts for nothing.
 void SignUp(const GuestRequest& request) {
     const Player* known = request.world.players.Find(request.client.playerId);
     const Player& player = known ? *known : Register(request);

@@ -113,6 +113,8 @@ struct Order {
         const Chest& chest = slots.at(slot);
         if (const Duration left = TimeLeft(world, chest); left > kClockSlack) {
             if (!withGems) return Result::Refused;
+            // Gems buy the chest's content now, so all of its metal must fit; a chest that has waited opens free.
+            if (!HasRoomForMetal(player, MostMetalIn(world, player, chest.type))) return Result::Refused;
             if (!SpendGems(player, static_cast<int>((left + kTimePerGem - 1ms) / kTimePerGem)))
                 return Result::TooFewGems;
         }

@@ -22,7 +22,7 @@ bool Post::IsOnline(const std::string& playerId) const {
 }
 
 Client& Post::Admit(net::Connection& connection) {
-    return clients_[&connection] = {&connection, ""};
+    return clients_[&connection] = {&connection, "", connection.Address()};
 }
 
 Client& Post::ClientOf(net::Connection& connection) {

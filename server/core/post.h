@@ -14,6 +14,7 @@ namespace server {
 struct Client {
     net::Connection* connection = nullptr;
     std::string playerId;  // whom it says it is; empty until it has said so
+    std::string address;   // where it is; empty inside this process
 };
 
 // Knows who is connected, and holds what is sent to them until the running transaction has been committed.

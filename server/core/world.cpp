@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "net/log_text.h"
+
 namespace server {
 namespace {
 
@@ -39,8 +41,9 @@ void World::Transact(const std::function<void()>& work) {
 }
 
 void World::Log(Severity severity, const std::string& line) const {
-    if (options.log) return options.log(severity, line);
-    fmt::print(stderr, "server {}: {}\n", severity == Severity::Error ? "error" : "warning", line);
+    const std::string shown = net::LogText(line);
+    if (options.log) return options.log(severity, shown);
+    fmt::print(stderr, "server {}: {}\n", severity == Severity::Error ? "error" : "warning", shown);
 }
 
 Time World::ReadClock() const {

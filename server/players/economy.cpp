@@ -78,6 +78,10 @@ void GrantGems(Player& player, int amount) {
     AddUpTo(kCounterLimit, player.gems, amount);
 }
 
+bool HasRoomForMetal(const Player& player, int amount) {
+    return std::int64_t{player.metal} + amount <= kCounterLimit;
+}
+
 bool SpendMetal(Player& player, int price) {
     return Spend(player.metal, price);
 }

@@ -17,6 +17,9 @@ Player& CreatePlayer(World& world, const std::string& name, int avatar);
 
 void GrantMetal(Player& player, int amount);  // up to what the counter can show
 void GrantGems(Player& player, int amount);
+// Whether the counter can take this much more. A purchase that it would cut is refused whole; a gift may stop at the
+// top.
+bool HasRoomForMetal(const Player& player, int amount);
 
 // Each takes all or nothing, and says which.
 [[nodiscard]] bool SpendMetal(Player& player, int price);

@@ -105,6 +105,10 @@ Json OpenChest(World& world, Player& player, ChestType type) {
     return LootJson(world, loot, static_cast<int>(type));
 }
 
+int MostMetalIn(const World& world, const Player& player, ChestType type) {
+    return world.tables.chests.at(type).In(ArenaOf(world, player)).toMetal;
+}
+
 int PickOwnedAmmo(World& world, const Player& player, Rarity rarity) {
     for (const Rarity nearest : {rarity, Rarity::Rare, Rarity::Common, Rarity::Scarce}) {
         if (const std::vector<int> ids = AmmoToImprove(world, player, nearest); !ids.empty()) return ids.front();

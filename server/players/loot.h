@@ -27,6 +27,8 @@ Json LootJson(const World& world, const Loot& loot, int chestId);
 
 // All three at once, in the player's arena, with the chest's type as "ChestId".
 Json OpenChest(World& world, Player& player, ChestType type);
+// The most metal that the chest can bring the player, in the player's arena.
+int MostMetalIn(const World& world, const Player& player, ChestType type);
 
 // One owned ammo of a class, or one owned tank, to give cards of. What can still be upgraded comes first. A player
 // with no ammo of that class gets one of the nearest class.

@@ -94,7 +94,8 @@ int Discounted(int price, const Json& offer) {
     return static_cast<int>(static_cast<float>(100 - offer["Discount"].Int()) / 100 * static_cast<float>(price));
 }
 
-// The sale of one offer. Each step pays and grants, or returns false and changes nothing.
+// The sale of one offer. Each step pays and grants, or returns false and changes nothing. What the player pays for
+// arrives whole: metal that the counter would cut is not sold.
 struct Sale {
     World& world;
     Player& player;
@@ -117,13 +118,17 @@ struct Sale {
 
     bool Chance() {
         if (name == "Metal") {
-            if (!SpendGems(player, Discounted(offer["GemRequire"].Int(), offer))) return false;
-            GrantMetal(player, offer["Amount"].Int());
+            const int metal = offer["Amount"].Int();
+            if (!HasRoomForMetal(player, metal) || !SpendGems(player, Discounted(offer["GemRequire"].Int(), offer)))
+                return false;
+            GrantMetal(player, metal);
             return true;
         }
         const ChestType type = ChestTypeNamed(offer["Type"].Text());
         const int listPrice = world.tables.chests.at(type).In(ArenaOf(world, player)).gems;
-        if (!SpendGems(player, Discounted(listPrice, offer))) return false;
+        if (!HasRoomForMetal(player, MostMetalIn(world, player, type)) ||
+            !SpendGems(player, Discounted(listPrice, offer)))
+            return false;
         result.Set("ChestDetail", OpenChest(world, player, type));
         return true;
     }

@@ -8,7 +8,8 @@
 namespace server {
 namespace {
 
-constexpr int kTooFewGems = 2;
+// Too few gems, or too much metal for what the chest may bring: the shop gives the gems back either way.
+constexpr int kRefused = 2;
 
 ChestType ShopChest(const World& world, int number) {
     const Json& chests = ShopTuning(world)["chests"];
@@ -42,7 +43,10 @@ void OrderMetalPack(const Request& request) {
     if (request.payload["StuffId"].Text() != "Metal") throw Refusal("only metal packs can be ordered");
     for (const Json& pack : ShopTuning(request.world)["metalPacks"].Items()) {
         if (pack["Id"].Int() != request.payload["OrderId"].Int()) continue;
-        if (SpendGems(request.player, pack["Price"].Int())) GrantMetal(request.player, pack["Count"].Int());
+        const int metal = pack["Count"].Int();
+        if (HasRoomForMetal(request.player, metal) && SpendGems(request.player, pack["Price"].Int())) {
+            GrantMetal(request.player, metal);
+        }
     }
 }
 
@@ -50,11 +54,12 @@ void OrderShopChest(World& world, const ShopChestOrdered& order) {
     const Request& request = order.request;
     const int number = request.payload["ChestId"].Int();
     const ChestType type = ShopChest(world, number);
-    if (!SpendGems(request.player, world.tables.chests.at(type).In(ArenaOf(world, request.player)).gems)) {
-        return request.Reply("orderChestComplete", {{"status", kTooFewGems}});
+    Player& player = request.player;
+    if (!HasRoomForMetal(player, MostMetalIn(world, player, type)) ||
+        !SpendGems(player, world.tables.chests.at(type).In(ArenaOf(world, player)).gems)) {
+        return request.Reply("orderChestComplete", {{"status", kRefused}});
     }
-    request.Reply("orderChestComplete",
-                  {{"chestDetail", OpenChest(world, request.player, type).Set("ChestId", number)}});
+    request.Reply("orderChestComplete", {{"chestDetail", OpenChest(world, player, type).Set("ChestId", number)}});
 }
 
 }  // namespace

@@ -5,19 +5,19 @@
 namespace net {
 namespace {
 
-// A peer that stops reading is dropped before it can fill the memory.
-constexpr std::size_t kMaxQueuedBytes = 32 << 20;
 constexpr std::chrono::milliseconds kGoodbyeTime{1000};
 
 }  // namespace
 
-Channel::Channel(Tcp::socket socket, std::size_t maxFrameBytes)
-    : stream_(std::move(socket)), deadline_(stream_.get_executor()) {
+Channel::Channel(Tcp::socket socket, std::size_t maxFrameBytes, std::shared_ptr<OutboxLimits> limits)
+    : stream_(std::move(socket)), deadline_(stream_.get_executor()), limits_(std::move(limits)) {
     stream_.read_message_max(maxFrameBytes);
     stream_.auto_fragment(false);
 }
 
-Channel::~Channel() = default;
+Channel::~Channel() {
+    limits_->queued -= queuedBytes_;
+}
 
 void Channel::Listen() {
     beast::error_code ignored;
@@ -28,10 +28,13 @@ void Channel::Listen() {
 
 void Channel::Send(std::string frame) {
     if (state_ != State::Open) return;
+    const bool behind = !outbox_.empty();
+    if (queuedBytes_ + frame.size() > limits_->dropAt) return Drop();
+    if (behind && limits_->queued + frame.size() > limits_->inAll) return Drop();
     queuedBytes_ += frame.size();
-    if (queuedBytes_ > kMaxQueuedBytes) return Drop();
+    limits_->queued += frame.size();
     outbox_.push_back(std::move(frame));
-    if (outbox_.size() == 1) WriteNext();
+    if (!behind) WriteNext();
 }
 
 void Channel::HangUp() {
@@ -59,7 +62,10 @@ void Channel::SetDeadline(std::chrono::milliseconds fromNow) {
     });
 }
 
+// A peer that sends more than it reads waits, as it would for a slow server, until its answers have gone out.
 void Channel::ReadNext() {
+    reading_ = queuedBytes_ <= limits_->readUpTo;
+    if (!reading_) return;
     stream_.async_read(inbox_, Then([this](std::size_t size) {
                            const auto packet = Packet::Decode({static_cast<const char*>(inbox_.data().data()), size});
                            inbox_.clear();
@@ -72,7 +78,9 @@ void Channel::ReadNext() {
 void Channel::WriteNext() {
     stream_.async_write(asio::buffer(outbox_.front()), Then([this](std::size_t) {
                             queuedBytes_ -= outbox_.front().size();
+                            limits_->queued -= outbox_.front().size();
                             outbox_.pop_front();
+                            if (!reading_ && state_ != State::Opening) ReadNext();
                             if (!outbox_.empty()) return WriteNext();
                             if (state_ == State::HangingUp)
                                 stream_.async_close(beast::websocket::close_code::normal, Then([this] { Drop(); }));

@@ -5,6 +5,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -18,11 +19,21 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 using Tcp = asio::ip::tcp;
 
+// How much the outboxes of the channels that share these limits may hold, each and together. A peer that stops
+// reading is held back, and then dropped, before it can fill the memory.
+struct OutboxLimits {
+    std::size_t readUpTo = SIZE_MAX;  // while its outbox holds more, a channel reads nothing
+    std::size_t dropAt = 32 << 20;    // a channel whose outbox would hold more is dropped
+    std::size_t inAll = SIZE_MAX;     // past this, a channel that is behind with its sending is dropped
+    std::size_t queued = 0;           // what all of them hold now
+};
+
 // What both ends of a connection have in common: a WebSocket that carries packets, a queue of frames to send, and one
 // deadline. It lives on its network thread for as long as an operation is pending.
 class Channel : public std::enable_shared_from_this<Channel> {
 public:
-    Channel(Tcp::socket socket, std::size_t maxFrameBytes);
+    Channel(Tcp::socket socket, std::size_t maxFrameBytes,
+            std::shared_ptr<OutboxLimits> limits = std::make_shared<OutboxLimits>());
     virtual ~Channel();
 
     void Send(std::string frame);
@@ -61,8 +72,10 @@ private:
     State state_ = State::Opening;
     asio::steady_timer deadline_;
     beast::flat_buffer inbox_;
+    bool reading_ = false;
     std::deque<std::string> outbox_;
     std::size_t queuedBytes_ = 0;
+    std::shared_ptr<OutboxLimits> limits_;
 };
 
 }  // namespace net

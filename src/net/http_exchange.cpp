@@ -4,6 +4,7 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/file_body.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <optional>
@@ -16,9 +17,6 @@ namespace {
 namespace beast = boost::beast;
 namespace http = beast::http;
 namespace fs = std::filesystem;
-
-constexpr std::chrono::seconds kRequestTime{15};
-constexpr std::chrono::minutes kAnswerTime{10};
 
 // The file that a request names; none when it is missing or lies outside the folder.
 std::optional<fs::path> FindFile(const fs::path& folder, std::string_view target) {
@@ -41,11 +39,17 @@ bool IsSocketUpgrade(const HttpHead& request) {
 // One request and its answer.
 class Exchange : public std::enable_shared_from_this<Exchange> {
 public:
-    Exchange(boost::asio::ip::tcp::socket socket, fs::path folder, UpgradeHandler upgrade)
-        : stream_(std::move(socket)), folder_(std::move(folder)), upgrade_(std::move(upgrade)) {}
+    Exchange(boost::asio::ip::tcp::socket socket, fs::path folder, UpgradeHandler upgrade, Seat seat,
+             std::chrono::milliseconds stallTime)
+        : stream_(std::move(socket)),
+          folder_(std::move(folder)),
+          upgrade_(std::move(upgrade)),
+          seat_(std::move(seat)),
+          stallTime_(stallTime) {}
 
+    // The whole request must come within the stall time: it is a few hundred bytes.
     void Read() {
-        stream_.expires_after(kRequestTime);
+        stream_.expires_after(stallTime_);
         http::async_read(stream_, buffer_, request_, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (!error) self->Route();
         });
@@ -53,19 +57,29 @@ public:
 
 private:
     void Route() {
-        if (upgrade_ && IsSocketUpgrade(request_)) return upgrade_(stream_.release_socket(), request_);
+        if (upgrade_ && IsSocketUpgrade(request_)) {
+            return upgrade_(stream_.release_socket(), request_, std::move(seat_));
+        }
         answer_.result(PrepareFile());
         answer_.keep_alive(false);
         answer_.prepare_payload();
-
-        stream_.expires_after(kAnswerTime);
-        auto keepAlive = [self = shared_from_this()](beast::error_code, std::size_t) {};
         if (request_.method() == http::verb::head || !answer_.body().is_open()) {
             headersOnly_.base() = answer_.base();
-            http::async_write(stream_, headersOnly_, keepAlive);
+            WriteSome(headWriter_.emplace(headersOnly_));
         } else {
-            http::async_write(stream_, answer_, keepAlive);
+            WriteSome(fileWriter_.emplace(answer_));
         }
+    }
+
+    // A piece at a time, so that a client that stops reading is given up within the stall time, however large the
+    // file. The connection closes with the last owner of the exchange.
+    template <typename Serializer>
+    void WriteSome(Serializer& serializer) {
+        stream_.expires_after(stallTime_);
+        http::async_write_some(stream_, serializer,
+                               [self = shared_from_this(), &serializer](beast::error_code error, std::size_t) {
+                                   if (!error && !serializer.is_done()) self->WriteSome(serializer);
+                               });
     }
 
     http::status PrepareFile() {
@@ -84,16 +98,22 @@ private:
     beast::tcp_stream stream_;
     fs::path folder_;
     UpgradeHandler upgrade_;
+    Seat seat_;
+    std::chrono::milliseconds stallTime_;
     beast::flat_buffer buffer_;
     HttpHead request_;
     http::response<http::file_body> answer_;
     http::response<http::empty_body> headersOnly_;
+    std::optional<http::response_serializer<http::file_body>> fileWriter_;
+    std::optional<http::response_serializer<http::empty_body>> headWriter_;
 };
 
 }  // namespace
 
-void ServeHttp(boost::asio::ip::tcp::socket socket, fs::path folder, UpgradeHandler upgrade) {
-    std::make_shared<Exchange>(std::move(socket), std::move(folder), std::move(upgrade))->Read();
+void ServeHttp(boost::asio::ip::tcp::socket socket, fs::path folder, UpgradeHandler upgrade, Seat seat,
+               std::chrono::milliseconds stallTime) {
+    std::make_shared<Exchange>(std::move(socket), std::move(folder), std::move(upgrade), std::move(seat), stallTime)
+        ->Read();
 }
 
 }  // namespace net

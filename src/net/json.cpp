@@ -10,7 +10,6 @@ namespace {
 
 // Beyond this a double no longer holds every whole number.
 constexpr double kLargestExactWhole = 9007199254740992.0;
-constexpr std::size_t kQuotedInErrors = 60;
 
 // The double that prints with the same digits as the float.
 double Widened(float number) {
@@ -267,11 +266,12 @@ bool Json::operator==(const Json& other) const {
     return value_ == other.value_;
 }
 
-// Objects are not quoted: they may hold a player id, and errors end up in the log.
+// Errors end up in the log, and a text or an object may hold a player id: only numbers and the like are quoted.
 void Json::Refuse(std::string_view wanted) const {
-    const std::string found = IsObject()  ? "another object"
-                              : IsArray() ? "another array"
-                                          : Dump().substr(0, kQuotedInErrors);
+    const std::string found = IsObject()   ? "another object"
+                              : IsArray()  ? "another array"
+                              : IsString() ? "a string"
+                                           : Dump();
     throw JsonError("JSON: expected " + std::string(wanted) + ", found " + found);
 }
 

@@ -17,6 +17,8 @@ public:
     virtual void Emit(std::string_view name, const Json& payload = {}) = 0;
     // Hangs up once what was emitted has gone out. `Disconnected` follows later, never from inside this call.
     virtual void Close() = 0;
+    // Where the client is, such as "127.0.0.1"; empty for one inside this process.
+    virtual std::string Address() const { return {}; }
 };
 
 // The game server behind a transport. Every call comes from one thread.

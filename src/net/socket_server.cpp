@@ -1,5 +1,8 @@
 #include "net/socket_server.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <csignal>
@@ -9,6 +12,7 @@
 
 #include "net/channel.h"
 #include "net/http_exchange.h"
+#include "net/log_text.h"
 
 namespace net {
 namespace {
@@ -23,27 +27,83 @@ struct GuardedHandler {
         try {
             (handler->*method)(std::forward<Arguments>(arguments)...);
         } catch (const std::exception& error) {
-            const std::string line = occasion + ": " + error.what();
+            const std::string line = LogText(occasion + ": " + error.what());
             if (options.reportError) return options.reportError(line);
             std::cerr << line << '\n';
         }
     }
 };
 
+// Room for the database, the files being sent and the rest of the process; each download takes two handles.
+constexpr std::size_t kHandlesKeptFree = 64;
+constexpr std::size_t kHandlesPerConnection = 2;
+
+std::size_t ConnectionsTheHandlesAllow() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    const std::size_t spare = limit.rlim_cur > kHandlesKeptFree ? limit.rlim_cur - kHandlesKeptFree : 0;
+    return std::max<std::size_t>(spare / kHandlesPerConnection, 1);
+}
+
+// Counts the open connections of each address, so that no one client can take every file handle.
+class Doorkeeper {
+public:
+    Doorkeeper(std::size_t perAddress, std::size_t inAll) : perAddress_(perAddress), inAll_(inAll) {}
+
+    // Held by a connection for as long as it is open; none when the address has its share or the server is full.
+    Seat Admit(const asio::ip::address& address) {
+        std::size_t& held = counts_->byAddress[address];
+        if (held >= perAddress_ || counts_->total >= inAll_) {
+            if (held == 0) counts_->byAddress.erase(address);
+            return nullptr;
+        }
+        ++held;
+        ++counts_->total;
+        return std::make_shared<const Visit>(counts_, address);
+    }
+
+private:
+    struct Counts {
+        std::map<asio::ip::address, std::size_t> byAddress;
+        std::size_t total = 0;
+    };
+    struct Visit {
+        std::shared_ptr<Counts> counts;
+        asio::ip::address address;
+
+        ~Visit() {
+            --counts->total;
+            if (--counts->byAddress.at(address) == 0) counts->byAddress.erase(address);
+        }
+    };
+
+    std::size_t perAddress_;
+    std::size_t inAll_;
+    std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
+};
+
 // The server's end of one client's connection.
 class Peer final : public Channel, public Connection {
 public:
-    Peer(Tcp::socket socket, const GuardedHandler& game, std::string id, std::function<void()> ended)
-        : Channel(std::move(socket), game.options.maxPayload),
+    Peer(Tcp::socket socket, const GuardedHandler& game, std::shared_ptr<OutboxLimits> limits, Seat seat,
+         std::string id, std::function<void()> ended)
+        : Channel(std::move(socket), game.options.maxPayload, std::move(limits)),
           game_(game),
+          seat_(std::move(seat)),
           id_(std::move(id)),
-          ended_(std::move(ended)) {}
+          ended_(std::move(ended)) {
+        beast::error_code unknown;
+        address_ = stream_.next_layer().remote_endpoint(unknown).address().to_string();
+    }
 
+    // The handshake and the joining must come within the stall time; then pings keep the peer.
     void Accept(const HttpHead& request) {
         query_ = ParseQuery(request.target());
-        SetDeadline(game_.options.pingTimeout);
+        SetDeadline(game_.options.stallTimeout);
         stream_.async_accept(request, Then([this] { Greet(); }));
     }
+
+    std::string Address() const override { return address_; }
 
     void Emit(std::string_view name, const Json& payload) override {
         Send(Packet{Packet::Type::Event, payload, std::string(name)}.Encode());
@@ -71,7 +131,8 @@ private:
         if (!joined_) return packet.type == Packet::Type::Connect ? Join() : Drop();
         switch (packet.type) {
             case Packet::Type::Event:
-                return game_.Call(packet.name, &SocketHandler::Received, *this, packet.name, packet.data);
+                // Not named by the client's word: that may be anything it holds, its credential too.
+                return game_.Call("an event", &SocketHandler::Received, *this, packet.name, packet.data);
             case Packet::Type::Pong: return AwaitNextPing();
             case Packet::Type::Ping: return Send(Packet{Packet::Type::Pong}.Encode());
             default: return Drop();
@@ -103,8 +164,10 @@ private:
     }
 
     const GuardedHandler& game_;
+    Seat seat_;
     std::string id_;
     std::function<void()> ended_;
+    std::string address_;
     Query query_;
     bool joined_ = false;
     bool pongOwed_ = false;
@@ -156,11 +219,16 @@ private:
         }
     }
 
+    // One that comes beyond its address's share is closed at once.
     void AcceptNext() {
         acceptor_.async_accept([this](beast::error_code error, Tcp::socket socket) {
             if (error) return AcceptLater();
-            ServeHttp(std::move(socket), options_.servedFolder,
-                      game_.handler ? std::bind_front(&Listener::Admit, this) : UpgradeHandler());
+            beast::error_code gone;
+            if (Seat seat = doorkeeper_.Admit(socket.remote_endpoint(gone).address()); seat && !gone) {
+                ServeHttp(std::move(socket), options_.servedFolder,
+                          game_.handler ? std::bind_front(&Listener::Admit, this) : UpgradeHandler(), std::move(seat),
+                          options_.stallTimeout);
+            }
             AcceptNext();
         });
     }
@@ -171,10 +239,10 @@ private:
         acceptPause_.async_wait([this](beast::error_code) { AcceptNext(); });
     }
 
-    void Admit(Tcp::socket socket, const HttpHead& request) {
+    void Admit(Tcp::socket socket, const HttpHead& request, Seat seat) {
         const std::uint64_t id = ++lastId_;
-        peers_[id] =
-            std::make_shared<Peer>(std::move(socket), game_, std::to_string(id), [this, id] { peers_.erase(id); });
+        peers_[id] = std::make_shared<Peer>(std::move(socket), game_, outboxes_, std::move(seat), std::to_string(id),
+                                            [this, id] { peers_.erase(id); });
         peers_[id]->Accept(request);
     }
 
@@ -188,6 +256,10 @@ private:
 
     ServerOptions options_;
     GuardedHandler game_{options_};
+    Doorkeeper doorkeeper_{options_.connectionsPerAddress,
+                           options_.connectionsInAll ? options_.connectionsInAll : ConnectionsTheHandlesAllow()};
+    std::shared_ptr<OutboxLimits> outboxes_ = std::make_shared<OutboxLimits>(OutboxLimits{
+        .readUpTo = options_.outboxBytes / 4, .dropAt = options_.outboxBytes, .inAll = options_.outboxBytesInAll});
     asio::io_context io_;
     Tcp::acceptor acceptor_{io_};
     asio::steady_timer acceptPause_{io_};

@@ -19,12 +19,22 @@ struct ServerOptions {
     std::chrono::milliseconds pingInterval{25'000};
     std::chrono::milliseconds pingTimeout{20'000};
     std::size_t maxPayload = 1'000'000;
+    // A request, an answer or a socket's joining that moves no byte for this long is given up.
+    std::chrono::milliseconds stallTimeout{10'000};
+    // The game and its downloads need a few connections at once; two players on one machine, twice that.
+    std::size_t connectionsPerAddress = 32;
+    std::size_t connectionsInAll = 0;  // 0: as many as the file-handle limit leaves room for
+    // What the answers waiting for one client may take: past a quarter of it, its requests wait; past all of it, it is
+    // dropped. A client that is behind is dropped, too, once all of them together wait with more than the second.
+    std::size_t outboxBytes = 1 << 20;
+    std::size_t outboxBytesInAll = 64 << 20;
     // Told of each exception that escapes the handler; the server goes on. Unset: standard error.
     std::function<void(const std::string&)> reportError = {};
 };
 
 // Socket.IO (Engine.IO 4 over WebSocket) and plain HTTP GET and HEAD of files, on one port. A client that sends a
-// malformed or oversized frame loses its own connection and disturbs nobody else.
+// malformed or oversized frame loses its own connection and disturbs nobody else; one that opens too many, or stops
+// reading, is held to its share.
 class SocketServer {
 public:
     // Listens at once, so the port is known before anything is served; throws std::runtime_error when it cannot.

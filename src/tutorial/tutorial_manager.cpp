@@ -29,6 +29,12 @@ void TutorialManager::SetSubStepNumber(int subStep) {
     Redraw();
 }
 
+void TutorialManager::MoveTo(Moment moment) {
+    if (moment.step != stepNumber_)
+        Log::Error("tutorial moment {}/{} during step {}", moment.step, moment.subStep, stepNumber_);
+    SetSubStepNumber(moment.subStep);
+}
+
 void TutorialManager::SetStep(int step, int subStep) {
     stepNumber_ = step;
     subStepNumber_ = subStep;

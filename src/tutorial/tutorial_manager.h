@@ -18,7 +18,10 @@ public:
 
     static int StepNumber() { return stepNumber_; }
     static int SubStepNumber() { return subStepNumber_; }
-    static bool IsAt(int step, int subStep) { return stepNumber_ == step && subStepNumber_ == subStep; }
+    static bool IsAt(Moment moment) { return Now() == moment; }
+    // At the moment's step, and at the moment or past it.
+    static bool Reached(Moment moment) { return stepNumber_ == moment.step && subStepNumber_ >= moment.subStep; }
+    static Moment Now() { return {stepNumber_, subStepNumber_}; }
     static bool IsFirstBattle() { return stepNumber_ == step::FirstBattle; }
     static bool IsOver() { return stepNumber_ > step::Completion; }
 
@@ -27,6 +30,9 @@ public:
     static void SetSubStepNumber(int subStep);
     static void NextSubStep() { SetSubStepNumber(subStepNumber_ + 1); }
     static void SetStep(int step, int subStep);
+    static void SetStep(Moment moment) { SetStep(moment.step, moment.subStep); }
+    // A moment of the current step: only the sub-step is set.
+    static void MoveTo(Moment moment);
 
     // Once switched off, the numbers still move but nothing is drawn.
     static bool IsTutorialEnabled() { return isEnabled_; }

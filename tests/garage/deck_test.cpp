@@ -288,7 +288,9 @@ TEST(DeckScreen, TheDealerTakesHisLinesInTurn) {
 TEST(DeckScreen, TheArenaStripKeepsThePlayersArenaInView) {
     Harness game;
     SignInToDeck(game);
-    for (const auto& [arena, first, lit] : {std::tuple{0, 0, 0}, {3, 2, 1}, {7, 5, 2}, {12, 5, 2}}) {
+    const int last = SharedInfo::cache.LastArena();
+    for (const auto& [arena, first, lit] :
+         {std::tuple{0, 0, 0}, {3, 2, 1}, {last, last - 2, 2}, {last + 5, last - 2, 2}}) {
         SharedInfo::profileData.Arena = arena;
         Deck().Initial();
         EXPECT_EQ(Deck().arenaThumbs[0]->sprite.Name(), "deck/arena_" + std::to_string(first)) << arena;
@@ -321,7 +323,7 @@ TEST(DeckScreen, HoldingAPickerCardTellsOfItOnTheScreenWithoutChoosingIt) {
 TEST(DeckScreen, TheFirstLessonIsPlayedByFollowingTheFinger) {
     Harness game({.account = Account::Beginner});
     EditAndSignIn(game, [](server::Player& player) { player.tutorialStep = step::MovementBattle; });
-    ASSERT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(step::MovementBattle, 3); }));
+    ASSERT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(moment::LoadLessonCard); }));
     game.Tap("btnStartBattle");
     EXPECT_TRUE(game.Reads(Text(msg::LockedForNow)));
     for (int taps = 0; taps < 3; ++taps) TapTheFinger(game);
@@ -335,7 +337,7 @@ TEST(DeckScreen, TheFirstLessonIsPlayedByFollowingTheFinger) {
 TEST(DeckScreen, TheFirstLessonHoldsTheSlotsOnlyWhileTheCardGoesIn) {
     Harness game({.account = Account::Beginner});
     EditAndSignIn(game, [](server::Player& player) { player.tutorialStep = step::MovementBattle; });
-    ASSERT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(step::MovementBattle, 3); }));
+    ASSERT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(moment::LoadLessonCard); }));
     for (const auto& [subStep, opens] : {std::pair{2, true}, {4, false}, {5, true}}) {
         TutorialManager::SetSubStepNumber(subStep);
         game.Tap("slot1");
@@ -357,7 +359,7 @@ TEST(AmmoUpgrade, TheLessonIsPlayedOnTheDeviceAndReported) {
     game.Until("AmmoReveal");
     EXPECT_FALSE(game.Sees("finger"));  // it pointed at the button, which the reveal now covers
     WatchReveal(game);
-    EXPECT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(step::LastBattle, 0); }));
+    EXPECT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(moment::LastBattleButton); }));
     EXPECT_EQ(Deck().bullets[2]->Level, 2);
     EXPECT_EQ(SharedInfo::resources.Metal(), 580);
     EXPECT_EQ(game.wire().CountSent("UpdateAmmo"), 0);

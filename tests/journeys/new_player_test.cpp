@@ -30,7 +30,7 @@ TEST(NewPlayer, GoesStraightToTheFirstBattleWithoutAnyTable) {
     Stored().SetString(PlayerPrefKeys::PlayerId, " \t ");  // a blank id is no player
     game.Launch();
     game.Until("battleScene", 8);
-    EXPECT_TRUE(TutorialManager::IsAt(step::FirstBattle, 0));
+    EXPECT_TRUE(TutorialManager::IsAt(moment::FirstBattleBegins));
     ASSERT_EQ(SharedInfo::battleData.players.size(), 2u);
     EXPECT_EQ(SharedInfo::battleData.players[0].Fuel, SharedInfo::cache.FindTank(1, 1)->Fuel);
     EXPECT_TRUE(SharedInfo::battleData.players[1].IsAI);
@@ -73,7 +73,7 @@ TEST(NewPlayer, SignsUpWithAValidNameEvenWhenTheFirstAnswerIsLost) {
     game.Wait(2);
     game.wire().Push("signUpComplete", {{"Id", "LATE"}, {"Gmail", ""}});
     game.Step();
-    EXPECT_TRUE(TutorialManager::IsAt(step::FirstBattle, subStep + 1));
+    EXPECT_TRUE(TutorialManager::IsAt({step::FirstBattle, subStep + 1}));
     game.Wait(10);
     EXPECT_EQ(game.wire().CountSent("SignUp"), 2);
     EXPECT_EQ(game.Player().avatar, 9);

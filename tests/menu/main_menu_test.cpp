@@ -573,7 +573,7 @@ TEST_F(MenuTutorial, TheGarageIsBuiltWhereTheFingerPoints) {
     game.Wait(2.5f);
     EXPECT_EQ(game.Player().tutorialStep, step::BuildGarage);
     game.Wait(1.5f);
-    EXPECT_TRUE(TutorialManager::IsAt(step::ChooseTank, 0));
+    EXPECT_TRUE(TutorialManager::IsAt({step::ChooseTank, 0}));
     EXPECT_EQ(UIController::instance->TankShop->level, 1);
 }
 
@@ -636,14 +636,14 @@ TEST_F(MenuTutorial, TheLastChestBooksItsGiftOrNothingWhenTheServerHasNone) {
     UIController::instance->ChestDisplayer_Close();
     EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems + 7);
     EXPECT_EQ(SharedInfo::resources.Metal(), metal + 30);
-    EXPECT_TRUE(TutorialManager::IsAt(step::Completion, 5));
+    EXPECT_TRUE(TutorialManager::IsAt({step::Completion, 5}));
 
     SharedInfo::TutorialGifts.clear();
     ExpectedErrors errors;
     UIController::instance->ChestDisplayer_Close();
     EXPECT_EQ(errors.lines.size(), 1u);
     EXPECT_EQ(SharedInfo::resources.Gem.Get(), gems + 7);
-    EXPECT_TRUE(TutorialManager::IsAt(step::Completion, 5));
+    EXPECT_TRUE(TutorialManager::IsAt({step::Completion, 5}));
 }
 
 TEST_F(MenuTutorial, ALostReportIsRepeatedAndDoesNotThrowThePlayerBack) {

@@ -104,7 +104,7 @@ TEST(SocketServer, TalksToAnIndependentClientAndSurvivesItsHandler) {
     EXPECT_EQ(PythonPeer("client", server.Port()).ReadLine(), "ok");
     EXPECT_TRUE(Eventually([&] { return handler.disconnected == 1 && handler.ticks > 1; }));
     server.Stop();
-    EXPECT_THAT(errors, ElementsAre("Throw: thrown"));
+    EXPECT_THAT(errors, ElementsAre("an event: thrown"));
 }
 
 TEST(SocketServer, ABadFrameClosesOnlyItsOwnConnection) {

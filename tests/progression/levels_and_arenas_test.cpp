@@ -147,7 +147,7 @@ TEST(Arenas, AnArenaBeyondTheLastPageLightsEveryPage) {
 
     const auto& carousel = OpenDialog<DialogArena>();
     EXPECT_FALSE(carousel.isAnimating);
-    EXPECT_EQ(carousel.arenaScroll->CurrentPage(), 7);
+    EXPECT_EQ(carousel.arenaScroll->CurrentPage(), SharedInfo::cache.LastArena());
     for (const auto& page : carousel.arenaControllers) EXPECT_FALSE(page->ArenaPicture->grey) << page->ArenaId;
     EXPECT_TRUE(game.Sees("btnLeft"));
     EXPECT_FALSE(game.Sees("btnRight"));

@@ -39,6 +39,26 @@ TEST_F(Account, SigningUpOnceOrTwiceMakesOneAccountWithAWholeRecord) {
     EXPECT_FALSE(record.Has("TankSkin"));
 }
 
+// The game repeats a sign-up until it is answered: a repeat gets its account again and counts for nothing.
+TEST_F(Account, OneAddressMakesOnlySoManyAccountsInAWhile) {
+    constexpr const char* kAddress = "192.0.2.7";
+    std::vector<std::pair<FakeClient*, Json>> made;
+    for (int i = 0; i < 5; ++i) {
+        FakeClient& client = ConnectFrom(kAddress);
+        made.emplace_back(&client, SignUp(client, "")["Id"]);
+    }
+    FakeClient& late = ConnectFrom(kAddress);
+    late.Send("SignUp", {{"GMail", ""}, {"displayName", "Late"}, {"Avatar", 1}, {"Version", 2011}});
+    EXPECT_THAT(late.TakeNames(), IsEmpty());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("too many sign-ups")));
+
+    for (const auto& [client, id] : made) EXPECT_EQ(SignUp(*client, "")["Id"], id);
+    EXPECT_TRUE(SignUp(ConnectFrom("192.0.2.8"), "").Has("Id"));
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(SignUp(Connect(), "").Has("Id")) << "the game inside this process";
+    Advance(10min);
+    EXPECT_TRUE(SignUp(late, "").Has("Id"));
+}
+
 TEST_F(Account, SignUpCutsALongNameAtACharacterAndGivesNoPricedAvatar) {
     std::string name;
     for (int i = 0; i < 100; ++i) name += "گ";

@@ -9,18 +9,14 @@ using Catalogue = ServerTest;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-TEST_F(Catalogue, EveryWeaponHasTheDamageEntriesThatItReads) {
-    const std::map<int, int> parts{{1, 10},  {2, 5},   {3, 3},   {4, 5},  {7, 3},   {8, 30},  {9, 15},
-                                   {10, 10}, {11, 4},  {13, 10}, {14, 2}, {15, 5},  {17, 10}, {18, 6},
-                                   {19, 5},  {21, 10}, {24, 10}, {26, 3}, {28, 10}, {30, 20}, {31, 30},
-                                   {32, 20}, {34, 4},  {40, 2},  {41, 2}, {45, 2},  {47, 5},  {48, 4},
-                                   {49, 5},  {53, 12}, {60, 6},  {62, 2}, {63, 15}, {65, 8},  {66, 6}};
+TEST_F(Catalogue, TheAmmoTableTravelsWithEveryDamageEntry) {
     const Json answer = Beginner().Ask("RequestAvailableAmmoBuy", {}, "requestAvailableAmmoBuyComplete");
     ASSERT_EQ(answer["Ammo"].Size(), tables.ammo.size());
     for (int id = 0; id < static_cast<int>(answer["Ammo"].Size()); ++id) {
         const Json& row = answer["Ammo"][id];
         EXPECT_EQ(row["Id"], id);
-        EXPECT_EQ(std::ranges::count(row["Damage"].Text(), ',') + 1, parts.contains(id) ? parts.at(id) : 1) << id;
+        const auto entries = static_cast<std::size_t>(std::ranges::count(row["Damage"].Text(), ',') + 1);
+        EXPECT_EQ(entries, tables.ammo.at(id).damage.size()) << id;
     }
 }
 
@@ -53,7 +49,8 @@ TEST_F(Catalogue, EveryTankCanFillItsDeckAndEveryArenaBringsAmmo) {
         ++ammoOfArena[ammo.arena];
         if (ammo.arena == 0) weights.push_back(ammo.weight);
     }
-    for (int arena = 0; arena <= 7; ++arena) EXPECT_GE(ammoOfArena[arena], 5) << arena;
+    EXPECT_GE(ammoOfArena[0], 5) << "the tutorial";
+    for (const auto& arena : tables.arenas) EXPECT_GE(ammoOfArena[arena.id], 5) << arena.id;
 
     std::ranges::sort(weights);
     for (const auto& [id, tank] : tables.tanks) {

@@ -68,6 +68,28 @@ TEST_F(Chests, GemsPayForEachStartedTenMinutes) {
     EXPECT_EQ(Order("openWithGem", 2)["gem"].Int(), 98 - second / 10min);
 }
 
+// Gems buy the content now, so all of its metal must fit; a chest that has waited may still fill the counter up.
+TEST_F(Chests, GemsOpenNoChestWhoseMetalTheCounterWouldCut) {
+    constexpr int kCounterTop = 999'999;
+    Win();
+    const Json won = Slot(1);
+    const int most =
+        tables.chests.at(ChestTypeNamed(won["ChestType"].Text())).In(client.Details()["Arena"].Int()).toMetal;
+    client.Edit([&](Player& player) { player.metal = kCounterTop - most + 1, player.gems = 500; });
+    const Player before = client.State();
+    EXPECT_EQ(ResultOf("openWithGem", 1), 1);
+    EXPECT_EQ(client.State(), before);
+    client.Edit([&](Player& player) { player.metal = kCounterTop - most; });
+    EXPECT_EQ(ResultOf("openWithGem", 1), 0);
+
+    const Duration wait = Win();
+    Order("start", 1);
+    Advance(wait);
+    client.Edit([](Player& player) { player.metal = kCounterTop; });
+    EXPECT_EQ(ResultOf("open", 1), 0);
+    EXPECT_EQ(client.State().metal, kCounterTop);
+}
+
 TEST_F(Chests, ARepeatedVideoOrderShortensOnce) {
     const Duration wait = Win();
     Order("start", 1);

@@ -59,7 +59,8 @@ TEST_F(Economy, EveryLevelPassedBringsItsTankButNoneTheReferralTank) {
 
 TEST_F(Economy, TheArenaFollowsTheTrophies) {
     With(Beginner(), [&](World& world, Player& player) {
-        for (const auto& [change, arena] : {std::pair{-30, 1}, {299, 1}, {1, 2}, {9000, 7}, {-9001, 1}}) {
+        const int last = tables.arenas.back().id;
+        for (const auto& [change, arena] : {std::pair{-30, 1}, {299, 1}, {1, 2}, {9000, last}, {-9001, 1}}) {
             ChangeTrophies(player, change);
             EXPECT_EQ(ArenaOf(world, player), arena) << player.trophies;
         }

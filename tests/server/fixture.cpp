@@ -24,7 +24,8 @@ std::filesystem::path NewScratchFolder() {
 
 }  // namespace
 
-FakeClient::FakeClient(GameServer& server, std::string playerId) : id(std::move(playerId)), server_(server) {
+FakeClient::FakeClient(GameServer& server, std::string playerId, std::string address)
+    : id(std::move(playerId)), server_(server), address_(std::move(address)) {
     server.Connected(*this, id.empty() ? net::Query{} : net::Query{{"PlayerId", id}});
 }
 
@@ -78,6 +79,10 @@ ServerTest::~ServerTest() {
 
 FakeClient& ServerTest::Connect(const std::string& playerId) {
     return clients_.emplace_back(*server, playerId);
+}
+
+FakeClient& ServerTest::ConnectFrom(const std::string& address) {
+    return clients_.emplace_back(*server, "", address);
 }
 
 void ServerTest::Advance(Duration time) {

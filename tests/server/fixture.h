@@ -25,8 +25,8 @@ public:
         Json payload;
     };
 
-    // An empty id connects as a guest.
-    FakeClient(GameServer& server, std::string playerId);
+    // An empty id connects as a guest, and an empty address from inside this process.
+    FakeClient(GameServer& server, std::string playerId, std::string address = {});
 
     void Send(const std::string& event, const Json& payload = {});
     // Sends, and takes the answer.
@@ -48,8 +48,10 @@ public:
 private:
     void Emit(std::string_view name, const Json& payload) override;
     void Close() override {}
+    std::string Address() const override { return address_; }
 
     GameServer& server_;
+    std::string address_;
 };
 
 // A server with the real tables, on a clock that only the test moves. A logged error fails the test, and so does a
@@ -60,6 +62,7 @@ protected:
     ~ServerTest() override;
 
     FakeClient& Connect(const std::string& playerId = "");
+    FakeClient& ConnectFrom(const std::string& address);  // as a guest
     FakeClient& Beginner(const std::string& name = "Rookie") { return Connect(CreateBeginner(*server, name)); }
     FakeClient& Veteran(const std::string& name = "Veteran") { return Connect(CreateVeteran(*server, name)); }
 

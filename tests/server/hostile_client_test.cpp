@@ -293,6 +293,29 @@ TEST_F(HostileClient, NoAnswerGivesAwayTheOtherPlayersId) {
     });
 }
 
+// Every member of every request in its turn holds the player id, and so does the name of an event.
+TEST_F(HostileClient, NoWarningQuotesThePlayerId) {
+    std::vector<std::string> warnings;
+    GoThroughEveryRequest([&](FakeClient& sender, const std::string& event, const Json& sound) {
+        if (sound.IsObject()) {
+            for (const auto& [key, value] : sound.Members()) sender.Send(event, Json(sound).Set(key, player.id));
+        }
+        sender.Send(event, player.id);
+        sender.Send(player.id);
+        sender.Send(event, sound);
+        std::ranges::move(TakeWarnings(), std::back_inserter(warnings));
+    });
+    EXPECT_GT(warnings.size(), 200U);
+    for (const std::string& line : warnings) EXPECT_EQ(line.find(player.id), std::string::npos) << line;
+}
+
+// Whatever a line holds, it reaches the log valid and on one line.
+TEST_F(HostileClient, TheLogGetsEveryLineValidAndWhole) {
+    server->Transact(
+        [](World& world) { world.Log(Severity::Warning, "broken \xD8, moved\u2028\u0085 and \u202Eturned"); });
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre("broken \uFFFD, moved\\u2028\\u0085 and \\u202Eturned"));
+}
+
 TEST_F(HostileClient, LettersCannotFillTheDisk) {
     other.Send("OnContactUS", {{"msg", "A fair question"}});
     const auto flood = [&] {

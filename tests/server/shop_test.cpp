@@ -32,6 +32,58 @@ TEST_F(ShopOrders, ARefusedOfferIsAnsweredAndChangesNothing) {
     EXPECT_FALSE(Page(client)["GemResource"]["Common"]["Used"].Bool());
 }
 
+// What the player pays for must fit the metal counter whole: each order is tried with one metal too many for what it
+// may bring, and then with just enough. A gift may still stop at the top.
+TEST_F(ShopOrders, APurchaseThatTheMetalCounterWouldCutIsRefusedWhole) {
+    constexpr int kCounterTop = 999'999;
+    FakeClient& client = Veteran();
+    const Json page = Page(client);
+    const int arena = client.Details()["Arena"].Int();
+    const auto mostIn = [&](const std::string& chest) {
+        return tables.chests.at(ChestTypeNamed(chest)).In(arena).toMetal;
+    };
+    struct Purchase {
+        std::string what;
+        int brings;
+        std::function<bool()> order;  // whether it was sold
+    };
+    std::vector<Purchase> purchases{{"metal pack 3", 35'000, [&] {
+                                         const int gems = client.State().gems;
+                                         client.Send("OrderStuff", {{"StuffId", "Metal"}, {"OrderId", 3}});
+                                         return client.State().gems != gems;
+                                     }}};
+    for (int number = 1; number <= 3; ++number) {
+        const Json chest = page["ShopChest"][number - 1];
+        purchases.push_back({chest["Type"].Text(), mostIn(chest["Type"].Text()), [&client, number] {
+                                 return client
+                                     .Ask("OrderChest", {{"Type", "shop"}, {"ChestId", number}}, "orderChestComplete")
+                                     .Has("chestDetail");
+                             }});
+    }
+    const Json chance = page["ChancePack"];
+    const std::string chanceName = chance["Name"].Text();
+    purchases.push_back(
+        {"chance pack", chance.Has("Amount") ? chance["Amount"].Int() : mostIn(chance["Type"].Text()), [&] {
+             const int gems = client.State().gems;
+             return Order(client, "ChancePack", chanceName)["Gem"].Int() != gems;
+         }});
+
+    for (const Purchase& purchase : purchases) {
+        SCOPED_TRACE(purchase.what);
+        client.Edit([&](Player& player) { player.metal = kCounterTop - purchase.brings + 1, player.gems = 5000; });
+        const Player before = client.State();
+        EXPECT_FALSE(purchase.order());
+        EXPECT_TRUE(client.State() == before);
+        client.Edit([&](Player& player) { player.metal = kCounterTop - purchase.brings; });
+        EXPECT_TRUE(purchase.order());
+        EXPECT_LE(client.State().metal, kCounterTop);
+    }
+
+    client.Edit([](Player& player) { player.metal = kCounterTop, player.gems = kCounterTop; });
+    Order(client, "FreeOffer", page["FreeOffer"]["Name"].Text());
+    EXPECT_TRUE(Page(client)["FreeOffer"]["Used"].Bool());
+}
+
 TEST_F(ShopOrders, AnOrderAfterMidnightGetsWhatThePlayerSaw) {
     FakeClient& client = Veteran();
     const Json offer = Page(client)["GemResource"]["Rare"];

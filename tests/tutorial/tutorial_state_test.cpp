@@ -54,7 +54,7 @@ TEST_F(TutorialStateTest, SwitchedOffItStillCountsButDrawsNothing) {
 TEST_F(TutorialStateTest, ANewDirectorKeepsItsPlaceOnceTheStepIsKnown) {
     TutorialManager::SetStep(step::Unknown, 3);
     AddDirector();
-    EXPECT_TRUE(TutorialManager::IsAt(step::Unknown, 0));
+    EXPECT_TRUE(TutorialManager::IsAt({step::Unknown, 0}));
 
     TutorialManager::SetStep(step::MovementBattle, 7);
     EXPECT_EQ(AddDirector().CurrentSubStep()->DialogName, "dlgMoveJoystick");

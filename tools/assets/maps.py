@@ -1,8 +1,12 @@
-"""Turns the outlines in assets/maps/maps.json into the map files that the game reads, one for each id."""
+"""Turns the outlines in assets/maps/maps.json into the map files that the game reads, one for each id.
+
+A map that breaks one of the rules below stops the build, with a message that names the map and the rule.
+"""
 
 import json
 import math
 import shutil
+import sys
 from pathlib import Path
 
 from common import AssetError, Stamp
@@ -11,6 +15,9 @@ WIDTH = 1360
 SPACING = 10
 BASE_HEIGHT = 600
 DEEPEST = 432
+LOWEST, HIGHEST = 200, 430  # clear of the interface at either edge
+STEEPEST = 8  # the most a tank can climb from one point to the next
+CLEARANCE = 80  # between a start and any object, so that no tank begins inside one
 # In the order of the game's object templates (src/battle/field/objects/object_layout.cpp).
 KINDS = (
     "crate barrel watchtower boulder haystack cactus urn obelisk sea_chest totem snowman ice_spire column crystal "
@@ -30,12 +37,43 @@ def _object_line(kind, x, scale=1):
     return f"{KINDS.index(kind)},{x},{scale},{-1 if x > WIDTH / 2 else 1}"
 
 
-def _map_file(plan):
+def _whole(plan):
+    """The ground, objects and starts of the whole width: a mirrored plan gives the left half."""
     ground, objects, starts = plan["ground"], plan["objects"], plan["starts"]
     if plan.get("mirrored", True):
         ground = ground + [[WIDTH - x, y] for x, y in reversed(ground[:-1])]
         objects = objects + [[kind, WIDTH - x, *rest] for kind, x, *rest in reversed(objects) if x < WIDTH / 2]
         starts = starts + [WIDTH - x for x in starts]
+    return ground, objects, starts
+
+
+def faults(plan, listed_objects=()):
+    """What is wrong with a map, as sentences. `listed_objects` are the counts that arena tables give it."""
+    ground, objects, starts = _whole(plan)
+    heights = [_height(ground, x) for x in range(0, WIDTH + 1, SPACING)]
+    found = []
+    for index, height in enumerate(heights):
+        if not LOWEST <= height <= HIGHEST:
+            found.append(f"its ground is {height} high at x {index * SPACING}, outside {LOWEST} to {HIGHEST}")
+            break
+    for index, (before, after) in enumerate(zip(heights, heights[1:]), 1):
+        if abs(after - before) > STEEPEST:
+            found.append(f"its ground rises {abs(after - before)} in {SPACING} at x {index * SPACING}, "
+                         f"more than a tank climbs ({STEEPEST})")
+            break
+    for start in starts:
+        near = [(kind, x) for kind, x, *_ in objects if abs(x - start) < CLEARANCE]
+        if near:
+            kind, x = near[0]
+            found.append(f"the start at x {start} is {abs(x - start)} from the {kind} at x {x}, less than {CLEARANCE}")
+    for count in listed_objects:
+        if count != len(objects):
+            found.append(f"arenas.json gives it {count} objects, but mirrored it has {len(objects)}")
+    return found
+
+
+def _map_file(plan):
+    ground, objects, starts = _whole(plan)
     columns = range(0, WIDTH + 1, SPACING)
     lines = [f"{len(columns)},{SPACING},{BASE_HEIGHT}", str(DEEPEST)]
     lines += [f"{x},{BASE_HEIGHT - _height(ground, x)},1" for x in columns]
@@ -43,13 +81,39 @@ def _map_file(plan):
     return "\n".join([*lines, "starts:" + ",".join(map(str, starts)), ""])
 
 
+def _listed_objects(arenas):
+    counts = {}
+    for arena in arenas:
+        for entry in arena["maps"]:
+            counts.setdefault(entry["id"], []).append(entry["objects"])
+    return counts
+
+
 def build(source, out):
-    plans = source / "maps" / "maps.json"
-    stamp = Stamp(out, "map-files", [plans, Path(__file__)])
+    plans, arenas = source / "maps" / "maps.json", source / "tables" / "arenas.json"
+    stamp = Stamp(out, "map-files", [plans, arenas, Path(__file__)])
     if stamp.is_current():
         return
+    listed = _listed_objects(json.loads(arenas.read_text(encoding="utf-8")))
+    plans = json.loads(plans.read_text(encoding="utf-8"))
+    missing = sorted(listed.keys() - {plan["id"] for plan in plans})
+    if missing:
+        raise AssetError(f"maps: arenas.json lists map {missing[0]}, which maps.json does not have")
+    for plan in plans:
+        found = faults(plan, listed.get(plan["id"], ()))
+        if found:
+            raise AssetError(f"maps: map {plan['id']} ({plan.get('name', 'unnamed')}): " + "; ".join(found))
+
     shutil.rmtree(out / "maps", ignore_errors=True)
     (out / "maps").mkdir()
-    for plan in json.loads(plans.read_text(encoding="utf-8")):
+    for plan in plans:
         (out / "maps" / f"{plan['id']}.txt").write_text(_map_file(plan), encoding="utf-8")
     stamp.save()
+
+
+if __name__ == "__main__":
+    # Checks and writes the maps alone, which is quicker than a whole build: maps.py SOURCE_ASSETS OUT_ASSETS
+    try:
+        build(Path(sys.argv[1]), Path(sys.argv[2]))
+    except AssetError as error:
+        sys.exit(f"assets: {error}")

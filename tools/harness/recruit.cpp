@@ -15,7 +15,7 @@ constexpr float kGlanceSeconds = 0.4f;
 constexpr float kMenuPatience = 90, kBattlePatience = 400;
 constexpr Vec2 kAnywhere{680, 470};
 
-std::pair<int, int> Moment() {
+std::pair<int, int> Where() {
     return {TutorialManager::StepNumber(), TutorialManager::SubStepNumber()};
 }
 
@@ -27,7 +27,7 @@ Object* Visible(std::string_view path) {
 }  // namespace
 
 void Recruit::PlayUntil(const std::function<bool()>& done) {
-    const auto place = [] { return std::pair{Moment(), std::string(Scenes::Current())}; };
+    const auto place = [] { return std::pair{Where(), std::string(Scenes::Current())}; };
     auto last = place();
     auto since = Time::Now();
     while (!game_.WaitFor(done, kGlanceSeconds)) {
@@ -35,12 +35,12 @@ void Recruit::PlayUntil(const std::function<bool()>& done) {
         if (std::exchange(last, place()) != place()) since = Time::Now();
         if (Time::Now() - since < (InputManager::instance ? kBattlePatience : kMenuPatience)) continue;
         throw std::runtime_error(fmt::format("The tutorial is stuck at ({}, {}). In scene '{}' there is:\n{}",
-                                             Moment().first, Moment().second, Scenes::Current(), Sight::Describe()));
+                                             Where().first, Where().second, Scenes::Current(), Sight::Describe()));
     }
 }
 
 void Recruit::PlayUntil(int step, int subStep) {
-    PlayUntil([=] { return Moment() >= std::pair{step, subStep}; });
+    PlayUntil([=] { return Where() >= std::pair{step, subStep}; });
 }
 
 void Recruit::PlayToEnd() {

@@ -47,7 +47,7 @@ void InputManager::getAIPong(int i, bool game) {
 
     CancelInvoke("AIRequestTargetMode");
     CancelInvoke("AIRequestShotMode");
-    if (i == TargetPhase && (_gameStatus == GameStatus::Move || TutorialManager::IsAt(step::FirstBattle, 4))) {
+    if (i == TargetPhase && (_gameStatus == GameStatus::Move || TutorialManager::IsAt(moment::AimingLesson))) {
         SetGameModeToTarget();
     } else if (i == ShotPhase && _gameStatus == GameStatus::Target) {
         SetGameModeToShot();

@@ -65,7 +65,7 @@ void InputManager::StepClock() {
 
 void InputManager::BeginFirstTurn() {
     player->SetOil(player->MaxOil);
-    if (TutorialManager::IsAt(step::FirstBattle, 3)) {
+    if (TutorialManager::IsAt(moment::Entrance)) {
         IntroduceAiming();
     } else {
         SetGameModeToMove();
@@ -74,7 +74,8 @@ void InputManager::BeginFirstTurn() {
 }
 
 void InputManager::SetGameModeToMove() {
-    if (TutorialManager::IsAt(step::MovementBattle, 5) || TutorialManager::IsAt(step::RageBattle, 5)) PauseForLesson();
+    if (TutorialManager::IsAt(moment::MovementBattleBegins) || TutorialManager::IsAt(moment::RageBattleBegins))
+        PauseForLesson();
     aiAmmoRecieved = rageRecieved = _SendAIRequestNextTurn = false;
     BankRage();
     FuelBar->LerpTime = 1;  // it filled slowly during the entrance; from now on it keeps up with the tank
@@ -132,7 +133,7 @@ void InputManager::SetGameModeToTarget() {
     if (_gameStatus == GameStatus::Target || _gameStatus == GameStatus::End) return;
     StartClock(kTargetSeconds);
     if (!AIMode && !lastPlayersPosition) return;
-    if (TutorialManager::IsAt(step::MovementBattle, 8)) PauseForLesson();
+    if (TutorialManager::IsAt(moment::Driving)) PauseForLesson();
 
     lastPlayersTarget.reset();
     if (!AIMode) PlaceTanks();

@@ -21,12 +21,20 @@
 
 namespace {
 
-constexpr int kRageBattleWon = 8, kRageBattleLost = 10;
-constexpr int kBattleOver = 11, kLastBattleOver = 2;
 constexpr float kSignUpDelay = 4;
 
-bool IsAt(int tutorialStep, int subStep) {
-    return TutorialManager::IsAt(tutorialStep, subStep);
+bool IsAt(Moment moment) {
+    return TutorialManager::IsAt(moment);
+}
+
+// Where leaving a battle early puts the tutorial, from which the menu offers the battle again.
+Moment LeftEarly(int battle) {
+    switch (battle) {
+        case step::MovementBattle: return moment::MovementBattleOver;
+        case step::RageBattle: return moment::RageBattleOver;
+        case step::LastBattle: return moment::AmmoShopOpens;
+        default: return moment::SignUp;
+    }
 }
 
 }  // namespace
@@ -49,13 +57,13 @@ void InputManager::AskForAvatar() {
 void InputManager::TutorialFisrtStartBattle() {
     Start(StartBattleMusic(0));
     HandOverToTutorial();
-    if (IsAt(step::FirstBattle, 0)) TutorialManager::NextSubStep();
+    if (IsAt(moment::FirstBattleBegins)) TutorialManager::NextSubStep();
 }
 
 void InputManager::TutorialStartBattle() {
     HandOverToTutorial();
     if (TutorialManager::StepNumber() == step::RageBattle) {
-        TutorialManager::SetSubStepNumber(4);  // the enemy has a word first
+        TutorialManager::MoveTo(moment::RageEnemySpeaks);  // the enemy has a word first
     } else {
         TutorialContinueStartBattle();
     }
@@ -74,30 +82,30 @@ void InputManager::TutorialContinueStartBattle() {
 }
 
 void InputManager::TutorialPanel_Click() {
-    if (IsAt(step::FirstBattle, 3)) {
+    if (IsAt(moment::Entrance)) {
         PlayEntrance();
-    } else if (IsAt(step::FirstBattle, 9)) {
+    } else if (IsAt(moment::FirstVictory)) {
         for (TankController* tank : Tanks()) tank->Explode();
         Invoke("FirstStep_Complete", kSignUpDelay, &InputManager::FirstStep_Complete);
-    } else if (IsAt(step::FirstBattle, kBattleOver)) {
+    } else if (IsAt(moment::SignUp)) {
         DoLogin();
-    } else if (IsAt(step::MovementBattle, 8) || IsAt(step::MovementBattle, 10)) {
+    } else if (IsAt(moment::Driving) || IsAt(moment::Fighting)) {
         SetTimerOn();
-    } else if (IsAt(step::RageBattle, 5)) {
+    } else if (IsAt(moment::RageBattleBegins)) {
         TutorialContinueStartBattle();
-    } else if (IsAt(step::RageBattle, 7)) {
+    } else if (IsAt(moment::RageLesson)) {
         if (!std::exchange(rageTutorialDisplayed, true))
             Explain("DialogTutorialRage", {this, &InputManager::SetTimerOn});
-    } else if (IsAt(step::RageBattle, kRageBattleWon + 1) || IsAt(step::RageBattle, kRageBattleLost + 1)) {
-        const bool won = TutorialManager::SubStepNumber() == kRageBattleWon + 1;
+    } else if (IsAt(moment::RageBattleWonSaid) || IsAt(moment::RageBattleOver)) {
+        const bool won = IsAt(moment::RageBattleWonSaid);
         if (won) client().NextTutorialStep(step::RageBattle);
-        TutorialManager::SetSubStepNumber(kBattleOver);
+        TutorialManager::MoveTo(moment::RageBattleOver);
         ApplyTutorialResult(won, ChestType::AmmoPack);
     }
 }
 
 void InputManager::DeckManager_Click() {
-    if (IsAt(step::FirstBattle, 5)) TutorialManager::NextSubStep();
+    if (IsAt(moment::CardLesson)) TutorialManager::NextSubStep();
 }
 
 // The first battle skips the driving. Its clock stands still, so the request has to repeat by itself.
@@ -133,8 +141,8 @@ bool InputManager::ExplainCardRecovery() {
 void InputManager::EndScriptedBattle() {
     const int battle = TutorialManager::StepNumber();
     StopClock();
-    if (IsAt(step::FirstBattle, 7)) TutorialManager::NextSubStep();
-    if (!IsAt(step::MovementBattle, 10) && !IsAt(step::RageBattle, 7) && battle != step::LastBattle) return;
+    if (IsAt(moment::FirstShot)) TutorialManager::NextSubStep();
+    if (!IsAt(moment::Fighting) && !IsAt(moment::RageLesson) && battle != step::LastBattle) return;
 
     ExplodeDestroyedTanks();
     btnLeave->SetActive(false);
@@ -143,7 +151,8 @@ void InputManager::EndScriptedBattle() {
     TutorialManager::loseInLastTutorialBattle = !won;
 
     // The rage battle's result waits for the enemy's parting words.
-    if (battle == step::RageBattle) return TutorialManager::SetSubStepNumber(won ? kRageBattleWon : kRageBattleLost);
+    if (battle == step::RageBattle)
+        return TutorialManager::MoveTo(won ? moment::RageBattleWon : moment::RageBattleLost);
     if (battle == step::MovementBattle && won) TutorialManager::NextSubStep();
     ApplyTutorialResult(won, battle == step::MovementBattle ? ChestType::LogisticsPack : ChestType::WarPack);
 }
@@ -156,8 +165,7 @@ void InputManager::ApplyTutorialResult(bool won, ChestType chest) {
 void InputManager::Exit_Click() {
     if (IsScriptedBattle()) {
         TutorialManager::loseInLastTutorialBattle = true;  // so that the menu offers this battle again
-        TutorialManager::SetSubStepNumber(TutorialManager::StepNumber() == step::LastBattle ? kLastBattleOver
-                                                                                            : kBattleOver);
+        TutorialManager::MoveTo(LeftEarly(TutorialManager::StepNumber()));
     }
     Scenes::Load(SceneName::MainMenu);
 }

@@ -83,6 +83,7 @@ struct Weapon {
     void (*fire)(Shooter&) = nullptr;
     int shell = -1;      // the template that it fires, when it is not that of its own id
     int damagesOf = -1;  // the ammo whose damage list it spends, when it is not its own
+    int damages = 1;     // the entries of that list that it reads, which its row in the server's table must give
     WeaponTraits traits;
     std::vector<std::pair<int, ShellSpec>> templates;  // by template index: its own id, and `PartOf` it for its parts
 };

@@ -68,6 +68,12 @@ const C_Arena* Cache::FindArena(int arena) const {
     return FindBy(arenas, &C_Arena::Id, arena);
 }
 
+int Cache::LastArena() const {
+    int last = 0;
+    for (const C_Arena& arena : arenas) last = std::max(last, arena.Id);
+    return last;
+}
+
 float Cache::BattleObjectHealthMultiplier(int arena) const {
     const bool listed = arena >= 1 && arena <= Count(battleObjectHealthMultiplierInArena);
     return listed ? battleObjectHealthMultiplierInArena[arena - 1] : 1;

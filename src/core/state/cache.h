@@ -53,6 +53,7 @@ struct Cache {
     const SkinDetail* FindSkin(int tankId, std::string_view skinId) const;
 
     const C_Arena* FindArena(int arena) const;
+    int LastArena() const;                                // the highest arena of the table, 0 before it arrives
     float BattleObjectHealthMultiplier(int arena) const;  // 1 outside the table
     const C_ArenaChest* FindChest(ChestType kind) const;
     const C_ChestContent* ChestContent(ChestType kind, int arena) const;

@@ -30,7 +30,6 @@ constexpr float kTapInterval = 0.5f;
 constexpr float kReportPeriod = 0.37f;
 constexpr int kDone = 0;
 constexpr Color kShortColor{1, 0, 0, 1};
-constexpr int kPointingAtUpgrade = 3;  // the sub-step of the lesson whose finger is on the upgrade button
 
 // The tutorial's upgrade is played on the device; the server books it when the step is reported.
 constexpr AmmoUpdateResult kLessonResult{.xp = 3, .ammoId = 12, .level = 2, .gem = 0, .metal = 580, .state = kDone};
@@ -139,7 +138,7 @@ void DialogBuyAmmo::Celebrate(const AmmoUpdateResult& answer) {
     }
     PreventExit = true;  // the experience is paid out when the reveal closes
     // The button has been pressed: its finger must not hover over the reveal.
-    if (TutorialManager::IsAt(step::AmmoUpgrade, kPointingAtUpgrade)) TutorialManager::NextSubStep();
+    if (TutorialManager::IsAt(moment::PointAtUpgrade)) TutorialManager::NextSubStep();
     const int xp = answer.xp.value_or(SharedInfo::resources.XP.Get());
     CardUpdaterController::instance->Show(ammoId, answer.level, {this, [this, xp] { RevealClosed(xp); }});
     ChangeAmmoLevel(answer.level);
@@ -164,7 +163,7 @@ void DialogBuyAmmo::NextTuturialStep75() {
 void DialogBuyAmmo::nextTutorialStepComplete(int newStep) {
     if (!InLesson() || newStep <= step::AmmoUpgrade) return;  // the late answer to an earlier report
     CancelInvoke("NextTuturialStep75");
-    TutorialManager::SetStep(step::LastBattle, 0);
+    TutorialManager::SetStep(moment::LastBattleButton);
     PreventExit = false;
     Close();  // the finger now points at the start button behind it
 }

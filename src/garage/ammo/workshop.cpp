@@ -144,7 +144,7 @@ void AmmoShopController::requestPlayerAmmoComplete(const std::vector<C_PlayerAmm
 
 void AmmoShopController::ScrollToWantedCard() {
     scrollRect->SetVerticalPosition(1);
-    if (TutorialManager::IsAt(step::LastBattle, 2)) {
+    if (TutorialManager::IsAt(moment::AmmoShopOpens)) {
         TutorialManager::NextSubStep();
     } else {
         scrollTotalTime = 0.5f;
@@ -237,11 +237,11 @@ void AmmoShopController::PlayForooshandehDialogs() {
 }
 
 void AmmoShopController::PointAtCard() {
-    if (TutorialManager::IsAt(step::LastBattle, 4)) TapFinger->SetActive(true);
+    if (TutorialManager::IsAt(moment::AmmoShopCard)) TapFinger->SetActive(true);
 }
 
 void AmmoShopController::TutorialChanged() {
     PointAtCard();
-    if (TutorialManager::IsAt(step::LastBattle, 5)) TapFinger->SetActive(false);
-    if (TutorialManager::IsAt(step::LastBattle, 7)) client().NextTutorialStep(step::LastBattle);
+    if (TutorialManager::IsAt(moment::AmmoShopBuying)) TapFinger->SetActive(false);
+    if (TutorialManager::IsAt(moment::AmmoShopDone)) client().NextTutorialStep(step::LastBattle);
 }

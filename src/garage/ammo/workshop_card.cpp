@@ -64,7 +64,7 @@ void BuyBulletButton::btnBuy_Click() {
     auto& dialog = ShowDialog<DialogBuyAmmo>("DialogBuyAmmo");
     dialog.Initial(ammoLevel, disabled, BulletId);
     dialog.Upgraded.Bind(this, [this] { Initial(SharedInfo::playerInfo.FindAmmo(BulletId)); });
-    if (TutorialManager::IsAt(step::LastBattle, 4)) TutorialManager::NextSubStep();
+    if (TutorialManager::IsAt(moment::AmmoShopCard)) TutorialManager::NextSubStep();
 }
 
 void BuyBulletButton::BatchingStep1() {

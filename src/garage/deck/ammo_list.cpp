@@ -84,7 +84,7 @@ Sequence SelectBullet::CreateAllButtons() {
 }
 
 Sequence SelectBullet::Teach() {
-    if (TutorialManager::IsAt(step::MovementBattle, 2)) {
+    if (TutorialManager::IsAt(moment::DeckTour)) {
         Say(*forooshandehCharacter, "Gun Dealer_Tutorial_1", msg::SalesmanFillYourDeck);
         for (float elapsed = 0; elapsed < kTourSeconds; elapsed += Time::Delta()) {
             scrollRect->SetVerticalPosition(elapsed / kTourSeconds);

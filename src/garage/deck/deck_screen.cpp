@@ -33,7 +33,6 @@ namespace {
 constexpr float kSlotPitch = 130;
 constexpr float kSlotRowHeight = kDeckCardSize.y + 15;
 constexpr float kDeckBottomPadding = 45;
-constexpr int kLastArena = 7;
 constexpr Color kOtherArenaColor{0.5f, 0.5f, 0.5f, 1};
 
 constexpr int kDealerLines = 12;
@@ -111,8 +110,9 @@ void SelectBullet::ClearPage() {
 }
 
 void SelectBullet::ShowArenas() {
-    const int arena = TutorialManager::IsOver() ? std::clamp(SharedInfo::profileData.Arena, 0, kLastArena) : 0;
-    const int first = std::clamp(arena - 1, 0, kLastArena + 1 - Count(arenaThumbs));
+    const int last = SharedInfo::cache.LastArena();
+    const int arena = TutorialManager::IsOver() ? std::clamp(SharedInfo::profileData.Arena, 0, last) : 0;
+    const int first = std::clamp(arena - 1, 0, std::max(last + 1 - Count(arenaThumbs), 0));
     for (int i = 0; i < Count(arenaThumbs); ++i) {
         Image& thumb = *arenaThumbs[i];
         thumb.sprite = fmt::format("deck/arena_{}", first + i);

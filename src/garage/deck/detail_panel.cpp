@@ -20,7 +20,6 @@ namespace {
 constexpr float kHeight = 298;
 constexpr float kHeightInDeck = 240;
 constexpr float kLiftInDeck = 29;
-constexpr int kChoosingLessonCard = 2;  // the sub-step of the upgrade lesson
 
 bool RefusedInFirstLesson() {
     if (TutorialManager::StepNumber() != step::MovementBattle) return false;
@@ -31,7 +30,7 @@ bool RefusedInFirstLesson() {
 void ResumeUpgradeLesson() {
     if (TutorialManager::StepNumber() != step::AmmoUpgrade) return;
     SelectBullet::instance->PointAtLessonCard();
-    TutorialManager::SetSubStepNumber(kChoosingLessonCard);
+    TutorialManager::MoveTo(moment::ChooseUpgradeCard);
 }
 
 }  // namespace
@@ -70,13 +69,13 @@ void SelectedBulletPanel::Show(Vec2 position, const SelectBullet_Button& card, b
 }
 
 void SelectedBulletPanel::Hide() {
-    if (TutorialManager::IsAt(step::AmmoUpgrade, kChoosingLessonCard)) SelectBullet::instance->PointAtLessonCard();
+    if (TutorialManager::IsAt(moment::ChooseUpgradeCard)) SelectBullet::instance->PointAtLessonCard();
     showing = false;
     animation->Play("HidePanel");
 }
 
 void SelectedBulletPanel::FrameStep() {
-    if (!showing || TutorialManager::IsAt(step::MovementBattle, 3)) return;
+    if (!showing || TutorialManager::IsAt(moment::LoadLessonCard)) return;
     if (Input::IsPointerDown() && !object().WorldRect().Contains(Input::PointerPosition())) Hide();
 }
 
@@ -93,7 +92,7 @@ void SelectedBulletPanel::btnRemove_Click() {
 
 void SelectedBulletPanel::btnInfo_Click() {
     if (RefusedInFirstLesson()) return;
-    if (TutorialManager::IsAt(step::AmmoUpgrade, kChoosingLessonCard)) {
+    if (TutorialManager::IsAt(moment::ChooseUpgradeCard)) {
         SelectBullet::instance->tutorialTapFinger->SetActive(false);
         TutorialManager::NextSubStep();
     }

@@ -28,12 +28,13 @@ constexpr int kLeftSearch = 1;
 
 bool TutorialAllowsStart() {
     const int current = TutorialManager::StepNumber();
-    return current != step::AmmoUpgrade && (current != step::MovementBattle || TutorialManager::SubStepNumber() == 4);
+    return current != step::AmmoUpgrade &&
+           (current != step::MovementBattle || TutorialManager::IsAt(moment::StartFirstBattle));
 }
 
 bool TutorialAwaitsStart() {
-    return TutorialManager::IsAt(step::MovementBattle, 4) || TutorialManager::IsAt(step::RageBattle, 2) ||
-           TutorialManager::IsAt(step::LastBattle, 0);
+    return TutorialManager::IsAt(moment::StartFirstBattle) || TutorialManager::IsAt(moment::StartRageBattle) ||
+           TutorialManager::IsAt(moment::LastBattleButton);
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ bool InFirstLesson() {
 }
 
 bool IsLoadingLessonCard() {
-    return TutorialManager::IsAt(step::MovementBattle, 3);
+    return TutorialManager::IsAt(moment::LoadLessonCard);
 }
 
 bool TutorialAllowsListTap() {
     constexpr int kFixedDecks[] = {step::RageBattle, step::AmmoUpgrade, step::LastBattle};
-    return !Holds(kFixedDecks, TutorialManager::StepNumber()) && !TutorialManager::IsAt(step::MovementBattle, 2);
+    return !Holds(kFixedDecks, TutorialManager::StepNumber()) && !TutorialManager::IsAt(moment::DeckTour);
 }
 
 bool TutorialAllowsSlot(int index) {

@@ -35,13 +35,6 @@ constexpr int kMechanicLines = 6;
 constexpr float kFirstLineDelay = 2;
 constexpr float kLinePeriod = 45;
 
-// The moments of the tutorial's visit.
-enum Lesson { Welcome = 1, PickTank = 2, GoBack = 3, Leaving = 4, AwaitingChoice = 6 };
-
-bool InLesson(Lesson moment) {
-    return TutorialManager::IsAt(step::ChooseTank, moment);
-}
-
 // In the order in which they unlock.
 std::vector<C_TankInfo> TanksOnShow() {
     std::vector<C_TankInfo> rows = cache.AllTanks;
@@ -69,7 +62,7 @@ int OwnedLevel(int tankId) {
 }  // namespace
 
 void TankShopController::Launch() {
-    if (TutorialManager::StepNumber() == step::ChooseTank) TutorialManager::SetSubStepNumber(Welcome);
+    if (TutorialManager::StepNumber() == step::ChooseTank) TutorialManager::MoveTo(moment::GarageWelcome);
     if (TutorialManager::StepNumber() >= step::Completion) StartSmallTalk();
     WireControls();
 
@@ -165,13 +158,13 @@ void TankShopController::btnBack_Click() {
     PlayUiSound("close");
     if (TutorialManager::StepNumber() != step::ChooseTank) {
         Scenes::Load(SceneName::MainMenu);
-    } else if (InLesson(GoBack)) {
+    } else if (TutorialManager::IsAt(moment::GarageGoBack)) {
         client().nextTutorialStepComplete.Bind(this, [this] {
             CancelInvoke("NextTutorialStep");
             Scenes::Load(SceneName::MainMenu);
         });
         InvokeRepeating("NextTutorialStep", 0, 1, [] { client().NextTutorialStep(step::ChooseTank); });
-        TutorialManager::SetSubStepNumber(Leaving);
+        TutorialManager::MoveTo(moment::GarageLeaving);
     }
 }
 
@@ -192,10 +185,10 @@ void TankShopController::snapScroll_OnChange(int tankId, bool toRight) {
     PlayUiSound("build_pickup_05");
     AnimateToRight = toRight;
     selectedTankId = tankId;
-    if (InLesson(PickTank) && IsReachable(tankId)) {
-        TutorialManager::SetSubStepNumber(GoBack);
-    } else if (InLesson(GoBack) && !IsReachable(tankId)) {
-        TutorialManager::SetSubStepNumber(PickTank);
+    if (TutorialManager::IsAt(moment::PickTank) && IsReachable(tankId)) {
+        TutorialManager::MoveTo(moment::GarageGoBack);
+    } else if (TutorialManager::IsAt(moment::GarageGoBack) && !IsReachable(tankId)) {
+        TutorialManager::MoveTo(moment::PickTank);
     }
     IsLocked(tankId) ? DisplayTankInfo(tankId, 0) : SelectTank_Click(tankId);
 }
@@ -208,7 +201,7 @@ void TankShopController::SelectTank_Click(int tankId) {
 }
 
 void TankShopController::ChangePlayerTankComplete(const C_PlayerTank& tank) {
-    if (InLesson(AwaitingChoice)) {
+    if (TutorialManager::IsAt(moment::AwaitingTankChoice)) {
         client().NextTutorialStep(step::MovementBattle);
         TutorialManager::NextSubStep();
     }

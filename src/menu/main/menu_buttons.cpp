@@ -44,10 +44,12 @@ void GoTo(const char* scene) {
 
 void MoveTutorialToDeck() {
     const int at = TutorialManager::StepNumber();
-    if ((at == step::MovementBattle || at == step::RageBattle) && TutorialManager::SubStepNumber() <= 1) {
-        TutorialManager::SetSubStepNumber(2);
-    } else if (TutorialManager::IsAt(step::AmmoUpgrade, 0)) {
-        TutorialManager::SetSubStepNumber(1);
+    if (at == step::MovementBattle && !TutorialManager::Reached(moment::DeckTour)) {
+        TutorialManager::MoveTo(moment::DeckTour);
+    } else if (at == step::RageBattle && !TutorialManager::Reached(moment::StartRageBattle)) {
+        TutorialManager::MoveTo(moment::StartRageBattle);
+    } else if (TutorialManager::IsAt(moment::UpgradeBattleButton)) {
+        TutorialManager::MoveTo(moment::UpgradeDeck);
     }
 }
 
@@ -147,13 +149,14 @@ void UIController::btnTrain_Click() {
 
 void UIController::tankDisplayer_Click() {
     if (!Allowed(AccessName::menuTankShop)) return;
-    if (!TutorialManager::IsOver() && TutorialManager::SubStepNumber() == 1) return BuildGarage();
+    if (!TutorialManager::IsOver() && TutorialManager::SubStepNumber() == moment::GarageCircled.subStep)
+        return BuildGarage();
     GoTo(SceneName::Garage);
 }
 
 void UIController::tankShop_OnClick() {
     if (!Allowed(AccessName::menuTankShop)) return;
-    if (TutorialManager::IsAt(step::BuildGarage, 1)) return BuildGarage();
+    if (TutorialManager::IsAt(moment::GarageCircled)) return BuildGarage();
     GoTo(SceneName::Garage);
 }
 

@@ -106,14 +106,12 @@ void UIController::Launch() {
 }
 
 void UIController::ResumeTutorial() {
-    constexpr int kSubStepOfBattle = 5;
     if (TutorialManager::instance) TutorialManager::instance->Click.Bind(this, &UIController::TutorialManager_Click);
 
     const int at = TutorialManager::StepNumber();
-    const bool played = TutorialManager::SubStepNumber() >= kSubStepOfBattle;
-    if (at == step::FirstChest && played) {
+    if (TutorialManager::Reached(moment::FirstChestPlayed)) {
         TutorialManager::SetStep(step::RageBattle, 0);
-    } else if (at == step::LastBattle && played) {
+    } else if (TutorialManager::Reached(moment::AmmoShopBuying)) {
         TutorialManager::SetStep(step::Completion, 0);
     } else if (at == step::FirstChest) {
         TutorialManager::SetSubStepNumber(0);

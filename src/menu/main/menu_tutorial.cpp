@@ -19,7 +19,6 @@ namespace {
 constexpr int kFullGauge = 100;
 constexpr int kFirstCollection = 10;
 constexpr int kMetalAfterSecondChest = 600;
-constexpr int kFarewellSubStep = 3;
 constexpr float kCompletionChestDelay = 3;
 
 TutorialGift CompletionGift() {
@@ -71,8 +70,8 @@ void UIController::BuildGarage() {
 
 void UIController::BuildOrEmptyCollector() {
     Building& collector = SharedInfo::menuData.MetalCollector;
-    if (TutorialManager::SubStepNumber() == 0) {
-        TutorialManager::SetSubStepNumber(1);
+    if (TutorialManager::IsAt(moment::CollectorCircled)) {
+        TutorialManager::MoveTo(moment::CollectorBuilt);
         metalMineUpdateTime->Show({this, [this, &collector] {
                                        TutorialManager::NextSubStep();
                                        MetalCollector->HideUpdateComplete();
@@ -115,11 +114,11 @@ void UIController::ChestDisplayer_Close() {
 }
 
 void UIController::GotoStep80() {
-    TutorialManager::SetStep(step::LastBattle, 0);
+    TutorialManager::SetStep(moment::LastBattleButton);
 }
 
 void UIController::TutorialManager_Click() {
-    if (TutorialManager::IsAt(step::Completion, kFarewellSubStep)) {
+    if (TutorialManager::IsAt(moment::Farewell)) {
         ReportStep(step::Completion);
         TutorialManager::SetStepNumber(step::Finished);
         ShowDialog<DialogInvitionCode>("DialogInvitionCode").Initial(gemGift, metalGift);

@@ -97,7 +97,9 @@ void UIController::FollowTutorialStep(int recordedStep) {
     const int at = TutorialManager::StepNumber();
     if (HasScriptedBattle(at) && at == recordedStep &&
         std::exchange(TutorialManager::loseInLastTutorialBattle, false)) {
-        TutorialManager::SetStep(at, at == step::LastBattle ? 0 : 1);
+        TutorialManager::SetStep(at == step::MovementBattle ? moment::MovementBattleButton
+                                 : at == step::RageBattle   ? moment::RageBattleButton
+                                                            : moment::LastBattleButton);
     }
     if (at != recordedStep) TutorialManager::SetStep(recordedStep, 0);
 

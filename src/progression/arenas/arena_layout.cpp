@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_pager.h"
@@ -19,9 +22,14 @@ namespace {
 
 constexpr kit::Place kPage{0, 0, 1160, 560};
 constexpr int kStormyArena = 5;
-// The light behind each arena's island, from the training camp on.
+// The light behind each arena's island, from the training camp on. An arena past the end borrows one.
 constexpr Color kArenaLights[] = {palette::Cream, palette::Lime,  palette::Yellow, palette::Sky,
                                   palette::Mist,  palette::Lilac, palette::Coral,  palette::Sky};
+// Three maps fill the row at full size; more are drawn smaller, so that the row keeps its width.
+constexpr kit::Place kMapRow{0, -210, 510, 104};
+constexpr float kMapSpacing = 12;
+constexpr Vec2 kMapTile{156, 104};
+constexpr Vec2 kMapPicture{142, 80};
 
 void AddStorm(Object& island, SnapPager& pager) {
     auto& storm = island.Add<Arena5Controller>();
@@ -39,7 +47,7 @@ void AddStorm(Object& island, SnapPager& pager) {
 }
 
 void AddIsland(Object& side, ArenaController& page) {
-    const Color light = kArenaLights[page.ArenaId];
+    const Color light = kArenaLights[page.ArenaId % Count(kArenaLights)];
     Object& halo = kit::Box(side, "halo", {0, 26});
     kit::Rays(halo, {0, 0, 600, 600}, light.WithAlpha(0.6f));
     kit::Glow(halo, {0, 0, 520, 400}, light.WithAlpha(0.6f));
@@ -80,16 +88,16 @@ void AddIsland(Object& side, ArenaController& page) {
     news.Hidden();
 }
 
-MapIconController& AddMapIcon(Object& row, const Sprite& picture) {
-    Image& frame = kit::Tile(row, Tone::Gold, {0, 0, 156, 104});
+MapIconController& AddMapIcon(Object& row, const Sprite& picture, float scale) {
+    Image& frame = kit::Tile(row, Tone::Gold, {0, 0, kMapTile.x * scale, kMapTile.y * scale});
     Object& root = frame.object();
     auto& map = root.Add<MapIconController>();
     frame.color = palette::Steel;
     frame.detailScale = 0.7f;
     map.frame = frame;
-    map.Icon = kit::Picture(root, picture, {0, 2});
+    map.Icon = kit::Picture(root, picture, {0, 2 * scale, kMapPicture.x * scale, kMapPicture.y * scale});
     map.Icon->grey = true;
-    map.LockObject = kit::Picture(root, "icons/lock", {0, 2, 48, 48}).object();
+    map.LockObject = kit::Picture(root, "icons/lock", {0, 2 * scale, 48 * scale, 48 * scale}).object();
     map.animator = root.Add<Animator>();
     map.animator->State("ArenaMapLocked")
         .State("ArenaMapUnlock", kit::Punch(root, 0.25f)
@@ -109,9 +117,13 @@ void AddScenery(Object& root, ArenaController& page) {
     if (!page.isTutorialArena)
         kit::Badge(side, Tone::Primary, {0, 258, 150, 36}, MessaageManager::GetArenaNumber(arena));
 
-    Object& row = kit::Row(side, {0, -210, 510, 104}, 12);
-    const auto picture = [&] { return fmt::format("progression/map_{}_{}", arena, page.maps.size()); };
-    while (Sprite::Exists(picture())) page.maps.push_back(AddMapIcon(row, picture()));
+    // The arena's maps are pictured by the build, one for each that the arenas table lists.
+    const auto picture = [arena](int index) { return fmt::format("progression/map_{}_{}", arena, index); };
+    int count = 0;
+    while (Sprite::Exists(picture(count))) ++count;
+    const float scale = std::min(1.f, (kMapRow.width - kMapSpacing * (count - 1)) / (kMapTile.x * std::max(count, 1)));
+    Object& row = kit::Row(side, kMapRow, kMapSpacing);
+    for (int index = 0; index < count; ++index) page.maps.push_back(AddMapIcon(row, picture(index), scale));
 }
 
 Label& AddFigure(Object& parent, float x, MessageId caption, const Sprite& icon) {
@@ -155,7 +167,7 @@ void BuildDialogArena(Object& root) {
     auto& dialog = AddDialog<DialogArena>(root, window);
     ScrollView& view = kit::ScrollArea(window.body, kPage, true);
     dialog.arenaScroll = view.object().Add<SnapPager>();
-    for (int arena = 0; arena < Count(kArenaLights); ++arena) {
+    for (int arena = 0; arena <= SharedInfo::cache.LastArena(); ++arena) {
         auto& page = kit::Box(*view.content, fmt::format("arena{}", arena), kPage).Add<ArenaController>();
         page.ArenaId = arena;
         page.isTutorialArena = arena == 0;

@@ -20,7 +20,6 @@ constexpr int kArena = 1;
 constexpr int kHighestBenchAmmo = 100;  // the developers' test stream, past every card
 constexpr float kFullPowerDrag = 256;
 // The tutorial lets nobody aim here.
-constexpr int kNoAimStep = 10, kNoAimSubStep = 5;
 
 float MaxPower() {
     return static_cast<float>(SharedInfo::settings.MaxTankPower);
@@ -70,7 +69,7 @@ void _PARTICLE_::ChooseAmmo(int step) {
 
 void _PARTICLE_::Touched(Vec2 position, bool pressed) {
     const auto point = touchController->FieldPoint(position, pressed);
-    if (!point || _gameStatus != GameStatus::Target || TutorialManager::IsAt(kNoAimStep, kNoAimSubStep)) return;
+    if (!point || _gameStatus != GameStatus::Target || TutorialManager::IsAt(moment::CardLesson)) return;
     if (pressed) return Drag(*point);
     if (std::exchange(isMouseDown, false)) PlayOnRing("FadeOut");
 }

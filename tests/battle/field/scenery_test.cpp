@@ -1,3 +1,9 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "battle/field/objects/battle_object.h"
 #include "battle/field/scenery/background.h"
 #include "battle/field/scenery/lines.h"
@@ -19,6 +25,45 @@ namespace {
 
 using Arenas = BattlefieldTest;
 
+// Runs the map builder on one map, listed in one arena with `objects` objects, and gives what it complained of.
+std::string BuildMap(std::string_view map, int objects) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("craterline-maps-{}", getpid());
+    std::filesystem::create_directories(folder / "maps");
+    std::filesystem::create_directories(folder / "tables");
+    WriteFile(folder / "maps/maps.json", fmt::format("[{}]", map));
+    WriteFile(folder / "tables/arenas.json",
+              fmt::format(R"([{{"id": 1, "maps": [{{"id": 5, "objects": {}}}]}}])", objects));
+
+    const auto command =
+        fmt::format("/usr/bin/python3 -B tools/assets/maps.py '{0}' '{0}' 2>'{0}/faults'", folder.string());
+    const bool built = std::system(command.c_str()) == 0;
+    const std::string result = built ? "built" : ReadFile(folder / "faults").value_or("");
+    std::filesystem::remove_all(folder);
+    return result;
+}
+
+TEST(Maps, BreakingARuleStopsTheBuildAndNamesTheMapAndTheRule) {
+    constexpr const char* kMeadow = R"({"id": 5, "name": "Meadow", "starts": [190, 260, 330],
+        "ground": [[0, 300], [680, 250]], "objects": [["crate", 680]]})";
+    const std::pair<std::string, const char*> cases[] = {
+        {kMeadow, "built"},
+        {R"({"id": 5, "name": "Cliff", "starts": [190, 260, 330], "ground": [[0, 300], [60, 380], [680, 300]],
+            "objects": [["crate", 680]]})",
+         "map 5 (Cliff): its ground rises 15 in 10 at x 20"},
+        {R"({"id": 5, "name": "Pit", "starts": [190, 260, 330], "ground": [[0, 300], [680, 190]],
+            "objects": [["crate", 680]]})",
+         "map 5 (Pit): its ground is 198 high at x 560, outside 200 to 430"},
+        {R"({"id": 5, "name": "Crowded", "starts": [190, 260, 330], "ground": [[0, 300], [680, 250]],
+            "objects": [["crate", 300], ["crate", 680]]})",
+         "the start at x 260 is 40 from the crate at x 300, less than 80"},
+        {R"({"id": 6, "name": "Elsewhere", "starts": [190], "ground": [[0, 300], [680, 300]], "objects": []})",
+         "arenas.json lists map 5, which maps.json does not have"},
+    };
+    for (const auto& [map, expected] : cases) EXPECT_THAT(BuildMap(map, 1), testing::HasSubstr(expected));
+    // The middle object stands on the mirror's line, and so counts once.
+    EXPECT_THAT(BuildMap(kMeadow, 2), testing::HasSubstr("arenas.json gives it 2 objects, but mirrored it has 1"));
+}
+
 TEST_F(Arenas, EveryListedMapLoadsWithItsObjectsAndIsPlayable) {
     const Json arenas = Json::Parse(ReadFile(AssetPath("tables/arenas.json")).value());
     for (const Json& arena : arenas.Items()) {
@@ -39,9 +84,14 @@ TEST_F(Arenas, EveryListedMapLoadsWithItsObjectsAndIsPlayable) {
     }
 }
 
-TEST_F(Arenas, EveryBackgroundRunsWithoutAMissingPicture) {
-    for (int arena = kTutorialArena; arena <= kArenaCount; ++arena) {
+TEST_F(Arenas, EveryArenaHasABackgroundThatRunsWithoutAMissingPicture) {
+    const Json table = Json::Parse(ReadFile(AssetPath("tables/arenas.json")).value());
+    std::vector<int> arenas{kTutorialArena};
+    for (const Json& row : table.Items()) arenas.push_back(row["id"].Int());
+    for (const int arena : arenas) {
+        SCOPED_TRACE(arena);
         StageBattlefield();
+        ASSERT_TRUE(Scenes::Exists(BackgroundSceneName(arena)));
         Scenes::LoadAdditive(BackgroundSceneName(arena));
         game.Wait(1);
         battleBackground::instance->FitTo(1361);

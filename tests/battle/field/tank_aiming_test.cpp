@@ -76,9 +76,9 @@ TEST_F(TankAiming, AFrozenTankKeepsItsAim) {
 }
 
 TEST_F(TankAiming, TheFirstBattleSnapsToAHittingAimAndThenHoldsIt) {
-    TutorialManager::SetStep(step::FirstBattle, kAimingLesson);
+    TutorialManager::SetStep(moment::AimingLesson);
     DragTo(50, 60);
-    EXPECT_EQ(TutorialManager::SubStepNumber(), kAimingLesson + 1);
+    EXPECT_EQ(TutorialManager::SubStepNumber(), moment::AimingLesson.subStep + 1);
     game.Tap("btnPower2");
     EXPECT_EQ((Vec2{own->Angle(), own->Power()}), (Vec2{45, 65}));
 }

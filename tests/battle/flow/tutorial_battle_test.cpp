@@ -99,7 +99,7 @@ TEST_F(TutorialBattle, TheMovementLessonStopsTheClockAndReportsItsWin) {
     pilot.PlayToResult();
     EXPECT_TRUE(pilot.battle().WINNER);
     EXPECT_EQ(pilot.own().health(), 3000);  // the enemy holds its fire, and the card came back for free
-    EXPECT_TRUE(TutorialManager::IsAt(step::MovementBattle, 11));
+    EXPECT_TRUE(TutorialManager::IsAt(moment::MovementBattleOver));
     EXPECT_EQ(game.wire().CountSent("NextTutorialStep"), 1);
 }
 
@@ -136,7 +136,7 @@ TEST_F(TutorialBattle, LeavingEarlyCountsAsALossAndThereIsNoSurrender) {
     game.Back();
     EXPECT_FALSE(IsDialogOpen());
     game.Tap("btnLeave");
-    EXPECT_TRUE(TutorialManager::IsAt(step::LastBattle, 2));
+    EXPECT_TRUE(TutorialManager::IsAt(moment::AmmoShopOpens));
     EXPECT_TRUE(TutorialManager::loseInLastTutorialBattle);
     game.Until(SceneName::MainMenu);
 }

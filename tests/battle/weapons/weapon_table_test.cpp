@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/shot/game_bullet.h"
+#include "engine/core/files.h"
+#include "engine/core/lists.h"
+#include "server/tables/tables.h"
 #include "tools/harness/stages/firing_range.h"
 
 namespace {
@@ -17,6 +20,14 @@ TEST(WeaponTable, EveryRowOfTheAmmoTableIsAWeaponAndEveryWeaponButTheTwoWithoutC
         EXPECT_EQ(weapon.id, id);
         const bool card = id != kRageAmmoId && id != kTestStream;
         EXPECT_TRUE(!card || std::ranges::count(rows, id)) << "weapon " << id << " has no row";
+    }
+}
+
+TEST(WeaponTable, TheServersRowOfEveryWeaponHasTheDamageEntriesThatItReads) {
+    for (const auto& [id, row] : server::LoadTables(AssetPath("tables")).ammo) {
+        const Weapon* weapon = FindWeapon(id);
+        ASSERT_NE(weapon, nullptr) << "ammo " << id;
+        EXPECT_EQ(Count(row.damage), weapon->damages) << "ammo " << id;
     }
 }
 

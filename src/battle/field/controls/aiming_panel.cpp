@@ -16,8 +16,7 @@ void AimingControll::Setup() {
     instance = this;
     const auto bind = [this](Button& button, void (AimingControll::*click)(int), int by) {
         button.onClick.Add(this, [=, this] {
-            const bool scripted = TutorialManager::IsFirstBattle();
-            if (!scripted || TutorialManager::SubStepNumber() == kAimingLesson) (this->*click)(by);
+            if (!TutorialManager::IsFirstBattle() || TutorialManager::IsAt(moment::AimingLesson)) (this->*click)(by);
         });
     };
     bind(*btnAngle1, &AimingControll::BtnAngle_Click, -1);

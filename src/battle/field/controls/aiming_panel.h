@@ -9,9 +9,6 @@ class Animator;
 class Button;
 class Label;
 
-// The sub-step of the first battle in which the player learns to aim.
-inline constexpr int kAimingLesson = 4;
-
 // An angle or a power as the read-outs show it: "015", "110", "-001".
 std::string AimReadout(float value);
 

@@ -52,7 +52,7 @@ void PlayerAim::Drag(Vec2 point) {
         tank->SetAngle(pull.Degrees());
         tank->SetPower(std::min(pull.Length(), kFullPowerDrag) / kFullPowerDrag * MaxPower());
     }
-    if (TutorialManager::IsAt(step::FirstBattle, kAimingLesson)) SnapToTutorialAim(*tank);
+    if (TutorialManager::IsAt(moment::AimingLesson)) SnapToTutorialAim(*tank);
     ShowAim();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/state/shared_info.h"
+#include "engine/scene/scenes.h"
 #include "tutorial/tutorial_manager.h"
 
 void battleBackground::FitTo(int mapWidth) {
@@ -14,7 +15,7 @@ void battleBackground::FitTo(int mapWidth) {
 int ShownArena() {
     if (!TutorialManager::IsOver()) return kTutorialArena;
     const int id = SharedInfo::battleData.BackgroundId;
-    return id >= 1 && id <= kArenaCount ? id : 1;
+    return id >= 1 && Scenes::Exists(BackgroundSceneName(id)) ? id : 1;
 }
 
 std::string ArenaSprite(int arena, std::string_view name) {

@@ -16,7 +16,6 @@ public:
 
 // The tutorial's training camp is arena 0 wherever arenas are drawn.
 inline constexpr int kTutorialArena = 0;
-inline constexpr int kArenaCount = 7;
 
 // The arena that the current battle is shown in: the training camp during the tutorial, else `BackgroundId`, or
 // the first arena when the server names one that is not there.

@@ -4,6 +4,7 @@
 #include "battle/field/scenery/background.h"
 #include "battle/field/scenery/stage.h"
 #include "engine/animation/animator.h"
+#include "engine/core/lists.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "ui/kit/theme.h"
@@ -186,8 +187,9 @@ void MoonBase(SceneryStage& stage) {
     stage.Glow({500, 452}, 40, palette::Sky, 2.1f);
 }
 
-constexpr void (*kDecorations[kArenaCount + 1])(SceneryStage&) = {TrainingCamp, GreenHills, ScorchedDunes, PalmCoast,
-                                                                  FrozenPass,   StormRuins, VolcanoValley, MoonBase};
+// What moves in each arena, from the training camp on. An arena has a battlefield once it has a row here.
+constexpr void (*kDecorations[])(SceneryStage&) = {TrainingCamp, GreenHills, ScorchedDunes, PalmCoast,
+                                                   FrozenPass,   StormRuins, VolcanoValley, MoonBase};
 
 }  // namespace
 
@@ -204,7 +206,7 @@ void BuildBackground(Object& root, int arena) {
 }
 
 void RegisterBackgroundScenes() {
-    for (int arena = kTutorialArena; arena <= kArenaCount; ++arena) {
+    for (int arena = kTutorialArena; arena < Count(kDecorations); ++arena) {
         Scenes::Register(BackgroundSceneName(arena), [arena](Object& root) { BuildBackground(root, arena); });
     }
 }

@@ -16,7 +16,6 @@ constexpr int kHealAmmo = 44;
 constexpr int kMostCards = 12;  // that the loadout is counted up to
 constexpr float kAutoAimSeconds = 2;
 constexpr int kAimTries = 3;
-constexpr int kStandStillSubStep = 10;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void TankController::LetBotMove() {
     AIBulletId = -1;
     AI->ground = TerrainManager::vertices;
     if (!EnableAI || Lock_Move()) return;
-    if (TutorialManager::IsAt(step::FirstChest, kStandStillSubStep) && GetPlayerBulletCount() == turnNumber + 1) return;
+    if (TutorialManager::IsAt(moment::BotStandsStill) && GetPlayerBulletCount() == turnNumber + 1) return;
     AI->Move(turnNumber);
 }
 

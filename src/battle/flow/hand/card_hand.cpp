@@ -27,7 +27,6 @@ constexpr float kFanDegrees = 5;
 constexpr float kFanLiftPerCard = 2;
 constexpr Vec2 kStackStep{10, -2};
 constexpr Vec2 kFirstStackStep{10, -3};
-constexpr int kFireLesson = 6;
 
 // How many places a card lies to the right of the middle of its pile.
 float FromMiddle(int index, int count) {
@@ -148,7 +147,7 @@ void BattleDeckManager::Deselect() {
 void BattleDeckManager::btnFire_Click() {
     if (!CheckButtonAccess::CheckOrScold(AccessName::battleFireBtn)) return;
     if (_player && _player->Lock_Shot()) return;
-    if (TutorialManager::IsAt(step::FirstBattle, kFireLesson)) {
+    if (TutorialManager::IsAt(moment::FireLesson)) {
         TutorialManager::NextSubStep();
         InputManager::instance->SetTimerOn();
     }

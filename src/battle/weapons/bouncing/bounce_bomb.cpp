@@ -38,6 +38,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry bounceBomb{{
     .id = 13,
+    .damages = 10,
     .traits = {.splash = true, .spendsList = true, .botReserve = 9},
     .templates = {
         {13, {BounceBomb, {"red_bomb", Trail::Sparks, Yellow}, {Blast::Fire, 44, 12, 10, true},

@@ -22,6 +22,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry breaker{{
     .id = 14,
+    .damages = 2,
     .traits = {.spendsList = true, .notAgainstExperts = true},
     .templates = {
         {14, {Breaker, {"cracked_ball", Trail::Ribbon, Blue}, {Blast::None, 0, 0},

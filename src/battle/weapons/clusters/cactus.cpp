@@ -36,6 +36,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry cactus{{
     .id = 17,
+    .damages = 10,
     .traits = {.splash = true, .spendsList = true},
     .templates = {
         {17, {Cactus, {"cactus", Trail::Streak, Green}, {Blast::None, 0, 0},

@@ -135,6 +135,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry fireworks{{
     .id = 8,
+    .damages = 30,
     .traits = {.splash = true, .spendsList = true},
     .templates = {
         {8, {Fireworks, {"firework_bundle", Trail::Sparks, Pink}, {Blast::None, 0, 0},
@@ -148,6 +149,7 @@ const WeaponEntry fireworks{{
 
 const WeaponEntry twinRockets{{
     .id = 30,
+    .damages = 20,
     .traits = {.splash = true, .spendsList = true, .notAgainstExperts = true},
     .templates = {
         {30, {TwinRockets, {"twin_rockets", Trail::Sparks, Amber}, {Blast::None, 0, 0},

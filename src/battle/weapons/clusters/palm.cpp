@@ -91,6 +91,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry palm{{
     .id = 15,
+    .damages = 5,
     .traits = {.splash = true, .spendsList = true, .notAgainstExperts = true},
     .templates = {
         {15, {Palm, {"sprout", Trail::Streak, Green}, {Blast::None, 0, 0},

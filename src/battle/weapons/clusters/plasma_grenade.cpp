@@ -62,6 +62,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry plasmaGrenade{{
     .id = 66,
+    .damages = 6,
     .traits = {.spendsList = true},
     .templates = {
         {66, {Plasma, {"plasma_grenade", Trail::Sparkle, Cyan, 60}, {Blast::Energy, 66, 28},

@@ -71,6 +71,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry longShot{{
     .id = 40,
+    .damages = 2,
     .traits = {.spendsList = true},
     .templates = {
         {40, {LongShot, {"long_shell", Trail::Mist, Yellow, 56}, {Blast::Fire, 58, 28},
@@ -80,6 +81,7 @@ const WeaponEntry longShot{{
 
 const WeaponEntry pointBlank{{
     .id = 41,
+    .damages = 2,
     .traits = {.spendsList = true},
     .templates = {
         {41, {PointBlank, {"cannonball", Trail::Mist, Red, 64}, {Blast::Inferno, 52, 28},

@@ -48,6 +48,7 @@ using namespace hue;
 const WeaponEntry digger{{
     .id = 2,
     .shell = 3,
+    .damages = 5,
     .traits = {.spendsList = true, .notAgainstBeginners = true},
     .templates = {
         {3, {Digger, {"shovel", Trail::Streak, Sand}, {Blast::Dirt, 48, 36, 5},
@@ -57,6 +58,7 @@ const WeaponEntry digger{{
 
 const WeaponEntry builder{{
     .id = 19,
+    .damages = 5,
     .traits = {.spendsList = true},
     .templates = {
         {19, {Digger, {"bricks", Trail::Mist, Sand}, {Blast::Rock, 48, -40, 5},

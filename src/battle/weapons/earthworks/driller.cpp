@@ -73,6 +73,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry driller{{
     .id = 11,
+    .damages = 4,
     .traits = {.spendsList = true},
     .templates = {
         {11, {Driller, {"drill", Trail::Streak, Amber}, {Blast::None, 0, 0},

@@ -73,6 +73,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry blossom{{
     .id = 21,
+    .damages = 10,
     .traits = {.splash = true, .spendsList = true},
     .templates = {
         {21, {Flower, {"bud", Trail::Sparkle, Pink, 44}, {Blast::Magic, 40, 14},

@@ -40,6 +40,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry sinkhole{{
     .id = 9,
+    .damages = 15,
     .traits = {.splash = true, .spendsList = true},
     .templates = {
         {9, {Sinkhole, {"cone", Trail::Smoke, Orange}, {Blast::Dirt, 36, 28},

@@ -45,6 +45,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry lostSoul{{
     .id = 62,
+    .damages = 2,
     .traits = {.straight = true, .ghost = true, .spendsList = true},
     .templates = {
         {62, {Soul, {"soul", Trail::Mist, Teal, 84}, {Blast::Magic, 70, 30},

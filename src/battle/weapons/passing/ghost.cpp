@@ -26,6 +26,7 @@ using namespace hue;
 const WeaponEntry ghosts{{
     .id = 60,
     .fire = [](Shooter& shooter) { shooter.ShootNoWalStream(); },
+    .damages = 6,
     .traits = {.straight = true, .ghost = true, .botReserve = 7},
     .templates = {
         {60, {Ghost, {"ghost", Trail::Mist, Violet, 70}, {Blast::Magic, 34, 6},

@@ -40,6 +40,7 @@ using namespace hue;
 const WeaponEntry rainbow{{
     .id = 18,
     .fire = [](Shooter& shooter) { shooter.ShootRainbow(); },
+    .damages = 6,
     .traits = {.ghost = true},
     .templates = {
         {18, {Rainbow, {nullptr, Trail::Sparkle, White, 46}, {Blast::Magic, 30, 6},

@@ -22,6 +22,7 @@ const WeaponEntry stream{{
     .id = 1,
     .fire = [](Shooter& shooter) { shooter.StartStream(0.09f, &Shooter::ShootStream); },
     .shell = 2,
+    .damages = 10,
     .templates = {
         {2, {kind::Plain, {"water_drop", Trail::Bubbles, White}, {Blast::Water, 30, 10},
              {.radius = 5, .seeForward = true}, {Muzzle::Energy, "shotSlime"}}},
@@ -32,11 +33,13 @@ const WeaponEntry tripleShot{{
     .id = 3,
     .fire = [](Shooter& shooter) { shooter.ShootFan({0, 5, -5}); },
     .shell = 4,
+    .damages = 3,
 }};
 
 const WeaponEntry fanOfFive{{
     .id = 4,
     .fire = [](Shooter& shooter) { shooter.ShootFan({0, -3.5f, -7, 3.5f, 7}); },
+    .damages = 5,
     .templates = {
         {4, {kind::Plain, {"copper_ball", Trail::Ribbon, Amber}, {Blast::Fire, 42, 18},
              {.radius = 6}, {Muzzle::Cannon, "shotMedium"}}},
@@ -62,6 +65,7 @@ const WeaponEntry craterMaker{{
 const WeaponEntry shotgun{{
     .id = 24,
     .fire = [](Shooter& shooter) { shooter.Start(shooter.ShootShutgun()); },
+    .damages = 10,
     .templates = {
         {24, {kind::Plain, {"pellet", Trail::Streak, Yellow}, {Blast::Fire, 24, 8},
               {.radius = 3}, {Muzzle::Heavy}}},
@@ -71,6 +75,7 @@ const WeaponEntry shotgun{{
 const WeaponEntry revolver{{
     .id = 26,
     .fire = [](Shooter& shooter) { shooter.ShootColt(); },
+    .damages = 3,
     .traits = {.straight = true, .botNever = true, .notAgainstExperts = true},
     .templates = {
         {26, {kind::Plain, {"slug", Trail::Streak, Amber}, {Blast::Metal, 30, 12},
@@ -81,6 +86,7 @@ const WeaponEntry revolver{{
 const WeaponEntry rifle{{
     .id = 28,
     .fire = [](Shooter& shooter) { shooter.ShootRifle(); },
+    .damages = 10,
     .traits = {.straight = true, .botNever = true, .notAgainstExperts = true},
     .templates = {
         {28, {kind::Plain, {"tracer", Trail::Streak, Yellow}, {Blast::Fire, 22, 8},
@@ -108,6 +114,7 @@ const WeaponEntry autoAim{{
 const WeaponEntry salvo{{
     .id = 47,
     .fire = [](Shooter& shooter) { shooter.ShootBurst(shooter.Power(), 3, 0.2f); },
+    .damages = 5,
     .traits = {.splash = true},
     .templates = {
         {47, {kind::Plain, {"salvo_rocket", Trail::Rocket, Orange}, {Blast::Fire, 42, 18},

@@ -99,6 +99,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry chaosWheel{{
     .id = 63,
+    .damages = 15,
     .traits = {.spendsList = true},
     .templates = {
         {63, {Wheel, {"chaos_wheel", Trail::Sparkle, Pink, 100}, {Blast::Magic, 52, 46},

@@ -70,6 +70,7 @@ using namespace hue;
 const WeaponEntry chompers{{
     .id = 48,
     .fire = [](Shooter& shooter) { shooter.ShotPacMan(); },
+    .damages = 4,
     .traits = {.botReserve = 1},
     .templates = {
         {48, {Chomper, {nullptr, Trail::Streak, White}, {Blast::Fire, 38, 28},

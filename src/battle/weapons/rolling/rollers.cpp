@@ -52,6 +52,7 @@ const WeaponEntry backRoller{{
 const WeaponEntry doubleRoller{{
     .id = 45,
     .fire = [](Shooter& shooter) { shooter.ShootDoubleRoller(22, 23); },
+    .damages = 2,
     .traits = {.splash = true},
 }};
 // clang-format on

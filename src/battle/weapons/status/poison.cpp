@@ -26,6 +26,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry poison{{
     .id = 34,
+    .damages = 4,
     .traits = {.spendsList = true},
     .templates = {
         {34, {Poison, {"flask", Trail::Mist, Toxic, 50}, {Blast::Poison, 66, 12},

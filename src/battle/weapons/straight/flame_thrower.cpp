@@ -102,6 +102,7 @@ using namespace hue;
 const WeaponEntry flamethrower{{
     .id = 65,
     .fire = [](Shooter& shooter) { shooter.ShootFlameThrower(); },
+    .damages = 8,
     .traits = {.straight = true, .botNever = true},
     .templates = {
         {65, {FlameThrower, {nullptr, Trail::None, Orange, 70}, {Blast::Inferno, 48, 6},

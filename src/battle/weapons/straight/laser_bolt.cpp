@@ -29,6 +29,7 @@ using namespace hue;
 const WeaponEntry laserBurst{{
     .id = 49,
     .fire = [](Shooter& shooter) { shooter.ShootBurst(Shooter::kFullPower, 1, 0.05f); },
+    .damages = 5,
     .traits = {.straight = true, .ghost = true},
     .templates = {
         {49, {LaserBolt, {"laser_bolt", Trail::Ribbon, Teal, 44}, {Blast::Energy, 28, 6},

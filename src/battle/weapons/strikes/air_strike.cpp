@@ -153,6 +153,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry airStrike{{
     .id = 7,
+    .damages = 3,
     .traits = {.spendsList = true},
     .templates = {
         {7, {AirStrike, {"flare", Trail::Mist, Red, 44}, {Blast::None, 0, 0},

@@ -61,6 +61,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry areaStrike{{
     .id = 10,
+    .damages = 10,
     .traits = {.splash = true, .spendsList = true},
     .templates = {
         {10, {AreaStrike, {"target", Trail::Ribbon, Red}, {Blast::Fire, 40, 15},

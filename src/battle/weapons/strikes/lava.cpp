@@ -88,6 +88,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry lava{{
     .id = 53,
+    .damages = 12,
     .traits = {.spendsList = true, .botReserve = 3},
     .templates = {
         {53, {Lava, {"magma_rock", Trail::Fire, Orange, 70}, {Blast::None, 0, 0},

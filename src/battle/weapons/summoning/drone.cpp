@@ -77,6 +77,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry drone{{
     .id = 31,
+    .damages = 30,
     .traits = {.splash = true, .spendsList = true},
     .templates = {
         {31, {Drone, {"drone_pod", Trail::Ribbon, Cyan}, {Blast::None, 0, 0},

@@ -68,6 +68,7 @@ using namespace hue;
 // clang-format off
 const WeaponEntry minigun{{
     .id = 32,
+    .damages = 20,
     .traits = {.splash = true, .spendsList = true, .botReserve = 8},
     .templates = {
         {32, {Minigun, {"gun_crate", Trail::Smoke, Amber}, {Blast::None, 0, 0},

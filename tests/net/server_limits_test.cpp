@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <poll.h>
+
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/websocket.hpp>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "net/http_client.h"
+#include "net/socket_server.h"
+#include "tests/net/python_peer.h"
+#include "tools/harness/temp_folder.h"
+
+// What a hostile client can hold of the server: connections, file handles and memory.
+namespace {
+
+using namespace std::chrono_literals;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using Tcp = asio::ip::tcp;
+
+// Says back what it hears.
+struct Echo final : net::SocketHandler {
+    void Connected(net::Connection&, const net::Query&) override {}
+    void Received(net::Connection& connection, const std::string&, const Json& payload) override {
+        ++heard;
+        connection.Emit("echoed", payload);
+    }
+    void Disconnected(net::Connection&) override { ++disconnected; }
+    void Tick() override {}
+
+    std::atomic<int> heard = 0;
+    std::atomic<int> disconnected = 0;
+};
+
+// A connection of the test's own that reads nothing unless told to, with a small window so that the kernel keeps
+// little of what the server sends.
+class Stranger {
+public:
+    explicit Stranger(int port) : socket_(io_) {
+        socket_.open(Tcp::v4());
+        socket_.set_option(asio::socket_base::receive_buffer_size(4096));
+        socket_.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    }
+
+    void Write(std::string_view bytes) { asio::write(socket_, asio::buffer(bytes)); }
+
+    // Whether the server has hung up, looking without taking anything it sent.
+    bool HungUp() {
+        pollfd watch{.fd = socket_.native_handle(), .events = POLLRDHUP, .revents = 0};
+        return poll(&watch, 1, 0) == 1 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }
+
+    Tcp::socket& Socket() { return socket_; }
+
+private:
+    asio::io_context io_;
+    Tcp::socket socket_;
+};
+
+class Limits : public testing::Test {
+protected:
+    Limits() {
+        std::filesystem::create_directories(folder / "served");
+        WriteFile(folder / "served/big", std::string(64 << 20, 'x'));
+    }
+
+    bool Answered() {
+        auto head = net::HttpRequest::Head("http://127.0.0.1:" + std::to_string(server->Port()) + "/big");
+        head.Wait();
+        return head.Succeeded();
+    }
+
+    TempFolder folder;
+    std::optional<net::SocketServer> server;
+};
+
+TEST_F(Limits, OneAddressHoldsOnlyItsShareAndNothingIdleForLong) {
+    const auto serve = [&](std::chrono::milliseconds stall, std::size_t share) {
+        server.emplace(net::ServerOptions{
+            .servedFolder = folder / "served", .stallTimeout = stall, .connectionsPerAddress = share});
+        server->StartFilesOnly();
+    };
+    serve(10min, 2);
+    Stranger reader(server->Port());
+    reader.Write("HEAD /big HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(Eventually([&] { return reader.HungUp(); })) << "answered and closed";
+    Stranger first(server->Port());
+    Stranger second(server->Port());
+    Stranger third(server->Port());
+    EXPECT_TRUE(Eventually([&] { return third.HungUp(); })) << "beyond the share";
+    EXPECT_FALSE(first.HungUp() || second.HungUp());
+
+    serve(300ms, 1);
+    {
+        Stranger idle(server->Port());
+        EXPECT_TRUE(Eventually([&] { return idle.HungUp(); })) << "a request that never comes";
+    }
+    {
+        Stranger unread(server->Port());
+        unread.Write("GET /big HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_TRUE(Eventually([&] { return Answered(); })) << "a download that is never read";
+    }
+    Echo echo;
+    server.emplace(net::ServerOptions{.pingTimeout = 10min, .stallTimeout = 300ms, .connectionsPerAddress = 1});
+    server->Start(echo);
+    Stranger shy(server->Port());
+    beast::websocket::stream<Tcp::socket&> socket(shy.Socket());
+    socket.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
+    EXPECT_TRUE(Eventually([&] { return shy.HungUp(); })) << "a socket that never joins";
+}
+
+// It sends request after request and reads none of the answers.
+TEST_F(Limits, AClientThatDoesNotReadIsHeardNoMore) {
+    Echo echo;
+    server.emplace(net::ServerOptions{.pingInterval = 2s, .pingTimeout = 2s});  // time enough to flood it
+    server->Start(echo);
+    Stranger greedy(server->Port());
+    std::thread flood([&] {
+        beast::websocket::stream<Tcp::socket&> socket(greedy.Socket());
+        socket.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
+        socket.text(true);
+        socket.write(asio::buffer(std::string("40")));
+        const std::string request = R"(42["Echo",")" + std::string(200'000, 'x') + "\"]";
+        beast::error_code dropped;
+        for (int i = 0; i < 400 && !dropped; ++i) socket.write(asio::buffer(request), dropped);
+    });
+    EXPECT_TRUE(Eventually([&] { return echo.disconnected == 1; }));
+    flood.join();
+    server.reset();
+    EXPECT_LT(echo.heard, 100) << "it kept reading while its answers piled up";
+}
+
+}  // namespace
