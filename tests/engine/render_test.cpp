@@ -10,6 +10,7 @@
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/draw_order.h"
 #include "engine/render/pipeline/frame.h"
+#include "engine/render/pipeline/repaint.h"
 #include "engine/render/rim.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/expected_errors.h"
@@ -190,6 +191,49 @@ TEST(Drawing, AGridOfCardsCostsTheCallsOfOneAndKeepsItsOrder) {
     }
     EXPECT_EQ(DrawFrame().drawCalls, 3);
     ExpectOnScreen({{{680, 680}, kBlack}, {{660, 700}, kRed}, {{680, 712}, kBlue}});
+}
+
+bool Paints(const std::vector<Viewport>& regions, Vec2 point) {
+    return std::ranges::any_of(regions, [&](const Viewport& region) {
+        return point.x >= region.x && point.x < region.x + region.width && point.y >= region.y &&
+               point.y < region.y + region.height;
+    });
+}
+
+int AreaOf(const std::vector<Viewport>& regions) {
+    int area = 0;
+    for (const Viewport& region : regions) area += region.width * region.height;
+    return area;
+}
+
+TEST(Drawing, OnlyWhatChangedIsPaintedAgain) {
+    Repaint repaint;
+    const auto changes = [&](int width = kCanvasWidth, int height = kCanvasHeight) {
+        return repaint.Regions(*BuildDrawList(), width, height);
+    };
+    Image& box = Box(World::Scene(), {100, 100}, {40, 40}, kRed);
+    const TexturePtr picture = Texture::FromBitmap(Quarters());
+    Place(World::Scene(), {1000, 600}, {40, 40}).Add<Image>(Sprite(picture));
+    EXPECT_EQ(AreaOf(changes()), kCanvasWidth * kCanvasHeight);
+    EXPECT_THAT(changes(), testing::IsEmpty());
+    EXPECT_GT(DrawFrame().drawCalls, 0);
+    EXPECT_EQ(DrawFrame().drawCalls, 0) << "a frame that changes nothing is not painted";
+
+    box.object().SetPosition({300, 100});
+    const std::vector<Viewport> moved = changes();
+    for (const Vec2 point : {Vec2{81, 81}, Vec2{119, 119}, Vec2{281, 81}, Vec2{319, 119}}) {
+        EXPECT_TRUE(Paints(moved, point)) << point.x << ", " << point.y;
+    }
+    EXPECT_FALSE(Paints(moved, {1000, 600}));
+    EXPECT_LT(AreaOf(moved), kCanvasWidth * kCanvasHeight / 10);
+
+    box.color = kBlue;
+    EXPECT_TRUE(Paints(changes(), {300, 100}));
+    picture->Update(0, 0, Bitmap(4, 4, {0, 0, 0, 255}));
+    EXPECT_TRUE(Paints(changes(), {1000, 600})) << "the same triangles, but their texture changed";
+    EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384) << "a new size paints everything";
+    repaint.Forget();
+    EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384);
 }
 
 TEST(Drawing, TheCameraMovesTheWorldButNotCanvases) {

@@ -113,25 +113,38 @@ TEST_F(Limits, OneAddressHoldsOnlyItsShareAndNothingIdleForLong) {
     EXPECT_TRUE(Eventually([&] { return shy.HungUp(); })) << "a socket that never joins";
 }
 
-// It sends request after request and reads none of the answers.
+// It sends request after request and reads none of the answers, until the server drops it.
+void Flood(int port) {
+    Stranger greedy(port);
+    beast::websocket::stream<Tcp::socket&> socket(greedy.Socket());
+    socket.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
+    socket.text(true);
+    socket.write(asio::buffer(std::string("40")));
+    const std::string request = R"(42["Echo",")" + std::string(200'000, 'x') + "\"]";
+    beast::error_code dropped;
+    for (int i = 0; i < 400 && !dropped; ++i) socket.write(asio::buffer(request), dropped);
+}
+
 TEST_F(Limits, AClientThatDoesNotReadIsHeardNoMore) {
     Echo echo;
     server.emplace(net::ServerOptions{.pingInterval = 2s, .pingTimeout = 2s});  // time enough to flood it
     server->Start(echo);
-    Stranger greedy(server->Port());
-    std::thread flood([&] {
-        beast::websocket::stream<Tcp::socket&> socket(greedy.Socket());
-        socket.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
-        socket.text(true);
-        socket.write(asio::buffer(std::string("40")));
-        const std::string request = R"(42["Echo",")" + std::string(200'000, 'x') + "\"]";
-        beast::error_code dropped;
-        for (int i = 0; i < 400 && !dropped; ++i) socket.write(asio::buffer(request), dropped);
-    });
+    std::thread flood(Flood, server->Port());
     EXPECT_TRUE(Eventually([&] { return echo.disconnected == 1; }));
-    flood.join();
     server.reset();
+    flood.join();
     EXPECT_LT(echo.heard, 100) << "it kept reading while its answers piled up";
+}
+
+// Each may keep much more than a quarter of the whole waiting, but not all of them together.
+TEST_F(Limits, ClientsThatDoNotReadShareOneBudget) {
+    Echo echo;
+    server.emplace(net::ServerOptions{.pingInterval = 10min, .outboxBytes = 64 << 20, .outboxBytesInAll = 2 << 20});
+    server->Start(echo);
+    std::thread flood(Flood, server->Port());
+    EXPECT_TRUE(Eventually([&] { return echo.disconnected == 1; }));
+    server.reset();
+    flood.join();
 }
 
 }  // namespace

@@ -53,12 +53,22 @@ void FeedButton(const Window& window, const SDL_MouseButtonEvent& event) {
     Input::Feed(Input::PointerPressed{event.state == SDL_PRESSED});
 }
 
+bool IsMinimised(const Window& window) {
+    return (SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 void SetMinimised(bool minimised) {
     static bool wasMinimised = false;
     if (std::exchange(wasMinimised, minimised) != minimised) World::SetPaused(minimised);
 }
 
-void Handle(const Window& window, const SDL_Event& event) {
+// What the window showed may be gone once it is uncovered, restored or resized.
+void WindowChanged(Window& window, const SDL_WindowEvent& event) {
+    SetMinimised(IsMinimised(window));
+    if (event.event != SDL_WINDOWEVENT_MINIMIZED && event.event != SDL_WINDOWEVENT_HIDDEN) window.Invalidate();
+}
+
+void Handle(Window& window, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return World::RequestQuit();
         case SDL_MOUSEMOTION: return FeedPosition(window, event.motion.x, event.motion.y);
@@ -68,7 +78,7 @@ void Handle(const Window& window, const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return FeedKey(event.key);
         case SDL_TEXTINPUT: return Input::Feed(Input::TextTyped{event.text.text});
-        case SDL_WINDOWEVENT: return SetMinimised(SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_MINIMIZED);
+        case SDL_WINDOWEVENT: return WindowChanged(window, event.window);
         default: return;
     }
 }
@@ -84,7 +94,7 @@ void RunInWindow(Window& window) {
 
         const auto now = SteadyClock::now();
         World::Step(std::min(std::chrono::duration<double>(now - std::exchange(previous, now)).count(), kLongestFrame));
-        DrawFrame();
+        if (!IsMinimised(window)) DrawFrame();
 
         due = std::max(due + std::chrono::microseconds(1'000'000 / Time::TargetFrameRate()), now);
         std::this_thread::sleep_until(due);

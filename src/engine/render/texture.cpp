@@ -1,9 +1,15 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/render/pipeline/draw_list.h"
+
+std::uint64_t Texture::NextVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 TexturePtr Texture::FromLoader(int width, int height, std::function<std::string()> load) {
     TexturePtr texture(new Texture(width, height));
@@ -49,9 +55,11 @@ void Texture::Update(int x, int y, const Bitmap& block) {
     for (int row = 0; row < block.height; ++row) std::copy_n(&block.At(0, row), block.width, &bitmap_.At(x, y + row));
     staleTop_ = staleTop_ < staleBottom_ ? std::min(staleTop_, y) : y;
     staleBottom_ = std::max(staleBottom_, y + block.height);
+    version_ = NextVersion();
 }
 
 void Texture::SetDrawing(std::shared_ptr<const DrawList> drawing) {
     drawing_ = std::move(drawing);
     staleBottom_ = height_;
+    version_ = NextVersion();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +35,11 @@ public:
     void Update(int x, int y, const Bitmap& block);
     void SetDrawing(std::shared_ptr<const DrawList> drawing);
 
+    // Changes whenever the pixels may have, and no two textures share one, so a frame can tell what it painted before.
+    // A render texture's pixels are those of its drawing.
+    std::uint64_t Version() const { return version_; }
+    const DrawList* Drawing() const { return drawing_.get(); }
+
     // Set these two before the texture is first drawn. The first wraps coordinates outside 0..1 round. The second gives
     // a page a half-size level, which smooths icons shown small but slows software GL by a quarter.
     bool repeats = false;
@@ -43,6 +49,7 @@ private:
     friend class Gpu;
 
     Texture(int width, int height) : width_(width), height_(height) {}
+    static std::uint64_t NextVersion();
 
     int width_;
     int height_;
@@ -50,6 +57,7 @@ private:
     std::function<std::string()> load_;
     Bitmap bitmap_;
     std::shared_ptr<const DrawList> drawing_;
+    std::uint64_t version_ = NextVersion();
     // The rows that changed since the graphics card last saw them.
     int staleTop_ = 0;
     int staleBottom_ = 0;

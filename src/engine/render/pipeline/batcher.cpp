@@ -2,16 +2,46 @@
 
 #include <algorithm>
 
+#include "engine/render/screen.h"
 #include "engine/render/sheet.h"
 
 namespace {
 
 constexpr int kHighestStencil = 255;
+constexpr float kCell = 64;  // canvas units
+constexpr int kColumns = static_cast<int>(kCanvasWidth / kCell) + 1;
+constexpr int kRows = static_cast<int>(kCanvasHeight / kCell) + 1;
+
+// The cells that an area touches, those at the edge standing for everything beyond.
+int CellOf(float at, int count) {
+    return std::clamp(static_cast<int>(std::clamp(at / kCell, -1.f, static_cast<float>(count))), 0, count - 1);
+}
+
+template <class Visit>
+void ForCells(const Rect& area, Visit visit) {
+    for (int row = CellOf(area.min.y, kRows); row <= CellOf(area.max.y, kRows); ++row) {
+        for (int column = CellOf(area.min.x, kColumns); column <= CellOf(area.max.x, kColumns); ++column) {
+            visit(static_cast<std::size_t>(row) * kColumns + column);
+        }
+    }
+}
 
 }  // namespace
 
-bool Batcher::Coverage::Overlaps(const Rect& area) const {
-    return all.Overlaps(area) && std::ranges::any_of(runs, [&](const Rect& run) { return run.Overlaps(area); });
+Batcher::Coverage::Coverage() : cells_(static_cast<std::size_t>(kColumns) * kRows) {}
+
+void Batcher::Coverage::Add(const Rect& area, std::size_t batch) {
+    ForCells(area, [&](std::size_t cell) { cells_[cell].push_back({area, batch}); });
+}
+
+std::size_t Batcher::Coverage::LastOver(const Rect& area, std::size_t floor) const {
+    std::size_t last = floor;
+    ForCells(area, [&](std::size_t cell) {
+        for (const Entry& entry : cells_[cell]) {
+            if (entry.batch > last && entry.area.Overlaps(area)) last = entry.batch;
+        }
+    });
+    return last;
 }
 
 void Batcher::Add(const TexturePtr& texture, std::span<const DrawList::Point> points, std::span<const int> triangles,
@@ -36,25 +66,26 @@ void Batcher::EndRun() {
     if (run_.indices.empty()) return;
     const std::size_t place = BatchForRun();
     if (place == list_.batches.size()) {
+        batchesOf_[KeyOf(run_)].push_back(place);
         list_.batches.push_back(run_);
-        coverage_.push_back({runBounds_, {runBounds_}});
     } else {
         auto& indices = list_.batches[place].indices;
         indices.insert(indices.end(), run_.indices.begin(), run_.indices.end());
-        coverage_[place].all = coverage_[place].all.Union(runBounds_);
-        coverage_[place].runs.push_back(runBounds_);
     }
+    coverage_.Add(runBounds_, place);
     run_.indices.clear();
 }
 
+Batcher::Key Batcher::KeyOf(const DrawList::Batch& batch) {
+    return {batch.texture.get(), batch.shading, batch.stencil};
+}
+
+// The earliest batch of the run's kind that comes after the last one it overlaps.
 std::size_t Batcher::BatchForRun() const {
-    std::size_t place = list_.batches.size();
-    for (std::size_t i = place; i-- > firstOpenBatch_;) {
-        const DrawList::Batch& batch = list_.batches[i];
-        if (batch.texture == run_.texture && batch.shading == run_.shading && batch.stencil == run_.stencil) place = i;
-        if (coverage_[i].Overlaps(runBounds_)) break;
-    }
-    return place;
+    const auto kind = batchesOf_.find(KeyOf(run_));
+    if (kind == batchesOf_.end()) return list_.batches.size();
+    const auto place = std::ranges::lower_bound(kind->second, coverage_.LastOver(runBounds_, firstOpenBatch_));
+    return place == kind->second.end() ? list_.batches.size() : *place;
 }
 
 void Batcher::BeginMask(int depth) {

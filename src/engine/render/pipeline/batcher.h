@@ -1,13 +1,16 @@
 #pragma once
 
+#include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/pipeline/draw_list.h"
 
 // Gathers triangles into few draw calls. A run of triangles joins the earliest batch of its texture that it can reach
 // without passing under something it overlaps, so a grid of cards costs as many calls as one card. Choosing among
-// several textures in the shader would do the same, but software GL pays for that on every pixel.
+// several textures in the shader would do the same, but software GL pays for that on every pixel. A run looks only at
+// the batches of its own texture and at what was painted near it, so a frame of many runs costs no more than their sum.
 class Batcher {
 public:
     explicit Batcher(DrawList& list) : list_(list) {}
@@ -24,18 +27,30 @@ public:
     void DrawMasked(bool masked);
 
 private:
-    // Where a batch has painted.
-    struct Coverage {
-        Rect all;
-        std::vector<Rect> runs;
+    // Where the batches have painted, kept in the cells of a grid over the canvas.
+    class Coverage {
+    public:
+        Coverage();
+        void Add(const Rect& area, std::size_t batch);
+        // The last batch that painted over the area, or `floor` when none after it did.
+        std::size_t LastOver(const Rect& area, std::size_t floor) const;
 
-        bool Overlaps(const Rect& area) const;
+    private:
+        struct Entry {
+            Rect area;
+            std::size_t batch;
+        };
+
+        std::vector<std::vector<Entry>> cells_;
     };
 
+    using Key = std::tuple<const Texture*, Shading, int>;
+    static Key KeyOf(const DrawList::Batch& batch);
     std::size_t BatchForRun() const;
 
     DrawList& list_;
-    std::vector<Coverage> coverage_;
+    Coverage coverage_;
+    std::map<Key, std::vector<std::size_t>> batchesOf_;  // in order
     DrawList::Batch run_;
     Rect runBounds_;
     int lastStencil_ = 0;

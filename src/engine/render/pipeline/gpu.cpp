@@ -108,21 +108,55 @@ Gpu::Gpu() {
 Gpu::~Gpu() {
     for (const auto& [texture, resident] : residents_) Release(resident);
     for (const Resident& spare : spareSheets_) Release(spare);
+    Release(canvas_);
     for (const auto& [shading, program] : programs_) glDeleteProgram(program);
     glDeleteBuffers(1, &pointBuffer_);
 }
 
-int Gpu::DrawToWindow(const DrawList& list, Viewport viewport) {
+// Software GL spends nearly all of a frame on pixels, and from one frame to the next few of them change. The canvas
+// keeps the last picture, so that what the list repaints lands on it, whatever the window's buffers hold.
+std::optional<int> Gpu::PaintCanvas(const DrawList& list, int width, int height) {
     drawCalls_ = 0;
     BeginFrame(list);
     PrepareTextures(list);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Clear({0, 0, 0, 1});
+    if (const Viewport size{0, 0, width, height}; size != canvasSize_) {
+        Release(canvas_);
+        canvas_ = Allocate(*Texture::RenderTarget(width, height));
+        canvasSize_ = size;
+    }
+    const std::vector<Viewport> regions = repaint_.Regions(list, width, height);
+    if (regions.empty()) return std::nullopt;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
+    glViewport(0, 0, width, height);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.points) * sizeof(DrawList::Point), list.points.data(),
+                 GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-    Submit(list, viewport, false);
+    for (const Viewport& region : regions) {
+        glScissor(region.x, region.y, region.width, region.height);
+        Clear(list.background);
+        DrawBatches(list, false, [&](std::size_t batch) { return repaint_.Reaches(batch, region); });
+    }
     glDisable(GL_SCISSOR_TEST);
     return drawCalls_;
+}
+
+void Gpu::ShowCanvas(Viewport viewport, bool clearsAround) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (clearsAround) Clear({0, 0, 0, 1});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
+    glBlitFramebuffer(0, 0, canvasSize_.width, canvasSize_.height, viewport.x, viewport.y,
+                      viewport.x + canvasSize_.width, viewport.y + canvasSize_.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap Gpu::CanvasBitmap() {
+    Bitmap bitmap(canvasSize_.width, canvasSize_.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(&bitmap.At(0, top), &bitmap.At(0, top) + bitmap.width, &bitmap.At(0, bottom));
+    }
+    return bitmap;
 }
 
 Bitmap Gpu::DrawToBitmap(std::shared_ptr<const DrawList> list, int width, int height) {
@@ -277,8 +311,14 @@ void Gpu::Submit(const DrawList& list, Viewport viewport, bool topRowFirst) {
     Clear(list.background);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.points) * sizeof(DrawList::Point), list.points.data(),
                  GL_STREAM_DRAW);
+    DrawBatches(list, topRowFirst, [](std::size_t) { return true; });
+}
+
+void Gpu::DrawBatches(const DrawList& list, bool topRowFirst, const std::function<bool(std::size_t)>& shows) {
     GLuint current = 0;
-    for (const DrawList::Batch& batch : list.batches) {
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        if (!shows(i)) continue;
+        const DrawList::Batch& batch = list.batches[i];
         if (const GLuint program = Program(batch.shading); program != current) {
             current = program;
             glUseProgram(program);

@@ -1,14 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/render/pipeline/draw_list.h"
-
-// A block of a framebuffer, in pixels.
-struct Viewport {
-    int x = 0, y = 0, width = 0, height = 0;
-};
+#include "engine/render/pipeline/repaint.h"
 
 // Everything that speaks OpenGL ES: shaders, the card's copies of textures, and the drawing of a list. It lives as long
 // as its window's context.
@@ -19,8 +17,15 @@ public:
     Gpu& operator=(const Gpu&) = delete;
     ~Gpu();
 
-    // Draws into the window, black around the viewport. Returns the number of draw calls.
-    int DrawToWindow(const DrawList& list, Viewport viewport);
+    // Paints the list into the canvas that the window shows, at `width` × `height`, but only where it differs from the
+    // list before. Returns the number of draw calls, or nothing when the picture stays as it was.
+    std::optional<int> PaintCanvas(const DrawList& list, int width, int height);
+    // Puts the canvas into the window's back buffer, whatever that held, at the viewport and black around it.
+    void ShowCanvas(Viewport viewport, bool clearsAround);
+    // The canvas as the window shows it, top row first.
+    Bitmap CanvasBitmap();
+    // Paints the whole canvas next time.
+    void RepaintAll() { repaint_.Forget(); }
     Bitmap DrawToBitmap(std::shared_ptr<const DrawList> list, int width, int height);
 
     // Waits until all that was asked for is drawn.
@@ -59,11 +64,15 @@ private:
     void PrepareTextures(const DrawList& list);
     static void LoadPictures(const std::vector<Load>& loads);
     void Submit(const DrawList& list, Viewport viewport, bool topRowFirst);
+    void DrawBatches(const DrawList& list, bool topRowFirst, const std::function<bool(std::size_t)>& shows);
     unsigned Program(Shading shading);
 
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents_;
     std::vector<Resident> spareSheets_;
     std::map<Shading, unsigned> programs_;
+    Resident canvas_;
+    Viewport canvasSize_;
+    Repaint repaint_;
     unsigned pointBuffer_ = 0;
     int drawCalls_ = 0;
     bool releasesUnused_ = false;

@@ -160,15 +160,27 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
             (1 - (windowPoint.y - box.y) / box.height) * kCanvasHeight};
 }
 
+// A swap copies the whole picture to the display, so a frame that changes nothing is not shown at all.
 int Window::Present(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     const Viewport viewport = Letterbox(width, height);
     pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
-    const int drawCalls = gpu_->DrawToWindow(list, viewport);
+    const std::optional<int> drawCalls = gpu_->PaintCanvas(list, viewport.width, viewport.height);
+    if (!drawCalls && shownAt_ == viewport) return 0;
+    gpu_->ShowCanvas(viewport, viewport.width != width || viewport.height != height);
     SDL_GL_SwapWindow(window_);
+    shownAt_ = viewport;
     if (offscreen_) Gpu::Finish();  // no display holds the frames back, and they would pile up
-    return drawCalls;
+    return drawCalls.value_or(0);
+}
+
+void Window::Invalidate() {
+    shownAt_.reset();
+}
+
+Bitmap Window::Shown() {
+    return gpu_->CanvasBitmap();
 }
 
 bool CanShowMessageWindow() {

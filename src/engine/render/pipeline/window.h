@@ -1,14 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/pipeline/repaint.h"
 
 class Gpu;
 struct DrawList;
 struct SDL_Window;
-struct Viewport;
 
 // The game's window and its GL context. The canvas is scaled to fit it, with black bars where the shapes differ.
 // There is at most one at a time.
@@ -31,8 +33,13 @@ public:
     Vec2 ToCanvas(Vec2 windowPoint) const;
     float PixelsPerUnit() const { return pixelsPerUnit_; }
 
-    // Draws the list and shows it. Returns the number of draw calls.
+    // Draws what the list changes and shows it; shows nothing when it changes nothing. Returns the number of draw
+    // calls.
     int Present(const DrawList& list);
+    // Shows the picture again at the next frame, changed or not, as a window that was covered or restored needs.
+    void Invalidate();
+    // What the window shows, or would show had it a display: the canvas at the window's size, top row first.
+    Bitmap Shown();
 
     SDL_Window* Handle() const { return window_; }
     Gpu& Graphics() { return *gpu_; }
@@ -45,7 +52,8 @@ private:
     bool offscreen_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    float pixelsPerUnit_ = 1;  // of the canvas, in the last frame shown
+    float pixelsPerUnit_ = 1;          // of the canvas, in the last frame shown
+    std::optional<Viewport> shownAt_;  // none until the window needs showing again
     std::unique_ptr<Gpu> gpu_;
 };
 

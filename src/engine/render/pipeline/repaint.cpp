@@ -1,0 +1,191 @@
+#include "engine/render/pipeline/repaint.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "engine/render/screen.h"
+
+namespace {
+
+constexpr int kTile = 32;  // pixels
+// More blocks than this are painted as the one that holds them all.
+constexpr std::size_t kMostBlocks = 48;
+// Each block draws the batches over it again, so neighbours join while that costs less than this many tiles more.
+constexpr int kBlockCost = 2;
+constexpr std::size_t kMostRegions = 6;
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
+    std::uint64_t x = seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t MixPoint(std::uint64_t seed, const DrawList::Point& point) {
+    static_assert(sizeof(DrawList::Point) == 3 * sizeof(std::uint64_t));
+    std::uint64_t words[3];
+    std::memcpy(words, &point, sizeof(words));
+    return Mix(Mix(Mix(seed, words[0]), words[1]), words[2]);
+}
+
+std::uint64_t MixColor(std::uint64_t seed, Color color) {
+    for (const float channel : {color.r, color.g, color.b, color.a})
+        seed = Mix(seed, std::bit_cast<std::uint32_t>(channel));
+    return seed;
+}
+
+std::uint64_t FingerprintOf(const DrawList& list);
+
+// A render texture shows its drawing, so two that draw the same show the same, even from one frame to the next.
+std::uint64_t FingerprintOf(const Texture& texture) {
+    const DrawList* drawing = texture.Drawing();
+    if (!drawing) return texture.Version();
+    return Mix(Mix(Mix(FingerprintOf(*drawing), texture.Width()), texture.Height()), texture.repeats);
+}
+
+std::uint64_t KeyOf(const DrawList::Batch& batch) {
+    return Mix(Mix(FingerprintOf(*batch.texture), static_cast<std::uint64_t>(batch.shading)), batch.stencil);
+}
+
+std::uint64_t FingerprintOf(const DrawList& list) {
+    std::uint64_t fingerprint = MixColor(0, list.background);
+    for (const DrawList::Batch& batch : list.batches) {
+        fingerprint = Mix(fingerprint, KeyOf(batch));
+        for (const std::uint32_t index : batch.indices) fingerprint = MixPoint(fingerprint, list.points[index]);
+    }
+    return fingerprint;
+}
+
+// What it costs to paint two blocks as the one that holds both, over painting them apart.
+int Waste(const auto& a, const auto& b) {
+    return a.Union(b).Area() - a.Area() - b.Area() - kBlockCost;
+}
+
+}  // namespace
+
+Repaint::Span Repaint::Span::Union(const Span& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+}
+
+std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int height) {
+    if (width != width_ || height != height_) {
+        width_ = width;
+        height_ = height;
+        columns_ = (width + kTile - 1) / kTile;
+        rows_ = (height + kTile - 1) / kTile;
+        forgotten_ = true;
+    }
+    std::vector<std::uint64_t> next(static_cast<std::size_t>(columns_) * rows_, MixColor(0, list.background));
+    batchPixels_.assign(list.batches.size(), {});
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const DrawList::Batch& batch = list.batches[i];
+        const std::uint64_t key = KeyOf(batch);
+        for (std::size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
+            const DrawList::Point& a = list.points[batch.indices[corner]];
+            const DrawList::Point& b = list.points[batch.indices[corner + 1]];
+            const DrawList::Point& c = list.points[batch.indices[corner + 2]];
+            const Span pixels = PixelsOf(a, b, c);
+            if (pixels.IsEmpty()) continue;
+            batchPixels_[i] = batchPixels_[i].Union(pixels);
+            const std::uint64_t triangle = MixPoint(MixPoint(MixPoint(key, a), b), c);
+            const Span tiles = TilesOf(pixels);
+            for (int y = tiles.y0; y < tiles.y1; ++y) {
+                for (int x = tiles.x0; x < tiles.x1; ++x) {
+                    std::uint64_t& tile = next[static_cast<std::size_t>(y) * columns_ + x];
+                    tile = Mix(tile, triangle);
+                }
+            }
+        }
+    }
+    const std::vector<Span> blocks =
+        std::exchange(forgotten_, false) ? std::vector{Span{0, 0, columns_, rows_}} : ChangedBlocks(next);
+    tiles_ = std::move(next);
+    std::vector<Viewport> regions;
+    for (const Span& block : blocks) regions.push_back(ToPixels(block));
+    return regions;
+}
+
+bool Repaint::Reaches(std::size_t batch, const Viewport& region) const {
+    const Span& pixels = batchPixels_.at(batch);
+    return pixels.x0 < region.x + region.width && region.x < pixels.x1 && pixels.y0 < region.y + region.height &&
+           region.y < pixels.y1;
+}
+
+void Repaint::Forget() {
+    forgotten_ = true;
+}
+
+// Every pixel that the triangle can touch, and one more around them, within the picture.
+Repaint::Span Repaint::PixelsOf(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c) const {
+    const float xs[] = {a.position.x, b.position.x, c.position.x};
+    const float ys[] = {a.position.y, b.position.y, c.position.y};
+    const auto [left, right] = std::minmax({xs[0], xs[1], xs[2]});
+    const auto [bottom, top] = std::minmax({ys[0], ys[1], ys[2]});
+    if (!std::isfinite(left + right + bottom + top)) return {0, 0, width_, height_};
+    const float toX = static_cast<float>(width_) / kCanvasWidth;
+    const float toY = static_cast<float>(height_) / kCanvasHeight;
+    const auto pixel = [](float at, int size) { return static_cast<int>(std::clamp(at, -1.f, size + 1.f)); };
+    return {std::max(pixel(std::floor(left * toX), width_) - 1, 0),
+            std::max(pixel(std::floor(bottom * toY), height_) - 1, 0),
+            std::min(pixel(std::ceil(right * toX), width_) + 1, width_),
+            std::min(pixel(std::ceil(top * toY), height_) + 1, height_)};
+}
+
+Repaint::Span Repaint::TilesOf(const Span& pixels) const {
+    return {pixels.x0 / kTile, pixels.y0 / kTile, (pixels.x1 + kTile - 1) / kTile, (pixels.y1 + kTile - 1) / kTile};
+}
+
+// The tiles whose fingerprints changed, as rows of them stacked into blocks, and neighbouring blocks joined.
+std::vector<Repaint::Span> Repaint::ChangedBlocks(const std::vector<std::uint64_t>& next) const {
+    std::vector<Span> blocks;
+    const auto changed = [&](int x, int y) {
+        const std::size_t tile = static_cast<std::size_t>(y) * columns_ + x;
+        return next[tile] != tiles_[tile];
+    };
+    for (int y = 0; y < rows_; ++y) {
+        for (int x = 0; x < columns_;) {
+            if (!changed(x, y)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < columns_ && changed(x, y)) ++x;
+            const auto above = std::ranges::find_if(
+                blocks, [&](const Span& block) { return block.y1 == y && block.x0 == start && block.x1 == x; });
+            if (above != blocks.end()) {
+                above->y1 = y + 1;
+            } else {
+                blocks.push_back({start, y, x, y + 1});
+            }
+        }
+    }
+    if (blocks.size() > kMostBlocks) {
+        Span all;
+        for (const Span& block : blocks) all = all.Union(block);
+        return {all};
+    }
+    while (blocks.size() > 1) {
+        std::size_t first = 0, second = 1;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            for (std::size_t j = i + 1; j < blocks.size(); ++j) {
+                if (Waste(blocks[i], blocks[j]) < Waste(blocks[first], blocks[second])) first = i, second = j;
+            }
+        }
+        if (blocks.size() <= kMostRegions && Waste(blocks[first], blocks[second]) > 0) break;
+        blocks[first] = blocks[first].Union(blocks[second]);
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return blocks;
+}
+
+Viewport Repaint::ToPixels(const Span& tiles) const {
+    const int x = tiles.x0 * kTile, y = tiles.y0 * kTile;
+    return {x, y, std::min(tiles.x1 * kTile, width_) - x, std::min(tiles.y1 * kTile, height_) - y};
+}

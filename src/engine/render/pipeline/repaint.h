@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/pipeline/draw_list.h"
+
+// A block of a framebuffer, in pixels.
+struct Viewport {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const Viewport&) const = default;
+};
+
+// Finds the blocks of a picture that a new draw list paints differently from the list before, so that only those are
+// painted again. The picture is cut into square tiles, and each tile keeps a fingerprint of all that is drawn over it,
+// in order: the triangles, their shading, their stencil, and what their texture shows.
+class Repaint {
+public:
+    // The blocks of a `width` × `height` picture that `list` changes: a few, and none when it changes nothing. The
+    // whole picture at first, after a change of size and after `Forget`.
+    std::vector<Viewport> Regions(const DrawList& list, int width, int height);
+    // Whether a batch of the list last given can paint inside a block.
+    bool Reaches(std::size_t batch, const Viewport& region) const;
+    // Paints everything again next time, as when what the picture held is lost.
+    void Forget();
+
+private:
+    // A block of tiles, or of pixels, from `x0`, `y0` up to but not including `x1`, `y1`.
+    struct Span {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+        bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
+        int Area() const { return (x1 - x0) * (y1 - y0); }
+        Span Union(const Span& other) const;
+    };
+
+    Span PixelsOf(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c) const;
+    Span TilesOf(const Span& pixels) const;
+    std::vector<Span> ChangedBlocks(const std::vector<std::uint64_t>& next) const;
+    Viewport ToPixels(const Span& tiles) const;
+
+    int width_ = 0, height_ = 0;
+    int columns_ = 0, rows_ = 0;
+    bool forgotten_ = true;
+    std::vector<std::uint64_t> tiles_;
+    std::vector<Span> batchPixels_;
+};
