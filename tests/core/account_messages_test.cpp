@@ -93,7 +93,8 @@ TEST_F(AccountMessagesTest, SmallAnswers) {
 
 TEST_F(AccountMessagesTest, BansEndAfterWholeSeconds) {
     const auto ban = [this](std::string_view payload) { return Read(client().Banned, "Banned", payload); };
-    EXPECT_EQ(ban("{}"), std::tuple(BanReason::TemporaryBanForSwearing, kNow));
+    EXPECT_EQ(ban(R"({"MessageId":2})"), std::tuple(BanReason::PermanentBanForSwearing, kNow));
+    EXPECT_EQ(ban(R"({"RemainingTIme":"0"})"), std::tuple(BanReason::TemporaryBanForSwearing, kNow));
     EXPECT_EQ(ban(R"({"MessageId":3.7,"RemainingTIme":"90.9"})"),
               std::tuple(BanReason::PermanentBanForCheating, kNow + 90s));
     EXPECT_EQ(std::get<1>(ban(R"({"RemainingTIme":-30})")), kNow - 30s);
@@ -101,6 +102,9 @@ TEST_F(AccountMessagesTest, BansEndAfterWholeSeconds) {
     for (const char* malformed : {"+30", " 30", "30 ", "--30", "-+30", "soon", "inf", "-nan", ""}) {
         EXPECT_TRUE(Drops(client().Banned, "Banned", {{"RemainingTIme", malformed}})) << malformed;
     }
+    // A suspension that does not say for how long cannot be told to the player.
+    EXPECT_TRUE(Drops(client().Banned, "Banned", Json::Object()));
+    EXPECT_TRUE(Drops(client().Banned, "Banned", {{"MessageId", 1}}));
 }
 
 TEST_F(AccountMessagesTest, LostLoginAndClearedDataRestartSignInWithNobodyListening) {

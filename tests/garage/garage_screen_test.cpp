@@ -1,5 +1,6 @@
 #include "garage/workshop/garage_screen.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/state/shared_info.h"
@@ -170,6 +171,15 @@ TEST_F(GarageTest, AtItsTopLevelATankOffersNoUpgrade) {
     EXPECT_TRUE(Holds(texts, Text(msg::MaxLevel)));
     EXPECT_TRUE(Holds(texts, MessaageManager::GetTankName(1)));
     EXPECT_FALSE(Holds(texts, Text(msg::TankUpgradeReward)));
+}
+
+TEST_F(GarageTest, CountsEveryCardThoughTheUpgradeTakesFewer) {
+    Enter();
+    const std::string count = fmt::format("100/{}", SharedInfo::cache.FindTank(1, 2)->ResourceRequire);
+    EXPECT_TRUE(game.Reads(count)) << "on the tank's card";
+    game.Tap("btnBuyUpgrade");
+    game.Wait(0.5f);
+    EXPECT_TRUE(Holds(Sight::Texts("DialogTankUpgrade"), count));
 }
 
 TEST_F(GarageTest, TakesNothingWithoutCardsMeansOrConnection) {

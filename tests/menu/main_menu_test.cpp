@@ -133,6 +133,23 @@ TEST(MainMenu, EveryControlLeadsToItsScreen) {
     }
 }
 
+TEST(MainMenu, TileCaptionsFitInsideTheirTilesInEveryLanguage) {
+    for (const Languages language : {Languages::Persian, Languages::English, Languages::Arabic}) {
+        Harness game({.game = {.language = language}});
+        EnterMenu(game);
+        game.Wait(1);
+        for (const char* tile : {"btnQuests", "btnLeaderboard", "btnReferralFriends"}) {
+            const Object& button = *World::Find(tile);
+            const Label& caption = *button.GetInChildren<Label>();
+            const Rect text = caption.object().WorldMatrix().Bounds(caption.TextRect());
+            const Rect room = button.WorldRect();
+            EXPECT_FALSE(caption.IsCut()) << tile;
+            EXPECT_TRUE(room.Contains(text.min) && room.Contains(text.max))
+                << tile << " in language " << static_cast<int>(language) << ": " << caption.text;
+        }
+    }
+}
+
 TEST(MainMenu, StarsWonInBattleFlyToThePassButton) {
     Harness game;
     EnterMenu(game);

@@ -189,11 +189,15 @@ TEST_F(ChestSlots, FullSlotsWarnBeforeTheFirstBattleOnly) {
 TEST(TutorialChests, AreOpenedWhereTheFingerPointsWithoutAnOrder) {
     constexpr Vec2 kSlot{377, 78};
     constexpr Vec2 kStart{780, 169};
-    const int kSteps[][3] = {{step::FirstChest, 0, step::RageBattle},
-                             {step::SecondChest, 1, step::AmmoUpgrade},
-                             {step::ThirdChest, 0, step::MetalCollector}};
-    for (const auto& row : kSteps) {
-        const int at = row[0], firstTap = row[1], next = row[2];
+    // The dialog promises what the reveal then shows: metal, all cards, and the tanks' among them.
+    struct Lesson {
+        int at, firstTap, next;
+        const char *metal, *cards, *tankCards;
+    };
+    const Lesson kSteps[] = {{step::FirstChest, 0, step::RageBattle, "0", "9", "x0"},
+                             {step::SecondChest, 1, step::AmmoUpgrade, "500", "4", "x0"},
+                             {step::ThirdChest, 0, step::MetalCollector, "0", "11", "x6"}};
+    for (const auto& [at, firstTap, next, metal, cards, tankCards] : kSteps) {
         SCOPED_TRACE(at);
         Harness game({.account = Account::Beginner});
         game.EditPlayer([at](server::Player& player) { player.tutorialStep = at; });
@@ -211,6 +215,9 @@ TEST(TutorialChests, AreOpenedWhereTheFingerPointsWithoutAnOrder) {
         const auto* dialog = dynamic_cast<DialogOpenChestSlot*>(DialogManager::instance->GetLastDialog());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->txtRemainingTime->text, TovLibrary::TimeSpanToText(5s));  // what the slot will take
+        EXPECT_EQ(dialog->summary.txtMetal->text, metal);
+        EXPECT_EQ(dialog->summary.txtResourceCount->text, cards);
+        EXPECT_EQ(dialog->summary.txtResTank->text, tankCards);
         game.Tap(kStart);
         game.Wait(4.5f);
         EXPECT_EQ(Slot(0).State(), Unlocking);

@@ -25,9 +25,16 @@ DateTime BanEnd(const Json& remaining) {
     return SecondsFromNow(remaining.LooseDouble());
 }
 
+bool IsSuspension(BanReason reason) {
+    return reason == BanReason::TemporaryBanForSwearing || reason == BanReason::TemporaryBanForCheating;
+}
+
 std::tuple<BanReason, DateTime> ParseBan(const Json& json) {
+    const auto reason = static_cast<BanReason>(ToInt(json.FloatOr("MessageId", 0)));
     const Json* remaining = json.Find("RemainingTIme");
-    return {static_cast<BanReason>(ToInt(json.FloatOr("MessageId", 0))), remaining ? BanEnd(*remaining) : Time::Wall()};
+    // The dialog of a suspension tells the time left, and without one it would end in "Time left:" and nothing.
+    if (!remaining && IsSuspension(reason)) throw JsonError("a suspension without its remaining time");
+    return {reason, remaining ? BanEnd(*remaining) : Time::Wall()};
 }
 
 std::tuple<std::string, std::string> ParseAccountOfAddress(const Json& json) {

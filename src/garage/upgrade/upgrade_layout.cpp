@@ -137,6 +137,7 @@ void BuildDialogTankUpgrade(Object& root) {
     dialog.txtTankType = kit::Badge(portrait, Tone::Special, {0, 152, 170, 38}).text;
     dialog.txtTankLevel = kit::Title(portrait, {0, -102, 300, 44}, {}, 30);
     dialog.upgradeBar = AddUpgradeBar(portrait, {0, -148, 280, 38});
+    dialog.upgradeBar->limitValue = false;
 
     dialog.bars = AddTankStatBars(window.body, kit::Mirrored({-186, 52, 440, 272}));
     Object& facts = kit::Row(window.body, kit::Mirrored({-186, -142, 450, 72}), 9);

@@ -155,6 +155,7 @@ void BuildTankCard(Object& root) {
     card.txtTankLevel = kit::Title(root, {0, -38, 140, 30}, {}, 19);
     card.upgradeBar = AddUpgradeBar(root, {2, -65, 130, 24});
     card.upgradeBar->txtValue->size = 18;
+    card.upgradeBar->limitValue = false;  // cards beyond the next level's count are the player's too
     AddCardLock(card, root);
     AddCardDiscount(card, root);
 }

@@ -48,7 +48,8 @@ CountBadge AddBadge(const Button& button, const kit::Wording& text = {}) {
 Button& AddTileButton(Object& parent, const char* name, Tone tone, const Sprite& icon, MessageId caption,
                       kit::Place place) {
     Button& button = kit::IconButton(parent, name, tone, icon, place);
-    kit::Title(kit::FaceOf(button), {0, 4, place.width + 14, 30, Anchor::Bottom}, caption, place.width / 5);
+    // Inside the tile, so that a long word shrinks there rather than run over its neighbours or the screen's edge.
+    kit::Title(kit::FaceOf(button), {0, 12, place.width - 10, 28, Anchor::Bottom}, caption, place.width / 5);
     return button;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "core/state/shared_info.h"
 #include "engine/core/math.h"
 #include "ui/text/percent.h"
@@ -78,4 +80,24 @@ ChestOdds OddsOf(const C_ChestPreview& preview) {
             .rare = good.Worded(),
             .scarce = best.Worded(),
             .tank = {}};
+}
+
+ChestOdds OddsOf(const C_ChestDetail& reward) {
+    std::array<int, 3> byClass{};  // common, rare, scarce
+    const auto add = [&](int ammoId, int count) {
+        const GameBullet* bullet = SharedInfo::cache.GetBullet(ammoId);
+        const int rank = bullet ? static_cast<int>(bullet->type) : 1;
+        byClass.at(std::clamp(rank, 1, 3) - 1) += count;
+    };
+    for (const C_ChestAmmo& cards : reward.ChestAmmo) add(cards.AmmoId, cards.Count);
+    for (const C_ChestAmmo& kind : reward.ChestNewAmmo) add(kind.AmmoId, 1);
+    int tankCards = 0;
+    for (const ChestTankCard& cards : reward.ChestTankCards) tankCards += cards.Count;
+    const auto certain = [](int count) { return fmt::format("x{}", count); };
+    return {.metal = std::to_string(reward.Metal),
+            .cards = std::to_string(byClass[0] + byClass[1] + byClass[2] + tankCards),
+            .common = certain(byClass[0]),
+            .rare = certain(byClass[1]),
+            .scarce = certain(byClass[2]),
+            .tank = certain(tankCards)};
 }

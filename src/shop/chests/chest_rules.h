@@ -25,3 +25,5 @@ struct ChestOdds {
 
 ChestOdds OddsOf(const C_ChestContent& content);
 ChestOdds OddsOf(const C_ChestPreview& preview);
+// A chest that the game fills itself holds no chances: every figure is what it gives. A new kind is one card.
+ChestOdds OddsOf(const C_ChestDetail& reward);

@@ -7,6 +7,7 @@
 #include "msg/common.h"
 #include "shop/chests/chest_rules.h"
 #include "shop/chests/chest_slot_item.h"
+#include "shop/chests/tutorial_chests.h"
 #include "shop/orders/prices.h"
 #include "ui/text/message_manager.h"
 #include "ui/text/text.h"
@@ -21,13 +22,19 @@ struct BottomRow {
 constexpr BottomRow kPlainRow{{109, 74}, {-119, -175}};
 constexpr BottomRow kRowWithVideo{{224, 74}, {0, -175}};
 
+// The tutorial's chest gives what it has been filled with, not what the kind holds in the arena.
+ChestOdds OddsOfSlot(ChestType kind, int arena) {
+    if (const TutorialChest* lesson = CurrentTutorialChest()) return OddsOf(lesson->reward);
+    const C_ChestContent* content = SharedInfo::cache.ChestContent(kind, arena);
+    return content ? OddsOf(*content) : ChestOdds{};
+}
+
 }  // namespace
 
 void DialogOpenChestSlot::Initial(ChestSlotItem& slot, bool start) {
     _slotItem = slot;
     const int arena = SharedInfo::profileData.Arena;
-    const C_ChestContent* content = SharedInfo::cache.ChestContent(slot.Kind(), arena);
-    summary.Show(*this, slot.Kind(), content ? OddsOf(*content) : ChestOdds{});
+    summary.Show(*this, slot.Kind(), OddsOfSlot(slot.Kind(), arena));
     txtArena->text = MessaageManager::GetArenaNumber(arena);
 
     const bool waitsItsTurn = slot.State() == ChestSlotState::Lock;

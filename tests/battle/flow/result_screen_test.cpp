@@ -36,6 +36,21 @@ TEST(ResultScreen, ShowsTheOutcomeAndThenTheRewards) {
     }
 }
 
+TEST(ResultScreen, TheTrophiesStandOverThePlayersOwnTankInEveryLanguage) {
+    for (const Languages language : {Languages::Persian, Languages::English, Languages::Arabic}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Harness game({.game = {.language = language}});
+        const StagedHud hud(game);
+        hud.result->ShowResult({.WinnerTeam = 1, .Trophy = 31});
+        game.Tap("btnSkip");
+        game.Reach("btnExit");
+        const float middle = hud.result->object().Position().x;
+        const float trophies = hud.result->txtTrophy->object().Position().x - middle;
+        const float ownTank = hud.result->MyTankPoses[0]->Position().x - middle;
+        EXPECT_GT(trophies * ownTank, 0);
+    }
+}
+
 TEST(ResultScreen, AnImpatientPlayerMissesNothing) {
     Harness game;
     StagedHud(game).result->ShowResult({.WinnerTeam = 1});

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kStandX = 370;
+// The stands keep the battlefield's sides in every language: the player's own is on the left.
+constexpr float kOwnSide = -1;
 constexpr float kStandY = -165;
 constexpr float kHeaderMoment = 0.5f;
 constexpr float kPageSeconds = 1.8f;
@@ -133,8 +135,9 @@ void AddChests(Object& card, BattleResultController& result) {
 // Gives the page's entrance.
 Clip AddRewardsPage(Object& front, BattleResultController& result) {
     Object& page = kit::Box(front, "rewards", {0, -66}).Hidden();
-    Object& trophies = kit::Panel(page, "kit/night", kit::Mirrored({286, 0, 220, 260})).object();
-    Object& metal = kit::Panel(page, "kit/night", kit::Mirrored({-286, 0, 220, 260})).object();
+    // The trophies are won or lost by the tank beneath them.
+    Object& trophies = kit::Panel(page, "kit/night", {286 * kOwnSide, 0, 220, 260}).object();
+    Object& metal = kit::Panel(page, "kit/night", {-286 * kOwnSide, 0, 220, 260}).object();
     Object& chest = kit::Panel(page, "kit/night", {0, 0, 304, 316}).object();
     result.txtTrophy = AddPrize(trophies, "icons/trophy", msg::Trophies);
     result.txtMetal = AddPrize(metal, "goods/metal_1", msg::Metal);
@@ -184,8 +187,8 @@ BattleResultController& AddResultScreen(Object& root) {
     ground.takesTaps = true;
     result.btnBack = ground.object().Add<Button>();
 
-    const Stand own = AddStand(screen, -1, Tone::Primary);
-    const Stand enemy = AddStand(screen, 1, Tone::Danger);
+    const Stand own = AddStand(screen, kOwnSide, Tone::Primary);
+    const Stand enemy = AddStand(screen, -kOwnSide, Tone::Danger);
     result.MyTankPoses = {own.tank};
     result.imgFriendAvatar1 = own.avatar;
     result.txtFriendName1 = own.name;
