@@ -41,6 +41,7 @@ private:
         unsigned framebuffer = 0;
         unsigned stencil = 0;
         std::size_t bytes = 0;
+        int rows = 0;                  // from the top; fewer than the texture's for a sheet that is not yet full
         std::size_t piecesLoaded = 0;  // of a sheet
     };
 
@@ -52,7 +53,7 @@ private:
     };
 
     Resident& MakeResident(Texture& texture);
-    Resident Allocate(const Texture& texture);
+    Resident Allocate(const Texture& texture, int rows);
     void Refresh(Texture& texture, const Resident& resident);
     void BeginFrame(const DrawList& list);
     void Sweep(const DrawList& next);
@@ -61,6 +62,9 @@ private:
 
     void DrawRenderTextures(const DrawList& list);
     void PrepareTextures(const DrawList& list);
+    Resident NewSheet(const Texture& sheet, int reached);
+    // Grows a sheet's copy, keeping what it has, until it holds the rows that its pieces reach.
+    void Fit(Resident& resident, const Texture& sheet, int reached);
     static void LoadPictures(const std::vector<Load>& loads);
     void Submit(const DrawList& list, Viewport viewport, bool topRowFirst);
     void DrawBatches(const DrawList& list, bool topRowFirst, const std::function<bool(std::size_t)>& shows);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kSmallestFraction = 4;
 constexpr int kChannelBits = 8;
+constexpr int kOwnMemoryBytes = 256 * 1024;
 constexpr const char* kNoDisplay = "There is no display to open a window on";
 
 Window* current = nullptr;
@@ -101,6 +102,9 @@ Window::Window(const std::string& title, Mode mode) : offscreen_(mode == Mode::O
     }
     // Each thread that draws or decodes would get a heap of its own, and keep what it had freed.
     mallopt(M_ARENA_MAX, 1);
+    // Textures and the driver's larger buffers get memory of their own, which goes back to the system as soon as they
+    // are freed instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, kOwnMemoryBytes);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
     try {
         Open(title, mode);
