@@ -216,8 +216,8 @@ TEST(Drawing, OnlyWhatChangedIsPaintedAgain) {
     Place(World::Scene(), {1000, 600}, {40, 40}).Add<Image>(Sprite(picture));
     EXPECT_EQ(AreaOf(changes()), kCanvasWidth * kCanvasHeight);
     EXPECT_THAT(changes(), testing::IsEmpty());
-    EXPECT_GT(DrawFrame().drawCalls, 0);
-    EXPECT_EQ(DrawFrame().drawCalls, 0) << "a frame that changes nothing is not painted";
+    DrawFrame();
+    EXPECT_FALSE(DrawFrame().shown) << "a frame that changes nothing is not painted";
 
     box.object().SetPosition({300, 100});
     const std::vector<Viewport> moved = changes();

@@ -126,8 +126,7 @@ Gpu::~Gpu() {
 
 // Software GL spends nearly all of a frame on pixels, and from one frame to the next few of them change. The canvas
 // keeps the last picture, so that what the list repaints lands on it, whatever the window's buffers hold.
-std::optional<int> Gpu::PaintCanvas(const DrawList& list, int width, int height) {
-    drawCalls_ = 0;
+bool Gpu::PaintCanvas(const DrawList& list, int width, int height) {
     BeginFrame(list);
     PrepareTextures(list);
     if (const Viewport size{0, 0, width, height}; size != canvasSize_) {
@@ -136,7 +135,7 @@ std::optional<int> Gpu::PaintCanvas(const DrawList& list, int width, int height)
         canvasSize_ = size;
     }
     const std::vector<Viewport> regions = repaint_.Regions(list, width, height);
-    if (regions.empty()) return std::nullopt;
+    if (regions.empty()) return false;
 
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
     glViewport(0, 0, width, height);
@@ -149,7 +148,7 @@ std::optional<int> Gpu::PaintCanvas(const DrawList& list, int width, int height)
         DrawBatches(list, false, [&](std::size_t batch) { return repaint_.Reaches(batch, region); });
     }
     glDisable(GL_SCISSOR_TEST);
-    return drawCalls_;
+    return true;
 }
 
 void Gpu::ShowCanvas(Viewport viewport, bool clearsAround) {
@@ -391,7 +390,6 @@ void Gpu::DrawBatches(const DrawList& list, bool topRowFirst, const std::functio
         UseStencil(batch);
         glBindTexture(GL_TEXTURE_2D, resident.name);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, batch.indices.data());
-        ++drawCalls_;
     }
 }
 

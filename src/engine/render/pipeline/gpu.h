@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/repaint.h"
@@ -18,8 +17,8 @@ public:
     ~Gpu();
 
     // Paints the list into the canvas that the window shows, at `width` × `height`, but only where it differs from the
-    // list before. Returns the number of draw calls, or nothing when the picture stays as it was.
-    std::optional<int> PaintCanvas(const DrawList& list, int width, int height);
+    // list before. Returns false when the picture stays as it was.
+    bool PaintCanvas(const DrawList& list, int width, int height);
     // Puts the canvas into the window's back buffer, whatever that held, at the viewport and black around it.
     void ShowCanvas(Viewport viewport, bool clearsAround);
     // The canvas as the window shows it, top row first.
@@ -78,6 +77,5 @@ private:
     Viewport canvasSize_;
     Repaint repaint_;
     unsigned pointBuffer_ = 0;
-    int drawCalls_ = 0;
     bool releasesUnused_ = false;
 };

@@ -165,18 +165,18 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
 }
 
 // A swap copies the whole picture to the display, so a frame that changes nothing is not shown at all.
-int Window::Present(const DrawList& list) {
+bool Window::Present(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     const Viewport viewport = Letterbox(width, height);
     pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
-    const std::optional<int> drawCalls = gpu_->PaintCanvas(list, viewport.width, viewport.height);
-    if (!drawCalls && shownAt_ == viewport) return 0;
+    const bool painted = gpu_->PaintCanvas(list, viewport.width, viewport.height);
+    if (!painted && shownAt_ == viewport) return false;
     gpu_->ShowCanvas(viewport, viewport.width != width || viewport.height != height);
     SDL_GL_SwapWindow(window_);
     shownAt_ = viewport;
     if (offscreen_) Gpu::Finish();  // no display holds the frames back, and they would pile up
-    return drawCalls.value_or(0);
+    return true;
 }
 
 void Window::Invalidate() {
