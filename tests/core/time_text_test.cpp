@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "msg/common.h"
+#include "ui/text/message_manager.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -35,6 +36,20 @@ TEST(TimeText, RemainingTimeShowsAtMostTwoNeighbouringUnits) {
     EXPECT_EQ(TimeSpanToTextFullAbbreviate(2h + 5min), "2h");
     EXPECT_EQ(TimeSpanToText_Number(2h + 5min), "0d 2h");
     EXPECT_EQ(TimeSpanToText_ShortNumber(25h + 5min + 9s), "1:5:9");
+}
+
+TEST(TimeText, TheFormatsOfOneAndTwoUnitsAreFilledWithTheBareNumbers) {
+    SetLanguage(Languages::English);
+    auto& table = MessaageManager::Messages;
+    table[msg::DaysOnly] = "<{0}>";
+    table[msg::DaysAndHours] = "{0}|{1}";
+    table[msg::MinutesAndSeconds] = "{1}:{0}";
+    EXPECT_EQ(TimeSpanToText(24h), "<1>");
+    EXPECT_EQ(TimeSpanToText(51h), "2|3");
+    EXPECT_EQ(TimeSpanToText(2min + 11s), "11:2");
+    EXPECT_EQ(TimeSpanToTextFullAbbreviate(51h), "<2>");
+    EXPECT_EQ(TimeSpanToText_Number(30h), "1|6");
+    MessaageManager::DefaultMessages();
 }
 
 // Arabic counts take one of five forms; Persian keeps one, whatever the number.

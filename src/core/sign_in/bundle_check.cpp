@@ -97,7 +97,7 @@ Sequence SignIn::DownloadAssetBundles(Assets pending, Assets all) {
         if (failed)
             co_return FailDownload(
                 fmt::format("'{}' did not arrive whole. {}", pending[i].AssetName, download.Error()));
-        // Another try could only fail the same way, and the player must hear what to mend.
+        // Not the connection's fault, so the player must hear which folder to mend.
         if (!AssetDownloader::GetInstance().SaveAsset(pending[i].AssetName, download.Body())) co_return FailToStore();
         completed += sizes[i];
     }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <unicode/ucal.h>
-#include <unicode/upluralrules.h>
 
 #include <array>
 #include <stdexcept>
@@ -15,43 +14,9 @@ namespace {
 using PairFormats = std::array<MessageId, 3>;
 enum class Pairs { None, Counts, Short };
 
-// The texts of a count of one unit, by the form that Arabic gives the number.
-struct CountForms {
-    MessageId one, two, few, many, other;
-};
-
-constexpr std::array<CountForms, 4> kOneUnit{{
-    {msg::OneDay, msg::TwoDays, msg::FewDays, msg::ManyDays, msg::DaysOnly},
-    {msg::OneHour, msg::TwoHours, msg::FewHours, msg::ManyHours, msg::HoursOnly},
-    {msg::OneMinute, msg::TwoMinutes, msg::FewMinutes, msg::ManyMinutes, msg::MinutesOnly},
-    {msg::OneSecond, msg::TwoSeconds, msg::FewSeconds, msg::ManySeconds, msg::SecondsOnly},
-}};
-// The long ones join two counts; the short ones take bare numbers.
+constexpr std::array<MessageId, 4> kOneUnit{msg::DaysOnly, msg::HoursOnly, msg::MinutesOnly, msg::SecondsOnly};
 constexpr PairFormats kTwoUnits{msg::DaysAndHours, msg::HoursAndMinutes, msg::MinutesAndSeconds};
 constexpr PairFormats kTwoUnitsShort{msg::DaysAndHoursShort, msg::HoursAndMinutesShort, msg::MinutesAndSecondsShort};
-
-MessageId FormOf(const CountForms& forms, int count) {
-    static const icu::LocalUPluralRulesPointer rules = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::LocalUPluralRulesPointer arabic(uplrules_open("ar", &status));
-        if (U_FAILURE(status)) throw std::runtime_error("the plural rules of Arabic are missing");
-        return arabic;
-    }();
-    UErrorCode status = U_ZERO_ERROR;
-    std::array<UChar, 8> keyword{};
-    const int length = uplrules_select(rules.getAlias(), count, keyword.data(), keyword.size(), &status);
-    const std::u16string_view form(keyword.data(), U_SUCCESS(status) ? length : 0);
-    if (form == u"one") return forms.one;
-    if (form == u"two") return forms.two;
-    if (form == u"few") return forms.few;
-    if (form == u"many") return forms.many;
-    return forms.other;
-}
-
-// Such a count of days, hours, minutes or seconds.
-std::string CountText(std::size_t unit, int count) {
-    return Text(FormOf(kOneUnit.at(unit), count), count);
-}
 
 // Days, hours, minutes and seconds.
 std::array<int, 4> UnitsOf(Duration span) {
@@ -66,9 +31,8 @@ std::string RemainingText(Duration span, Pairs pairs) {
     for (std::size_t unit = 0; unit < units.size(); ++unit) {
         if (units[unit] < 1) continue;
         const bool withNext = pairs != Pairs::None && unit + 1 < units.size() && units[unit + 1] >= 1;
-        if (!withNext) return CountText(unit, units[unit]);
-        if (pairs == Pairs::Short) return Text(kTwoUnitsShort[unit], units[unit], units[unit + 1]);
-        return Text(kTwoUnits[unit], CountText(unit, units[unit]), CountText(unit + 1, units[unit + 1]));
+        if (!withNext) return Text(kOneUnit[unit], units[unit]);
+        return Text((pairs == Pairs::Short ? kTwoUnitsShort : kTwoUnits)[unit], units[unit], units[unit + 1]);
     }
     return "";
 }
@@ -108,7 +72,7 @@ std::string TimeSpanToTextFullAbbreviate(Duration span) {
 
 std::string TimeSpanToText_Number(Duration span) {
     const auto [days, hours, minutes, seconds] = UnitsOf(span);
-    return Text(msg::DaysAndHours, CountText(0, days), CountText(1, hours));
+    return Text(msg::DaysAndHours, days, hours);
 }
 
 std::string TimeSpanToText_ShortNumber(Duration span) {

@@ -15,6 +15,8 @@ std::string Text(MessageId id);
 bool HasText(MessageId id);
 
 // Replaces "{0}", "{1}"... by the arguments. Anything else stays as it is, and arguments are never searched themselves.
+// A message that chooses its words by a count, as Arabic ones do ("{0, plural, one {...} few {{0} ...} other {...}}"),
+// is filled by the plural rules of the interface language instead.
 std::string FillPlaceholders(std::string_view format, std::initializer_list<std::string> arguments);
 
 // What can stand for a placeholder: a text, a number or another message.
