@@ -24,7 +24,8 @@ public:
 //     int step = request["Step"].Int();
 //
 // Every reader throws JsonError rather than guess. `Int` and its kin want a bare JSON number; the `Loose` readers also
-// take one in quotes. The `Or` readers fall back when the member is absent or null, and still throw on a wrong form.
+// take one in quotes. The `Or` readers fall back when the member is absent, those of a text or a truth also when it is
+// null; a null number and any other wrong form throw.
 class Json {
 public:
     struct Member;

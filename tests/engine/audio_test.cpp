@@ -125,6 +125,29 @@ TEST(Mixdown, AVolleyIsTurnedDownRatherThanCutOff) {
     EXPECT_LT(std::ranges::count_if(out, [](float value) { return std::abs(value) > 0.94f; }), std::ssize(out) / 50);
 }
 
+// Music is read as it plays. Taken up a second before its end, it must sound as the whole clip does, round the loop.
+TEST(Mixdown, StreamedMusicSoundsAsTheWholeClip) {
+    const AudioClip music("musicVictory");
+    ASSERT_TRUE(music.Streams());
+    const auto whole = music.Load();
+    const double start = music.Length() - 1;
+    Mixdown mixdown(kRate);
+    std::vector<float> heard;
+    for (int frame = 0; frame < 100; ++frame) {
+        mixdown.Follow({{.id = 1, .clip = music, .seconds = start + frame * kFrame, .loop = true}});
+        const auto out = Render(mixdown, kFrame);
+        heard.insert(heard.end(), out.begin(), out.end());
+    }
+    const std::size_t faded = kRate / 10;
+    std::vector<float> expected;
+    for (std::size_t i = faded; i < heard.size(); ++i) {
+        expected.push_back(SampleAt(*whole, start * AudioClip::kSampleRate + 0.5 * i, true));
+    }
+    ASSERT_LT(Peak(expected), 0.9f);  // under the limiter
+    EXPECT_GT(Peak(expected), 0.05f);
+    EXPECT_TRUE(std::ranges::equal(std::span(heard).subspan(faded), expected));
+}
+
 TEST(Mixdown, ALoopGoesOnUntilItIsDroppedAndThenFadesOut) {
     Mixdown mixdown(kRate);
     mixdown.Follow({{.id = 1, .clip = "laserLoop", .loop = true}});

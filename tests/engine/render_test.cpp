@@ -212,12 +212,12 @@ TEST(Drawing, OnlyWhatChangedIsPaintedAgain) {
         return repaint.Regions(*BuildDrawList(), width, height);
     };
     Image& box = Box(World::Scene(), {100, 100}, {40, 40}, kRed);
-    const TexturePtr picture = Texture::FromBitmap(Quarters());
+    const TexturePtr picture = Texture::Coverage(40, 40);
     Place(World::Scene(), {1000, 600}, {40, 40}).Add<Image>(Sprite(picture));
     EXPECT_EQ(AreaOf(changes()), kCanvasWidth * kCanvasHeight);
     EXPECT_THAT(changes(), testing::IsEmpty());
-    EXPECT_GT(DrawFrame().drawCalls, 0);
-    EXPECT_EQ(DrawFrame().drawCalls, 0) << "a frame that changes nothing is not painted";
+    DrawFrame();
+    EXPECT_FALSE(DrawFrame().shown) << "a frame that changes nothing is not painted";
 
     box.object().SetPosition({300, 100});
     const std::vector<Viewport> moved = changes();
@@ -229,7 +229,7 @@ TEST(Drawing, OnlyWhatChangedIsPaintedAgain) {
 
     box.color = kBlue;
     EXPECT_TRUE(Paints(changes(), {300, 100}));
-    picture->Update(0, 0, Bitmap(4, 4, {0, 0, 0, 255}));
+    picture->Update(0, 0, 4, 4, std::vector<std::uint8_t>(4 * 4, 255));
     EXPECT_TRUE(Paints(changes(), {1000, 600})) << "the same triangles, but their texture changed";
     EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384) << "a new size paints everything";
     repaint.Forget();
@@ -266,9 +266,6 @@ TEST(Drawing, MeshesRepeatTheirTextureAndLinesKeepTheirWidth) {
     line.SetWidth(20);
     ExpectOnScreen(
         {{{125, 75}, kRed}, {{175, 25}, kWhite}, {{350, 107}, kWhite}, {{407, 93}, kWhite}, {{350, 113}, kBlack}});
-
-    texture->Update(0, 0, Bitmap(20, 20, {0, 0, 255, 255}));
-    ExpectOnScreen({{{125, 75}, kBlue}, {{175, 75}, kGreen}});
 
     ExpectedErrors errors;
     ground.mesh.triangles.back() = 4;
@@ -325,6 +322,30 @@ TEST(Drawing, PagesLoadWhenShownAndLeaveWithTheirScene) {
     EXPECT_EQ(DrawFrame().textureBytes, 0u);
     World::Scene().AddChild().At(100, 100).Add<Image>(page);
     ExpectOnScreen({{{90, 110}, kRed}});
+}
+
+TEST(Drawing, CoverageIsWhiteOfItsStrengthAndStaysOnTheCardForAsLongAsItLives) {
+    const TexturePtr coverage = Texture::Coverage(40, 40);
+    const auto show = [&] { Place(World::Scene(), {100, 100}, {40, 40}).Add<Image>(Sprite(coverage)); };
+    const std::vector<Spot> halfAndQuarter{
+        {{90, 100}, kWhite}, {{110, 110}, {0.5f, 0.5f, 0.5f}}, {{110, 90}, kBlack}, {{130, 100}, kBlack}};
+    show();
+    coverage->Update(0, 0, 20, 40, std::vector<std::uint8_t>(20 * 40, 255));
+    ExpectOnScreen({{{90, 100}, kWhite}, {{110, 110}, kBlack}});
+    coverage->Update(20, 0, 20, 20, std::vector<std::uint8_t>(20 * 20, 128));
+    ExpectOnScreen(halfAndQuarter);
+
+    // A scene that does not show it lets the other textures go, but its blocks are on the card alone.
+    Scenes::Register("Empty", [](Object&) {});
+    Scenes::Load("Empty");
+    RunFrames(5);
+    DrawFrame();
+    show();
+    ExpectOnScreen(halfAndQuarter);
+
+    EXPECT_THROW(coverage->Update(30, 30, 20, 20, std::vector<std::uint8_t>(20 * 20)), std::out_of_range);
+    EXPECT_THROW(coverage->Update(0, 0, 2, 2, {1, 2, 3}), std::out_of_range);
+    EXPECT_THROW(Texture::White()->Update(0, 0, 1, 1, {1}), std::logic_error);
 }
 
 TEST(Drawing, SpritesShareSheetsHoweverManyASceneShows) {

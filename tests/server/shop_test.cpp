@@ -60,15 +60,17 @@ TEST_F(ShopOrders, APurchaseThatTheMetalCounterWouldCutIsRefusedWhole) {
                                      .Has("chestDetail");
                              }});
     }
-    const Json chance = page["ChancePack"];
-    const std::string chanceName = chance["Name"].Text();
-    purchases.push_back(
-        {"chance pack", chance.Has("Amount") ? chance["Amount"].Int() : mostIn(chance["Type"].Text()), [&] {
-             const int gems = client.State().gems;
-             return Order(client, "ChancePack", chanceName)["Gem"].Int() != gems;
-         }});
+    const auto chancePack = [&](const Json& offer) {
+        const std::string name = offer["Name"].Text();
+        return Purchase{"chance pack " + name,
+                        offer.Has("Amount") ? offer["Amount"].Int() : mostIn(offer["Type"].Text()), [&client, name] {
+                            const int gems = client.State().gems;
+                            return Order(client, "ChancePack", name)["Gem"].Int() != gems;
+                        }};
+    };
+    purchases.push_back(chancePack(page["ChancePack"]));
 
-    for (const Purchase& purchase : purchases) {
+    const auto refusedThenSold = [&](const Purchase& purchase) {
         SCOPED_TRACE(purchase.what);
         client.Edit([&](Player& player) { player.metal = kCounterTop - purchase.brings + 1, player.gems = 5000; });
         const Player before = client.State();
@@ -77,11 +79,18 @@ TEST_F(ShopOrders, APurchaseThatTheMetalCounterWouldCutIsRefusedWhole) {
         client.Edit([&](Player& player) { player.metal = kCounterTop - purchase.brings; });
         EXPECT_TRUE(purchase.order());
         EXPECT_LE(client.State().metal, kCounterTop);
-    }
+    };
+    for (const Purchase& purchase : purchases) refusedThenSold(purchase);
 
     client.Edit([](Player& player) { player.metal = kCounterTop, player.gems = kCounterTop; });
     Order(client, "FreeOffer", page["FreeOffer"]["Name"].Text());
     EXPECT_TRUE(Page(client)["FreeOffer"]["Used"].Bool());
+
+    // The chance pack is a chest one day and metal the next.
+    Advance(24h);
+    const Json tomorrow = Page(client)["ChancePack"];
+    EXPECT_NE(tomorrow.Has("Amount"), page["ChancePack"].Has("Amount"));
+    refusedThenSold(chancePack(tomorrow));
 }
 
 TEST_F(ShopOrders, AnOrderAfterMidnightGetsWhatThePlayerSaw) {

@@ -57,14 +57,13 @@ double ProcessCpuSeconds() {
     return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
 }
 
-// Draws every frame as the game's window does, and counts what each one costs the whole process. The driver draws on
+// Draws the frames as the game's window does, and counts what each one costs the whole process. The driver draws on
 // threads of its own, after the call that asked it to, so a frame ends only when the driver has finished it.
 class DrawnFrames {
 public:
     DrawnFrames() {
         watcher.onFrame = [this] {
-            DrawFrame();
-            Gpu::Finish();
+            if (DrawFrameWhenDue()) Gpu::Finish();
             const double now = ProcessCpuSeconds();
             frames_.push_back((now - std::exchange(last_, now)) * 1000);
             gameSeconds_ += Time::UnscaledDelta();

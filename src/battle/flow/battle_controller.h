@@ -123,7 +123,18 @@ private:
     friend class DeveloperControls;
 
     static constexpr int kStartingSeconds = 5;
-    static constexpr float kRepeatSeconds = 1;  // between two reports of the same thing
+    static constexpr int kBattleFrameRate = 40;
+
+    // How the battle talks to the server. A request that waits for its answer is a named repeating call, which the
+    // answer cancels by its name; what the other device should see as it happens goes at most once an interval.
+    static constexpr float kRepeatSeconds = 1;                    // the start, a phase's end and the result
+    static constexpr float kNextTurnRepeatSeconds = 1.5f;         // a bot battle's next turn
+    static constexpr float kPingPeriod = 1.f / kBattleFrameRate;  // a bot battle's phase ping: every frame once due
+    static constexpr float kLivePositionSeconds = 0.3f;
+    static constexpr float intervalSendTarget = 1;  // the live aim
+    static constexpr float DELTAPOS = 3.5f;         // an opponent this near its reported place stops
+    static constexpr const char* kPhaseReport = "ReportPhaseEnd";
+    static constexpr const char* kResultRequest = "RequestGameResult";
 
     // What a ping asks the referee of a bot battle.
     enum Ping { TargetPhase = 0, ShotPhase = 1, StillThere = 3 };
@@ -172,11 +183,16 @@ private:
     void HideAimingControls();
 
     // online_turn.cpp
-    bool ReportIsDue() const;
-    void Reported(bool sent);
+    void KeepReporting();
+    void SendPhaseReport();
+    std::optional<bool> PhaseReport();
     bool TakeLiveUpdateSlot(float interval);
     void ReportMove();
+    bool MoveIsOver() const;
+    std::optional<bool> MoveReport();
     void ReportTarget();
+    bool TargetIsOver() const;
+    std::optional<bool> TargetReport();
     void DriveOpponents();
     void PlaceTanks();
     void getTankPositionFromServer(const std::string& playerId, float x);
@@ -200,6 +216,7 @@ private:
     // health_exchange.cpp
     static std::vector<BattleObjectStatus> GiftObjectStatuses();
     void ReportShot();
+    std::optional<bool> ShotReport();
     void getLastHealth(const std::vector<C_PlayerHealth>& healths, const std::vector<BattleObjectStatus>& objects,
                        const std::vector<RecoveredAmmo>& cards, int notFiredCount);
     void ApplyObjectStatuses(const std::vector<BattleObjectStatus>& statuses);
@@ -213,6 +230,7 @@ private:
     void SendPing(Ping question);
     void AIRequestTargetMode() { SendPing(TargetPhase); }
     void AIRequestShotMode() { SendPing(ShotPhase); }
+    void PingUntilAnswered(const char* name, void (InputManager::*ping)());
     void getAIPong(int i, bool game);
     void DoLogin();
     void EndBotTurn();
@@ -226,6 +244,7 @@ private:
     void ShowStarsInEnd();
     void ExplodeDestroyedTanks();
     void CheckResult();
+    void RequestResult();
     void getGameResultComplete(const C_GameResult& result, const std::vector<RecoveredAmmo>& cards);
     void NoteResult(const C_GameResult& result) const;
     Sequence VictoryOrDefeat(int medals, bool isWinner, C_GameResult result, bool isEquals);

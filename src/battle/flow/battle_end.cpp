@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/field/tank/tank_controller.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/battle_controller.h"
@@ -58,8 +60,15 @@ void InputManager::ExplodeDestroyedTanks() {
     }
 }
 
+// Asked once a second until the result is in; every attempt counts, whether or not it went out.
 void InputManager::CheckResult() {
-    if (resultRecieved || Time::Now() - lastGetResultTime < kRepeatSeconds) return;
+    if (resultRecieved || IsInvoking(kResultRequest)) return;
+    const float wait = std::max(0.f, lastGetResultTime + kRepeatSeconds - Time::Now());
+    InvokeRepeating(kResultRequest, wait, kRepeatSeconds, &InputManager::RequestResult);
+}
+
+void InputManager::RequestResult() {
+    if (resultRecieved || _gameStatus != GameStatus::End) return CancelInvoke(kResultRequest);
     lastGetResultTime = Time::Now();
     AIMode ? ReportBotBattleEnd() : client().RequestGameResult();
 }

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kBattleFrameRate = 40;
 constexpr float kFirstBattleHealth = 10;
 constexpr float kFillBarsAt = 3.5f, kMusicAt = 5.4f;
 constexpr float kDoorsOpenSeconds = 0.5f;

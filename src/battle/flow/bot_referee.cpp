@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kNextTurnRepeatSeconds = 1.5f;
-
 bool NeedsCardBack(const TankController& bot) {
     const C_RageLevel* firstLevel = SharedInfo::cache.RageRowOfLevel(1);
     const bool hasRageCard = firstLevel && bot.rage >= firstLevel->From;
@@ -39,6 +37,11 @@ int ChargeForCard(TankController& tank) {
 void InputManager::SendPing(Ping question) {
     client().getAIPong.Bind(this, &InputManager::getAIPong);
     client().SendAIPing(question, TutorialManager::IsFirstBattle());
+}
+
+// A second after the phase is up, and then every frame, until the referee's answer cancels it.
+void InputManager::PingUntilAnswered(const char* name, void (InputManager::*ping)()) {
+    if (!IsInvoking(name)) InvokeRepeating(name, kRepeatSeconds, kPingPeriod, ping);
 }
 
 void InputManager::getAIPong(int i, bool game) {

@@ -53,10 +53,14 @@ std::vector<BattleObjectStatus> InputManager::GiftObjectStatuses() {
 
 void InputManager::ReportShot() {
     player->CanMove = false;
-    if (!ReportIsDue()) return;
-    Reported(HealthDoneRecieved
-                 ? RequestNextTurn()
-                 : client().HealthDone(player->health(), Shellik::newRageValue[player->ID], GiftObjectStatuses()));
+    KeepReporting();
+}
+
+// Once the health is settled, the ground goes up until the next turn's answer comes.
+std::optional<bool> InputManager::ShotReport() {
+    if (Shellik::BulletCount > 0) return std::nullopt;
+    if (HealthDoneRecieved) return RequestNextTurn();
+    return client().HealthDone(player->health(), Shellik::newRageValue[player->ID], GiftObjectStatuses());
 }
 
 void InputManager::getLastHealth(const std::vector<C_PlayerHealth>& healths,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/field/tank/tank_controller.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/hand/card_hand.h"
@@ -7,20 +9,32 @@
 
 // Messages carry no turn number, and may come late or twice: each answer counts only in the phase that asked for it.
 
-namespace {
-
-constexpr float kLivePositionSeconds = 0.3f;
-constexpr float intervalSendTarget = 1;
-constexpr float DELTAPOS = 3.5f;  // an opponent this near its reported place stops
-
-}  // namespace
-
-bool InputManager::ReportIsDue() const {
-    return Time::Now() - lastTimeUpSendTime >= kRepeatSeconds;
+// A phase's end is reported under one name until the server's answer moves the phase on, which cancels it. Two reports
+// are a second apart, also across phases; one that cannot go out, the link being down, is tried on the next frame.
+void InputManager::KeepReporting() {
+    if (IsInvoking(kPhaseReport)) return;
+    const float wait = std::max(0.f, lastTimeUpSendTime + kRepeatSeconds - Time::Now());
+    InvokeRepeating(kPhaseReport, wait, kRepeatSeconds, &InputManager::SendPhaseReport);
 }
 
-void InputManager::Reported(bool sent) {
-    if (sent) lastTimeUpSendTime = Time::Now();
+void InputManager::SendPhaseReport() {
+    const std::optional<bool> sent = PhaseReport();
+    if (sent == true) {
+        lastTimeUpSendTime = Time::Now();
+        return;
+    }
+    CancelInvoke(kPhaseReport);
+    if (sent == false) InvokeRepeating(kPhaseReport, 0, kRepeatSeconds, &InputManager::SendPhaseReport);
+}
+
+// Whether the report went out, or nothing while the phase has nothing to say.
+std::optional<bool> InputManager::PhaseReport() {
+    switch (_gameStatus) {
+        case GameStatus::Move: return MoveReport();
+        case GameStatus::Target: return TargetReport();
+        case GameStatus::Shot: return ShotReport();
+        default: return std::nullopt;
+    }
 }
 
 bool InputManager::TakeLiveUpdateSlot(float interval) {
@@ -30,16 +44,20 @@ bool InputManager::TakeLiveUpdateSlot(float interval) {
 }
 
 void InputManager::ReportMove() {
+    if (newTime <= 0) player->CanMove = false;
+    if (MoveIsOver()) return KeepReporting();
+    if (TakeLiveUpdateSlot(kLivePositionSeconds)) client().SendTankPositionToServer(player->Position().x);
+}
+
+bool InputManager::MoveIsOver() const {
+    return newTime <= 0 || player->Oil() <= 0;
+}
+
+std::optional<bool> InputManager::MoveReport() {
+    if (!MoveIsOver()) return std::nullopt;
     const auto [x, y] = player->Position();
     const float rotation = player->object().Rotation();
-    if (newTime <= 0) {
-        player->CanMove = false;
-        if (ReportIsDue()) Reported(client().TimeUpMove(x, y, rotation));
-    } else if (player->Oil() <= 0) {
-        if (ReportIsDue()) Reported(client().FuelDone(x, y, rotation));
-    } else if (TakeLiveUpdateSlot(kLivePositionSeconds)) {
-        client().SendTankPositionToServer(x);
-    }
+    return newTime <= 0 ? client().TimeUpMove(x, y, rotation) : client().FuelDone(x, y, rotation);
 }
 
 void InputManager::getTankPositionFromServer(const std::string& playerId, float x) {
@@ -82,19 +100,24 @@ void InputManager::PlaceTanks() {
 }
 
 void InputManager::ReportTarget() {
+    if (TargetIsOver()) return KeepReporting();
+    if (newTime > 0 && TakeLiveUpdateSlot(intervalSendTarget)) client().SendTankTargetToServer(player->Angle());
+}
+
+// With no card and no shot there is nothing to say when the time is up: the server's own deadline ends the phase.
+bool InputManager::TargetIsOver() const {
+    const bool fired = deckManager->btnFirePressed;
+    return newTime <= 0 ? deckManager->SelectedAmmoId >= 0 || fired : fired;
+}
+
+std::optional<bool> InputManager::TargetReport() {
+    if (!TargetIsOver()) return std::nullopt;
     const float power = player->Power();
     const float angle = player->Angle();
     const int ammoId = deckManager->SelectedAmmoId;
     const bool fired = deckManager->btnFirePressed;
-    if (newTime <= 0) {
-        // With no card and no shot there is nothing to say: the server's own deadline ends the phase.
-        if (ReportIsDue() && (ammoId >= 0 || fired))
-            Reported(client().TimeUpTarget(power, angle, fired, ammoId, false));
-    } else if (fired) {
-        if (ReportIsDue()) Reported(client().TargetDone(power, angle, fired, ammoId, false));
-    } else if (TakeLiveUpdateSlot(intervalSendTarget)) {
-        client().SendTankTargetToServer(angle);
-    }
+    return newTime <= 0 ? client().TimeUpTarget(power, angle, fired, ammoId, false)
+                        : client().TargetDone(power, angle, fired, ammoId, false);
 }
 
 void InputManager::getTankTargetFromServer(const std::string& id, float angle) {

@@ -27,6 +27,7 @@ constexpr float kReadoutMargin = 75;
 }  // namespace
 
 void InputManager::SetGameStatus(GameStatus phase) {
+    if (phase != _gameStatus) CancelInvoke(kPhaseReport);  // the server's answer has moved the phase on
     _gameStatus = phase;
     for (TankController* tank : Tanks()) tank->SetGameStatus(phase);
     ShowTankItems();
@@ -125,7 +126,7 @@ void InputManager::FollowJoystick() {
 void InputManager::CheckMoveEnd() {
     if (newTime <= 0) moveJoystick->Hide();
     if (!AIMode) return ReportMove();
-    if (newTime <= 0) Invoke("AIRequestTargetMode", kRepeatSeconds, &InputManager::AIRequestTargetMode);
+    if (newTime <= 0) PingUntilAnswered("AIRequestTargetMode", &InputManager::AIRequestTargetMode);
 }
 
 void InputManager::SetGameModeToTarget() {
@@ -150,7 +151,7 @@ void InputManager::CheckTargetEnd() {
     const bool botIsReady = (!bot.Lock_Shot() && bot.AIBulletId >= 0 && bot.AIAimCompleted) ||
                             TutorialManager::StepNumber() == step::MovementBattle;
     if (newTime <= 0 || (deckManager->btnFirePressed && botIsReady)) {
-        Invoke("AIRequestShotMode", kRepeatSeconds, &InputManager::AIRequestShotMode);
+        PingUntilAnswered("AIRequestShotMode", &InputManager::AIRequestShotMode);
     }
 }
 

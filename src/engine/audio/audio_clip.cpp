@@ -2,6 +2,8 @@
 
 #include <SDL_audio.h>
 
+#include "engine/audio/audio_stream.h"
+
 #include "engine/core/files.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
@@ -19,6 +21,10 @@ namespace {
 
 std::string KeyOf(std::string_view name) {
     return Lower(Trim(name));
+}
+
+std::filesystem::path FileOf(const std::string& name) {
+    return AssetPath("sounds") / (name + ".wav");
 }
 
 AudioClip::Samples ReadWave(const std::filesystem::path& path) {
@@ -79,11 +85,19 @@ float AudioClip::Length() const {
     return entry_ ? static_cast<float>(entry_->sampleCount) / kSampleRate : 0;
 }
 
+bool AudioClip::Streams() const {
+    return entry_ && entry_->bank == "music";
+}
+
+std::shared_ptr<AudioStream> AudioClip::Stream(bool loop) const {
+    return std::make_shared<AudioStream>(FileOf(entry_->name), loop);
+}
+
 std::shared_ptr<const AudioClip::Samples> AudioClip::Load() const {
     if (!entry_) return std::make_shared<Samples>();
     auto samples = entry_->loaded.lock();
     if (!samples) {
-        samples = std::make_shared<Samples>(ReadWave(AssetPath("sounds") / (entry_->name + ".wav")));
+        samples = std::make_shared<Samples>(ReadWave(FileOf(entry_->name)));
         entry_->loaded = samples;
     }
     return samples;

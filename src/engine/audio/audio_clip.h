@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class AudioStream;
+
 // A handle to one of the built sounds. It knows its length at once; its samples are read only when asked for.
 // Names match whatever their case and the blanks around them.
 class AudioClip {
@@ -31,6 +33,9 @@ public:
     float Length() const;
     // Never null. They stay in memory for as long as someone holds them.
     std::shared_ptr<const Samples> Load() const;
+    // Music is heard from a stream rather than read whole.
+    bool Streams() const;
+    std::shared_ptr<AudioStream> Stream(bool loop) const;
 
 private:
     struct Entry;

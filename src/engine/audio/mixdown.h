@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_stream.h"
 
 // One clip that should be heard just now.
 struct Sounding {
@@ -33,10 +34,13 @@ public:
 private:
     struct Voice {
         Sounding wanted;
-        std::shared_ptr<const AudioClip::Samples> samples;
+        std::shared_ptr<const AudioClip::Samples> samples;  // or, for music,
+        std::shared_ptr<AudioStream> stream;
         double position = 0;
         float gain = 0;
     };
+
+    std::vector<Voice> StreamsPlaying();
 
     void Add(Voice& voice, std::span<float> out) const;
     void Limit(std::span<float> out);

@@ -94,7 +94,7 @@ void RunInWindow(Window& window) {
 
         const auto now = SteadyClock::now();
         World::Step(std::min(std::chrono::duration<double>(now - std::exchange(previous, now)).count(), kLongestFrame));
-        if (!IsMinimised(window)) DrawFrame();
+        if (!IsMinimised(window)) DrawFrameWhenDue();
 
         due = std::max(due + std::chrono::microseconds(1'000'000 / Time::TargetFrameRate()), now);
         std::this_thread::sleep_until(due);

@@ -49,6 +49,7 @@ std::optional<Rect> Sheet::Add(const TexturePtr& picture) {
     }
     if (top + height > kHeight) return std::nullopt;
     std::fill_n(filled_.begin() + left, columns, top + height);
+    rows_ = std::max(rows_, top + height);
     pieces_.push_back({picture, left * kColumnWidth, top});
     return texture_->UvOf(left * kColumnWidth, top, picture->Width(), picture->Height());
 }

@@ -33,6 +33,8 @@ public:
     // It has no pixels of its own: whoever draws with it copies the pieces in.
     const TexturePtr& texture() const { return texture_; }
     const std::vector<Piece>& pieces() const { return pieces_; }
+    // How far down from the top its pieces reach, in pixels.
+    int Rows() const { return rows_; }
 
 private:
     std::optional<Rect> Add(const TexturePtr& picture);
@@ -40,4 +42,5 @@ private:
     TexturePtr texture_;
     std::vector<Piece> pieces_;
     std::vector<int> filled_;  // how far down each narrow column is taken
+    int rows_ = 0;
 };

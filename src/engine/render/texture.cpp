@@ -23,6 +23,12 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
     return texture;
 }
 
+TexturePtr Texture::Coverage(int width, int height) {
+    TexturePtr texture(new Texture(width, height));
+    texture->coverage_ = true;
+    return texture;
+}
+
 TexturePtr Texture::FromPng(std::string_view bytes) {
     try {
         return FromBitmap(Bitmap::Decode(bytes));
@@ -47,19 +53,19 @@ Rect Texture::UvOf(int x, int y, int width, int height) const {
     return {at(x, y + height), at(x + width, y)};
 }
 
-void Texture::Update(int x, int y, const Bitmap& block) {
-    if (x < 0 || y < 0 || x + block.width > bitmap_.width || y + block.height > bitmap_.height) {
+void Texture::Update(int x, int y, int width, int height, std::vector<std::uint8_t> coverage) {
+    if (!coverage_) throw std::logic_error("Only a coverage texture is written a block at a time");
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_ ||
+        std::ssize(coverage) != std::ptrdiff_t{width} * height) {
         throw std::out_of_range("A texture update lies outside the texture");
     }
-    if (block.pixels.empty()) return;
-    for (int row = 0; row < block.height; ++row) std::copy_n(&block.At(0, row), block.width, &bitmap_.At(x, y + row));
-    staleTop_ = staleTop_ < staleBottom_ ? std::min(staleTop_, y) : y;
-    staleBottom_ = std::max(staleBottom_, y + block.height);
+    if (coverage.empty()) return;
+    blocks_.push_back({x, y, width, height, std::move(coverage)});
     version_ = NextVersion();
 }
 
 void Texture::SetDrawing(std::shared_ptr<const DrawList> drawing) {
     drawing_ = std::move(drawing);
-    staleBottom_ = height_;
+    stale_ = true;
     version_ = NextVersion();
 }

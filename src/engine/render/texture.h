@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
@@ -20,6 +21,9 @@ public:
     // An atlas page, whose size is known beforehand. `load` gives its PNG bytes whenever the pixels are needed again.
     static TexturePtr FromLoader(int width, int height, std::function<std::string()> load);
     static TexturePtr FromBitmap(Bitmap bitmap);
+    // One channel of coverage, drawn as white of that strength, and written a block at a time as a glyph atlas is. It
+    // keeps no pixels: a block waits only until the graphics card has it, and the card keeps them while it lives.
+    static TexturePtr Coverage(int width, int height);
     // Null for what is not a picture.
     static TexturePtr FromPng(std::string_view bytes);
     // A render texture: it shows what `SetDrawing` was last given, as a camera's target does.
@@ -31,8 +35,8 @@ public:
     // The texture coordinates of a block of pixels counted from the top left.
     Rect UvOf(int x, int y, int width, int height) const;
 
-    // Overwrites a block of a texture made from a bitmap, as a glyph atlas does.
-    void Update(int x, int y, const Bitmap& block);
+    // Overwrites a block of a coverage texture: `width` × `height` values, top row first.
+    void Update(int x, int y, int width, int height, std::vector<std::uint8_t> coverage);
     void SetDrawing(std::shared_ptr<const DrawList> drawing);
 
     // Changes whenever the pixels may have, and no two textures share one, so a frame can tell what it painted before.
@@ -48,17 +52,24 @@ public:
 private:
     friend class Gpu;
 
+    // Coverage on its way to the graphics card.
+    struct Block {
+        int x, y, width, height;
+        std::vector<std::uint8_t> coverage;
+    };
+
     Texture(int width, int height) : width_(width), height_(height) {}
     static std::uint64_t NextVersion();
 
     int width_;
     int height_;
-    // The pixels come from one of these three.
+    // The pixels come from one of these four.
     std::function<std::string()> load_;
     Bitmap bitmap_;
     std::shared_ptr<const DrawList> drawing_;
+    bool coverage_ = false;
+    std::vector<Block> blocks_;
     std::uint64_t version_ = NextVersion();
-    // The rows that changed since the graphics card last saw them.
-    int staleTop_ = 0;
-    int staleBottom_ = 0;
+    // Whether the graphics card's copy is behind: all of it, since it must be drawn again.
+    bool stale_ = false;
 };

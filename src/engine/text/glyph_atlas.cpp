@@ -1,5 +1,8 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/text/font.h"
 
 namespace {
@@ -24,13 +27,18 @@ int DrawnSize(float pixelsPerEm) {
     return kLargestSize;
 }
 
-Bitmap Whitened(const GlyphBitmap& glyph) {
-    Bitmap block(glyph.width + 2 * kBorder, glyph.height + 2 * kBorder);
+// The glyph's coverage inside its border.
+struct Block {
+    int width, height;
+    std::vector<uint8_t> coverage;
+};
+
+Block Bordered(const GlyphBitmap& glyph) {
+    Block block{glyph.width + 2 * kBorder, glyph.height + 2 * kBorder, {}};
+    block.coverage.resize(static_cast<std::size_t>(block.width) * block.height);
     for (int y = 0; y < glyph.height; ++y) {
-        for (int x = 0; x < glyph.width; ++x) {
-            const uint8_t ink = glyph.coverage[y * glyph.width + x];
-            block.At(x + kBorder, y + kBorder) = {ink, ink, ink, ink};
-        }
+        std::copy_n(&glyph.coverage[y * glyph.width], glyph.width,
+                    &block.coverage[(y + kBorder) * block.width + kBorder]);
     }
     return block;
 }
@@ -55,10 +63,10 @@ const AtlasGlyph& GlyphAtlas::Find(Font& font, uint32_t glyph, float pixelsPerEm
 }
 
 AtlasGlyph GlyphAtlas::Place(const GlyphBitmap& bitmap, float pixelsPerEm) {
-    const Bitmap block = Whitened(bitmap);
+    Block block = Bordered(bitmap);
     if (bitmap.coverage.empty() || block.width > kPageSide || block.height > kPageSide) return {};
     MakeRoom(block.width, block.height);
-    page_->Update(shelfEnd_, shelfTop_, block);
+    page_->Update(shelfEnd_, shelfTop_, block.width, block.height, std::move(block.coverage));
     const Rect uv = page_->UvOf(shelfEnd_, shelfTop_, block.width, block.height);
     shelfEnd_ += block.width;
     shelfBottom_ = std::max(shelfBottom_, shelfTop_ + block.height);
@@ -81,6 +89,6 @@ void GlyphAtlas::MakeRoom(int width, int height) {
         glyphs_.clear();
         pageCount_ = 1;
     }
-    page_ = Texture::FromBitmap(Bitmap(kPageSide, kPageSide));
+    page_ = Texture::Coverage(kPageSide, kPageSide);
     shelfTop_ = shelfBottom_ = shelfEnd_ = 0;
 }

@@ -20,7 +20,7 @@ protected:
         setUp.AIAmmoList = {{.AmmoId = kPlainShell, .Level = 1}};
         TakeOverFromServer();
         referee = std::exchange(game.wire().lose, [this](const WireMessage& message) {
-            if (message.name == "SendAIPing")
+            if (message.name == "SendAIPing" && refereeAnswers)
                 game.wire().Push("getAIPong", {{"i", message.payload["i"]}, {"game", serverHasGame}});
             if (message.name == "AIRequestNextTurn") {
                 for (int copy = 0; copy < 2; ++copy) game.wire().Push("AIRequestNextTurnComplete");
@@ -46,7 +46,26 @@ protected:
 
     std::function<bool(const WireMessage&)> referee;
     int serverHasGame = 1;
+    bool refereeAnswers = true;
 };
+
+TEST_F(BotTurn, APhasesPingGoesASecondAfterItsTimeAndThenEveryFrameUntilAnswered) {
+    Begin();
+    refereeAnswers = false;
+    pilot.battle().newTime = 0;
+    game.Step();
+    const int before = game.wire().CountSent("SendAIPing");
+    for (int frame = 1; frame < 40; ++frame) game.Step();
+    EXPECT_EQ(game.wire().CountSent("SendAIPing"), before);
+    for (int frame = 0; frame < 5; ++frame) game.Step();
+    EXPECT_EQ(game.wire().CountSent("SendAIPing"), before + 5);
+
+    refereeAnswers = true;
+    pilot.Until(GameStatus::Target);
+    const int answered = game.wire().CountSent("SendAIPing");
+    game.Wait(1);
+    EXPECT_EQ(game.wire().CountSent("SendAIPing"), answered);
+}
 
 TEST_F(BotTurn, AgainstAChampionMostPlainShotsHit) {
     constexpr int kTurns = 12;

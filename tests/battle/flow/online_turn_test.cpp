@@ -6,6 +6,7 @@
 #include "battle/flow/hud/players/player_panel.h"
 #include "battle/shot/projectile.h"
 #include "engine/core/lists.h"
+#include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "tests/battle/flow/staged_battle.h"
 #include "tests/support/expected_errors.h"
@@ -177,6 +178,25 @@ TEST_F(OnlineTurn, AnEmptyTankSaysSoEverySecondAndARivalStopsNearItsPlace) {
     EXPECT_GE(game.wire().CountSent("FuelDone"), 3);
     EXPECT_EQ(game.wire().CountSent("SendTankPositionToServer"), livePlaces);
     EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 0);
+}
+
+TEST_F(OnlineTurn, PhaseReportsAreASecondApartAlsoWhenThePhaseMovesOn) {
+    const auto sentAt = [&](const char* request, int count) {
+        while (game.wire().CountSent(request) < count) game.Step();
+        return Time::PreciseNow();
+    };
+    ReachMove();
+    pilot.battle().newTime = 0;
+    const double first = sentAt("TimeUpMove", 1);
+    const double second = sentAt("TimeUpMove", 2);
+    EXPECT_NEAR(second - first, 1, 1e-6);
+
+    Answer("getLastPosition", kPlaces);
+    Answer("requestTargetModeComplete");
+    ASSERT_EQ(Phase(), GameStatus::Target);
+    hand().btnFirePressed = true;
+    EXPECT_NEAR(sentAt("TargetDone", 1) - second, 1, 1e-6);
+    EXPECT_NEAR(sentAt("TargetDone", 2) - second, 2, 1e-6);
 }
 
 TEST_F(OnlineTurn, WhenTheAimRunsOutOnlyACardOrAShotIsReported) {

@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/frame.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/frame_pose.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/world.h"
 
 namespace {
+
+constexpr int kSmoothFrameRate = 30;
 
 // A new scene keeps only the textures that its first frame shows.
 class TextureRelease final : public System {
@@ -116,8 +119,15 @@ std::shared_ptr<const DrawList> BuildDrawList() {
 
 FrameStats DrawFrame() {
     Window& window = Window::CurrentOrOffscreen();
-    const int drawCalls = window.Present(*BuildDrawList());
-    return {drawCalls, window.Graphics().TextureBytes()};
+    const std::shared_ptr<const DrawList> list = BuildDrawList();
+    const bool shown = window.Present(*list);
+    return {static_cast<int>(list->batches.size()), shown, window.Graphics().TextureBytes()};
+}
+
+std::optional<FrameStats> DrawFrameWhenDue() {
+    const int stride = std::max(1, Time::TargetFrameRate() / kSmoothFrameRate);
+    if (Time::FrameCount() % stride != 0) return std::nullopt;
+    return DrawFrame();
 }
 
 Bitmap CaptureScreen() {

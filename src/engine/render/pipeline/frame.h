@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/texture.h"
 
 struct FrameStats {
-    int drawCalls = 0;
+    int drawCalls = 0;   // that the whole picture takes; a frame paints only the blocks that changed
+    bool shown = false;  // nothing is painted or shown when nothing changed
     std::size_t textureBytes = 0;
 };
 
@@ -14,6 +16,10 @@ std::shared_ptr<const DrawList> BuildDrawList();
 
 // Draws the scene and shows it in the window; with none open, in an offscreen one.
 FrameStats DrawFrame();
+// Draws as the game's window does. The world steps at its target rate, on which easing and physics count, but a
+// picture needs only to move smoothly: a scene that steps at up to 40 a second, as a battle does, draws every frame,
+// and a faster one only as many as keep 30 a second. Nothing when this frame is not drawn.
+std::optional<FrameStats> DrawFrameWhenDue();
 
 // The scene as it stands, at the canvas's size: `CaptureScreen().SavePng(file)` takes a screenshot.
 Bitmap CaptureScreen();

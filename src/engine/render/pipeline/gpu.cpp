@@ -21,6 +21,16 @@ namespace {
 constexpr std::size_t kPicturesAtOnce = 8;
 // Software GL takes longer to get a sheet's memory than to fill it, so the next scene gets those of the last.
 constexpr std::size_t kMostSpareSheets = 4;
+// A sheet's copy on the card holds only the rows that its pieces reach: an eighth of the sheet, a quarter, a half or
+// all of it. Each is a power of two, so that the shader's scaling of the texture coordinates is exact.
+constexpr int kSmallestSheetShare = 8;
+
+int SheetRows(int height, int reached) {
+    int rows = height / kSmallestSheetShare;
+    // Two rows to spare, so that the last piece's lower edge is never the texture's.
+    while (rows < reached + 2 && rows < height) rows *= 2;
+    return rows;
+}
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -103,6 +113,7 @@ Gpu::Gpu() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of coverage have any length
 }
 
 Gpu::~Gpu() {
@@ -115,17 +126,16 @@ Gpu::~Gpu() {
 
 // Software GL spends nearly all of a frame on pixels, and from one frame to the next few of them change. The canvas
 // keeps the last picture, so that what the list repaints lands on it, whatever the window's buffers hold.
-std::optional<int> Gpu::PaintCanvas(const DrawList& list, int width, int height) {
-    drawCalls_ = 0;
+bool Gpu::PaintCanvas(const DrawList& list, int width, int height) {
     BeginFrame(list);
     PrepareTextures(list);
     if (const Viewport size{0, 0, width, height}; size != canvasSize_) {
         Release(canvas_);
-        canvas_ = Allocate(*Texture::RenderTarget(width, height));
+        canvas_ = Allocate(*Texture::RenderTarget(width, height), height);
         canvasSize_ = size;
     }
     const std::vector<Viewport> regions = repaint_.Regions(list, width, height);
-    if (regions.empty()) return std::nullopt;
+    if (regions.empty()) return false;
 
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
     glViewport(0, 0, width, height);
@@ -138,7 +148,7 @@ std::optional<int> Gpu::PaintCanvas(const DrawList& list, int width, int height)
         DrawBatches(list, false, [&](std::size_t batch) { return repaint_.Reaches(batch, region); });
     }
     glDisable(GL_SCISSOR_TEST);
-    return drawCalls_;
+    return true;
 }
 
 void Gpu::ShowCanvas(Viewport viewport, bool clearsAround) {
@@ -187,21 +197,26 @@ Gpu::Resident& Gpu::MakeResident(Texture& texture) {
     auto [place, isNew] = residents_.try_emplace(texture.weak_from_this());
     Resident& resident = place->second;
     if (isNew) {
-        resident = Allocate(texture);
-        texture.staleTop_ = 0;
-        texture.staleBottom_ = texture.height_;
+        resident = Allocate(texture, texture.height_);
+        texture.stale_ = true;
     }
-    if (texture.staleTop_ < texture.staleBottom_) Refresh(texture, resident);
+    if (texture.stale_ || !texture.blocks_.empty()) Refresh(texture, resident);
     return resident;
 }
 
-Gpu::Resident Gpu::Allocate(const Texture& texture) {
-    const int width = texture.width_, height = texture.height_;
+Gpu::Resident Gpu::Allocate(const Texture& texture, int rows) {
+    const int width = texture.width_, height = rows;
     const bool hasHalfSize = texture.hasHalfSize;
-    Resident resident{.bytes = sizeof(Pixel) * width * height * (hasHalfSize ? 5 : 4) / 4};
+    const std::size_t pixelBytes = texture.coverage_ ? 1 : sizeof(Pixel);
+    Resident resident{.bytes = pixelBytes * width * height * (hasHalfSize ? 5 : 4) / 4, .rows = rows};
     glGenTextures(1, &resident.name);
     glBindTexture(GL_TEXTURE_2D, resident.name);
-    glTexStorage2D(GL_TEXTURE_2D, hasHalfSize ? 2 : 1, GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, hasHalfSize ? 2 : 1, texture.coverage_ ? GL_R8 : GL_RGBA8, width, height);
+    if (texture.coverage_) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasHalfSize ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -219,18 +234,27 @@ Gpu::Resident Gpu::Allocate(const Texture& texture) {
 }
 
 void Gpu::Refresh(Texture& texture, const Resident& resident) {
-    const int top = std::exchange(texture.staleTop_, 0);
-    const int bottom = std::exchange(texture.staleBottom_, 0);
+    const bool whole = std::exchange(texture.stale_, false);
     if (texture.drawing_) {
         PrepareTextures(*texture.drawing_);
         glBindFramebuffer(GL_FRAMEBUFFER, resident.framebuffer);
         Submit(*texture.drawing_, {0, 0, texture.width_, texture.height_}, true);
         return;
     }
-    if (texture.bitmap_.pixels.empty()) return;
     glBindTexture(GL_TEXTURE_2D, resident.name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &texture.bitmap_.At(0, top));
+    if (whole && !texture.bitmap_.pixels.empty()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width_, texture.height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.bitmap_.pixels.data());
+    }
+    if (whole && texture.coverage_) {
+        const std::vector<std::uint8_t> blank(static_cast<std::size_t>(texture.width_) * texture.height_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width_, texture.height_, GL_RED, GL_UNSIGNED_BYTE,
+                        blank.data());
+    }
+    for (const Texture::Block& block : std::exchange(texture.blocks_, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RED, GL_UNSIGNED_BYTE,
+                        block.coverage.data());
+    }
 }
 
 // The old scene's textures go before the new one's come, so that the two are never in memory together. But a capture of
@@ -247,7 +271,9 @@ void Gpu::Sweep(const DrawList& next) {
     };
     std::erase_if(residents_, [&](const auto& entry) {
         const auto& [texture, resident] = entry;
-        const bool goes = texture.expired() || (releasesUnused && !isShown(texture.lock()));
+        const TexturePtr alive = texture.lock();
+        // Coverage is on the card alone, so it stays for as long as its texture does.
+        const bool goes = !alive || (releasesUnused && !alive->coverage_ && !isShown(alive));
         if (goes) Retire(resident);
         return goes;
     });
@@ -255,7 +281,7 @@ void Gpu::Sweep(const DrawList& next) {
 
 void Gpu::Retire(const Resident& resident) {
     if (resident.piecesLoaded == 0 || spareSheets_.size() == kMostSpareSheets) return Release(resident);
-    spareSheets_.push_back({.name = resident.name, .bytes = resident.bytes});
+    spareSheets_.push_back({.name = resident.name, .bytes = resident.bytes, .rows = resident.rows});
 }
 
 void Gpu::Release(const Resident& resident) {
@@ -275,11 +301,13 @@ void Gpu::PrepareTextures(const DrawList& list) {
     DrawRenderTextures(list);
     std::vector<Load> loads;
     for (const DrawList::Batch& batch : list.batches) {
-        if (batch.sheet && !spareSheets_.empty() && residents_.try_emplace(batch.texture, spareSheets_.back()).second) {
-            spareSheets_.pop_back();
+        if (batch.sheet && !residents_.contains(batch.texture)) {
+            residents_.emplace(batch.texture, NewSheet(*batch.texture, batch.sheet->Rows()));
         }
         const bool needsLoading = batch.texture->load_ && !residents_.contains(batch.texture);
         Resident& resident = MakeResident(*batch.texture);
+        // Before any piece is loaded, since growing moves the sheet to a new texture.
+        if (batch.sheet) Fit(resident, *batch.texture, batch.sheet->Rows());
         if (needsLoading) loads.push_back({batch.texture.get(), resident.name});
         while (batch.sheet && resident.piecesLoaded < batch.sheet->pieces().size()) {
             const auto& [picture, x, y] = batch.sheet->pieces()[resident.piecesLoaded++];
@@ -287,6 +315,33 @@ void Gpu::PrepareTextures(const DrawList& list) {
         }
     }
     LoadPictures(loads);
+}
+
+Gpu::Resident Gpu::NewSheet(const Texture& sheet, int reached) {
+    if (spareSheets_.empty()) return Allocate(sheet, SheetRows(sheet.height_, reached));
+    const Resident spare = spareSheets_.back();
+    spareSheets_.pop_back();
+    return spare;
+}
+
+void Gpu::Fit(Resident& resident, const Texture& sheet, int reached) {
+    if (reached + 2 <= resident.rows || resident.rows == sheet.height_) return;
+    const Resident grown = Allocate(sheet, SheetRows(sheet.height_, reached));
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    for (int level = 0; level < (sheet.hasHalfSize ? 2 : 1); ++level) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resident.name, level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, sheet.width_ >> level, resident.rows >> level);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    glDeleteFramebuffers(1, &source);
+    glDeleteTextures(1, &resident.name);
+    resident.name = grown.name;
+    resident.bytes = grown.bytes;
+    resident.rows = grown.rows;
 }
 
 void Gpu::LoadPictures(const std::vector<Load>& loads) {
@@ -316,19 +371,25 @@ void Gpu::Submit(const DrawList& list, Viewport viewport, bool topRowFirst) {
 
 void Gpu::DrawBatches(const DrawList& list, bool topRowFirst, const std::function<bool(std::size_t)>& shows) {
     GLuint current = 0;
+    float rowScale = 0;
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         if (!shows(i)) continue;
         const DrawList::Batch& batch = list.batches[i];
         if (const GLuint program = Program(batch.shading); program != current) {
             current = program;
+            rowScale = 0;
             glUseProgram(program);
             glUniform2f(glGetUniformLocation(program, "halfCanvas"), kCanvasCentre.x, kCanvasCentre.y);
             glUniform1f(glGetUniformLocation(program, "upward"), topRowFirst ? -1 : 1);
         }
+        const Resident& resident = residents_.find(batch.texture)->second;
+        if (const float scale = static_cast<float>(batch.texture->height_) / resident.rows; scale != rowScale) {
+            rowScale = scale;
+            glUniform1f(glGetUniformLocation(current, "rowScale"), scale);
+        }
         UseStencil(batch);
-        glBindTexture(GL_TEXTURE_2D, residents_.find(batch.texture)->second.name);
+        glBindTexture(GL_TEXTURE_2D, resident.name);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, batch.indices.data());
-        ++drawCalls_;
     }
 }
 

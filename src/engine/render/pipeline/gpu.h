@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/repaint.h"
@@ -18,8 +17,8 @@ public:
     ~Gpu();
 
     // Paints the list into the canvas that the window shows, at `width` × `height`, but only where it differs from the
-    // list before. Returns the number of draw calls, or nothing when the picture stays as it was.
-    std::optional<int> PaintCanvas(const DrawList& list, int width, int height);
+    // list before. Returns false when the picture stays as it was.
+    bool PaintCanvas(const DrawList& list, int width, int height);
     // Puts the canvas into the window's back buffer, whatever that held, at the viewport and black around it.
     void ShowCanvas(Viewport viewport, bool clearsAround);
     // The canvas as the window shows it, top row first.
@@ -42,6 +41,7 @@ private:
         unsigned framebuffer = 0;
         unsigned stencil = 0;
         std::size_t bytes = 0;
+        int rows = 0;                  // from the top; fewer than the texture's for a sheet that is not yet full
         std::size_t piecesLoaded = 0;  // of a sheet
     };
 
@@ -53,7 +53,7 @@ private:
     };
 
     Resident& MakeResident(Texture& texture);
-    Resident Allocate(const Texture& texture);
+    Resident Allocate(const Texture& texture, int rows);
     void Refresh(Texture& texture, const Resident& resident);
     void BeginFrame(const DrawList& list);
     void Sweep(const DrawList& next);
@@ -62,6 +62,9 @@ private:
 
     void DrawRenderTextures(const DrawList& list);
     void PrepareTextures(const DrawList& list);
+    Resident NewSheet(const Texture& sheet, int reached);
+    // Grows a sheet's copy, keeping what it has, until it holds the rows that its pieces reach.
+    void Fit(Resident& resident, const Texture& sheet, int reached);
     static void LoadPictures(const std::vector<Load>& loads);
     void Submit(const DrawList& list, Viewport viewport, bool topRowFirst);
     void DrawBatches(const DrawList& list, bool topRowFirst, const std::function<bool(std::size_t)>& shows);
@@ -74,6 +77,5 @@ private:
     Viewport canvasSize_;
     Repaint repaint_;
     unsigned pointBuffer_ = 0;
-    int drawCalls_ = 0;
     bool releasesUnused_ = false;
 };

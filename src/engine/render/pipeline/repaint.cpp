@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int kTile = 32;  // pixels
+constexpr int kTile = 16;  // pixels
 // More blocks than this are painted as the one that holds them all.
-constexpr std::size_t kMostBlocks = 48;
+constexpr std::size_t kMostBlocks = 64;
 // Each block draws the batches over it again, so neighbours join while that costs less than this many tiles more.
-constexpr int kBlockCost = 2;
-constexpr std::size_t kMostRegions = 6;
+constexpr int kBlockCost = 8;
+constexpr std::size_t kMostRegions = 24;
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
     std::uint64_t x = seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kVertex = R"(#version 300 es
 uniform vec2 halfCanvas;
 uniform float upward;
+uniform float rowScale;  // of a texture whose rows are not all on the card
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 pointUv;
 layout(location = 2) in vec4 pointColor;
@@ -20,7 +21,7 @@ out vec4 color;
 flat out float grey;
 void main() {
     gl_Position = vec4((position / halfCanvas - 1.0) * vec2(1.0, upward), 0.0, 1.0);
-    uv = vec2(pointUv.x, 1.0 - pointUv.y);  // textures are stored top row first
+    uv = vec2(pointUv.x, (1.0 - pointUv.y) * rowScale);  // textures are stored top row first
     color = pointColor;
     grey = pointGrey;
 })";

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kSmallestFraction = 4;
 constexpr int kChannelBits = 8;
+constexpr int kOwnMemoryBytes = 256 * 1024;
 constexpr const char* kNoDisplay = "There is no display to open a window on";
 
 Window* current = nullptr;
@@ -105,6 +106,9 @@ Window::Window(const std::string& title, Mode mode) : offscreen_(mode == Mode::O
     }
     // Each thread that draws or decodes would get a heap of its own, and keep what it had freed.
     mallopt(M_ARENA_MAX, 1);
+    // Textures and the driver's larger buffers get memory of their own, which goes back to the system as soon as they
+    // are freed instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, kOwnMemoryBytes);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
     try {
         Open(title, mode);
@@ -165,18 +169,18 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
 }
 
 // A swap copies the whole picture to the display, so a frame that changes nothing is not shown at all.
-int Window::Present(const DrawList& list) {
+bool Window::Present(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     const Viewport viewport = Letterbox(width, height);
     pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
-    const std::optional<int> drawCalls = gpu_->PaintCanvas(list, viewport.width, viewport.height);
-    if (!drawCalls && shownAt_ == viewport) return 0;
+    const bool painted = gpu_->PaintCanvas(list, viewport.width, viewport.height);
+    if (!painted && shownAt_ == viewport) return false;
     gpu_->ShowCanvas(viewport, viewport.width != width || viewport.height != height);
     SDL_GL_SwapWindow(window_);
     shownAt_ = viewport;
     if (offscreen_) Gpu::Finish();  // no display holds the frames back, and they would pile up
-    return drawCalls.value_or(0);
+    return true;
 }
 
 void Window::Invalidate() {

@@ -33,9 +33,8 @@ public:
     Vec2 ToCanvas(Vec2 windowPoint) const;
     float PixelsPerUnit() const { return pixelsPerUnit_; }
 
-    // Draws what the list changes and shows it; shows nothing when it changes nothing. Returns the number of draw
-    // calls.
-    int Present(const DrawList& list);
+    // Draws what the list changes and shows it. Shows nothing, and returns false, when it changes nothing.
+    bool Present(const DrawList& list);
     // Shows the picture again at the next frame, changed or not, as a window that was covered or restored needs.
     void Invalidate();
     // What the window shows, or would show had it a display: the canvas at the window's size, top row first.
