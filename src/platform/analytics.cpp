@@ -36,6 +36,7 @@ void Analytics::ProgressionEvent(ProgressionStatus status, std::string_view prog
 void Analytics::Note(std::string event) {
     std::ranges::replace(event, '\n', ' ');
     std::ofstream(file_, std::ios::app) << Timestamp(now_()) << ' ' << event << '\n';
+    if (events_.size() == kKeptEvents) events_.erase(events_.begin());
     events_.push_back(std::move(event));
 }
 

@@ -21,7 +21,8 @@ public:
     void DesignEvent(std::string_view name);
     void ProgressionEvent(ProgressionStatus status, std::string_view progression, int score);
 
-    // The lines of this run, without their times.
+    // The latest lines of this run, without their times. A long session keeps only so many; the file has them all.
+    static constexpr std::size_t kKeptEvents = 200;
     const std::vector<std::string>& Events() const { return events_; }
 
 private:

@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kBusyMilliseconds = 2000;
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+// A deleted value is written over, so that a scan of a damaged file's pages finds only what is stored.
 constexpr const char* kSchema =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
     "CREATE TABLE IF NOT EXISTS setting (key TEXT PRIMARY KEY, value)";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -286,17 +287,21 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     Store(key, std::string(value));
 }
 
-// The copy goes first: a copy left behind by a kill would bring a deleted id back.
+// The copy goes first: a copy left behind by a kill would bring a deleted id back. Then the deletion goes through to
+// the file itself at once: until then the file's pages still hold the id, and a cut that lost the journal, or a scan of
+// the pages of a damaged file, would bring it back.
 void SettingsStore::DeleteKey(std::string_view key) {
     ForgetCopies(key);
     Change("DELETE FROM setting WHERE key = ?", &key);
     values_.erase(std::string(key));
+    if (IsKeptApart(key)) Save();
 }
 
 void SettingsStore::DeleteAll() {
     ForgetCopies({});
     Change("DELETE FROM setting");
     values_.clear();
+    if (!keptApart_.empty()) Save();
 }
 
 void SettingsStore::Save() {

@@ -10,6 +10,7 @@
 #include "core/state/player_pref_keys.h"
 #include "core/util/xml.h"
 #include "engine/core/files.h"
+#include "engine/core/time.h"
 #include "engine/render/sprite.h"
 #include "platform/services.h"
 #include "tests/support/expected_errors.h"
@@ -160,21 +161,29 @@ std::set<std::string> FilesIn(const fs::path& folder) {
     return names;
 }
 
+std::vector<DownloadedImage> IndexIn(const fs::path& folder) {
+    return TovLibrary::Deserialize<std::vector<DownloadedImage>>(ReadFile(folder / "downlaod.dat").value()).value();
+}
+
 std::set<std::string> PicturesIn(const fs::path& folder) {
     std::set<std::string> names;
-    const auto index = TovLibrary::Deserialize<std::vector<DownloadedImage>>(ReadFile(folder / "downlaod.dat").value());
-    for (const DownloadedImage& entry : index.value()) names.insert(fs::path(entry.FileName).filename());
+    for (const DownloadedImage& entry : IndexIn(folder)) names.insert(fs::path(entry.FileName).filename());
     return names;
 }
 
-// The built-in server listens on a new port at each start.
+// The built-in server listens on a new port at each start. An entry holds the time of its download, and goes when that
+// lies more than the lifetime in the past.
 TEST(PictureCache, StaysAsItWasOverNewStartsAndLosesWhatHasExpired) {
     const TempFolder folder;
     std::set<std::string> files;
     std::set<std::string> pictures;
-    for (int start = 0; start < 3; ++start) {
+    using std::chrono::days;
+    const Duration skipped[] = {
+        {}, {}, ImageDownloadManager::kLifetime - days(1), ImageDownloadManager::kLifetime + days(1)};
+    for (int start = 0; start < 4; ++start) {
         Harness game({.dataFolder = folder.Path()});
-        if (start == 2) game.SkipTime(ImageDownloadManager::kLifetime + std::chrono::days(1));
+        game.SkipTime(skipped[start]);
+        const DateTime started = Time::Wall();
         game.SignIn();
         game.Tap("btnShop");
         game.Until(SceneName::Shop);
@@ -184,9 +193,16 @@ TEST(PictureCache, StaysAsItWasOverNewStartsAndLosesWhatHasExpired) {
             files = FilesIn(folder.Path());
             pictures = PicturesIn(folder.Path());
             ASSERT_THAT(pictures, testing::Not(testing::IsEmpty()));
+            for (const DownloadedImage& entry : IndexIn(folder.Path())) {
+                EXPECT_GE(entry.ExpireDate, started) << entry.Url;
+                EXPECT_LE(entry.ExpireDate, Time::Wall()) << entry.Url;
+            }
         }
         if (start == 1) {
             EXPECT_EQ(FilesIn(folder.Path()), files);
+        }
+        if (start == 2) {
+            EXPECT_TRUE(std::ranges::includes(FilesIn(folder.Path()), pictures));
         }
     }
     std::set<std::string> left;

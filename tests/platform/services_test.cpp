@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
@@ -41,6 +42,17 @@ TEST_F(DeviceServices, AnalyticsAndRemindersGoToFiles) {
               "2026-03-21T13:00:00Z\tmain\ticon_0\t#ff0000ff\tShop\tNew offers\n");
     device.notifications.CancelAll();
     EXPECT_FALSE(ReadFile(folder / "notifications.txt"));
+}
+
+TEST_F(DeviceServices, ALongSessionKeepsOnlyItsLatestEventsAtHand) {
+    constexpr std::size_t kMore = 30;
+    for (std::size_t shot = 0; shot < platform::Analytics::kKeptEvents + kMore; ++shot)
+        device.analytics.DesignEvent(fmt::format("Battle:UseWeapon:{}", shot));
+    const auto& events = device.analytics.Events();
+    ASSERT_EQ(events.size(), platform::Analytics::kKeptEvents);
+    EXPECT_EQ(events.front(), fmt::format("design Battle:UseWeapon:{}", kMore));
+    EXPECT_EQ(events.back(), fmt::format("design Battle:UseWeapon:{}", platform::Analytics::kKeptEvents + kMore - 1));
+    EXPECT_TRUE(ReadFile(folder / "analytics.log")->starts_with("2026-03-21T12:00:00Z design Battle:UseWeapon:0\n"));
 }
 
 TEST_F(DeviceServices, OnlyWebAndStoreAddressesOpen) {

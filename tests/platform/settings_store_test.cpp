@@ -137,4 +137,21 @@ TEST_F(DamagedSettings, NeverBringBackADeletedId) {
     EXPECT_FALSE(SettingsStore(file, {"playerid"}).HasKey("playerid"));
 }
 
+// The server's clear-data push while the game goes on, then a cut that takes the journal with the deletion in it.
+TEST_F(DamagedSettings, NeverBringBackAnIdThatACutJournalDeleted) {
+    const auto clearAndDie = [this] {
+        SettingsStore store(file, {"playerid"});
+        store.DeleteAll();
+        std::raise(SIGKILL);
+    };
+    for (const bool cutInHalf : {false, true}) {
+        Filled();
+        EXPECT_EXIT(clearAndDie(), testing::KilledBySignal(SIGKILL), "");
+        fs::remove(folder / "settings.db-wal");
+        const std::string sound = ReadFile(file).value();
+        if (cutInHalf) WriteFile(file, sound.substr(0, sound.size() / 2));
+        EXPECT_FALSE(SettingsStore(file, {"playerid"}).HasKey("playerid")) << cutInHalf;
+    }
+}
+
 }  // namespace

@@ -18,3 +18,21 @@ done
 kill -TERM $game
 wait $game || fail "the game did not quit cleanly: $(cat "$scratch/errors")"
 ! grep -e '^error' -e '^ALSA' "$scratch/errors"
+
+# A game that cannot use its data folder says why in a window of its own as well, and ends when the player closes it.
+mkdir "$scratch/damaged" && touch "$scratch/damaged/server"
+ASAN_OPTIONS=detect_leaks=0 "$build/craterline" --data-dir "$scratch/damaged" --language English 2>"$scratch/refusal" &
+refusal=$!
+deadline=$((SECONDS + 60))
+box=
+until [[ -n $box ]]; do
+    kill -0 $refusal 2>/dev/null || fail "no window said why: $(cat "$scratch/refusal")"
+    ((SECONDS < deadline)) || fail "no window said why"
+    sleep 0.2
+    box=$(xwininfo -root -tree | awk '/"Craterline cannot start"/ { print $1 }')
+done
+xdotool windowfocus --sync "$box" key Return
+code=0
+wait $refusal || code=$?
+((code == 1)) || fail "the refusal ended with $code"
+grep -q "$scratch/damaged/server" "$scratch/refusal" || fail "the terminal was not told: $(cat "$scratch/refusal")"

@@ -91,6 +91,10 @@ Tween Tween::Rotate(Subject target, float toDegrees, float seconds) {
     return To(property::Rotation(target.object), toDegrees, seconds);
 }
 
+int Tween::RunningCount() {
+    return static_cast<int>(tweenSystem.tweens.size());
+}
+
 void Tween::KillAll(Subject target) {
     for (const auto& tween : tweenSystem.tweens) {
         const auto* component = dynamic_cast<const Component*>(tween->target.get());

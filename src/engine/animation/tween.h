@@ -49,6 +49,8 @@ public:
     }
     // Stops every tween of the object and of its components.
     static void KillAll(Subject target);
+    // Those still playing or waiting for their delay.
+    static int RunningCount();
 
     Tween() = default;
 

@@ -6,6 +6,24 @@
 
 #include "engine/render/pipeline/draw_list.h"
 
+namespace {
+
+std::atomic<int> living;
+
+}  // namespace
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {
+    ++living;
+}
+
+Texture::~Texture() {
+    --living;
+}
+
+int Texture::LiveCount() {
+    return living;
+}
+
 std::uint64_t Texture::NextVersion() {
     static std::atomic<std::uint64_t> last = 0;
     return ++last;

@@ -29,6 +29,12 @@ public:
     // A render texture: it shows what `SetDrawing` was last given, as a camera's target does.
     static TexturePtr RenderTarget(int width, int height);
     static const TexturePtr& White();
+    // How many are alive, drawn or not: a long session should not pile them up.
+    static int LiveCount();
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -58,7 +64,7 @@ private:
         std::vector<std::uint8_t> coverage;
     };
 
-    Texture(int width, int height) : width_(width), height_(height) {}
+    Texture(int width, int height);
     static std::uint64_t NextVersion();
 
     int width_;

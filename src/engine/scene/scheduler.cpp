@@ -107,6 +107,14 @@ void ResumeSequences(Wait::Moment moment) {
     std::erase_if(runs, [](const auto& run) { return !run->running || !run->owner; });
 }
 
+int CountCalls() {
+    return static_cast<int>(calls.size());
+}
+
+int CountSequences() {
+    return static_cast<int>(runs.size());
+}
+
 void Clear() {
     calls.clear();
     runs.clear();

@@ -20,6 +20,10 @@ SequenceHandle StartSequence(Component& owner, Sequence sequence);
 void StopSequences(const Component& owner);
 void ResumeSequences(Wait::Moment moment);
 
+// What is waiting: for a long session's figures.
+int CountCalls();
+int CountSequences();
+
 void Clear();
 
 }  // namespace Scheduler

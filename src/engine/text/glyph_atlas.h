@@ -22,6 +22,7 @@ public:
 
     // `growth` thickens the glyph on all sides, in ems. The result is good until the next call.
     const AtlasGlyph& Find(Font& font, uint32_t glyph, float pixelsPerEm, float growth);
+    std::size_t GlyphCount() const { return glyphs_.size(); }
 
 private:
     struct Key {

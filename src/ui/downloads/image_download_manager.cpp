@@ -73,10 +73,10 @@ void ImageDownloadManager::Setup() {
 }
 
 void ImageDownloadManager::ForgetExpired() {
-    const DateTime now = Time::Wall();
+    const DateTime oldest = Time::Wall() - kLifetime;
     // The picture files lie in the data folder itself: an entry that names another file is not followed.
     const auto expired = [&](const DownloadedImage& entry) {
-        if (entry.ExpireDate > now) return false;
+        if (entry.ExpireDate >= oldest) return false;
         if (fs::path(entry.FileName).parent_path() == pathToSaveImage) RemoveFile(entry.FileName);
         return true;
     };
@@ -121,7 +121,7 @@ void ImageDownloadManager::Remember(const std::string& url, const fs::path& file
             RemoveFile(entry.FileName);
     }
     std::erase_if(downloadedDictionary, [&](const DownloadedImage& entry) { return entry.Url == key; });
-    downloadedDictionary.push_back({key, file, Time::Wall() + kLifetime});
+    downloadedDictionary.push_back({key, file, Time::Wall()});
     WriteIndex();
 }
 

@@ -15,7 +15,7 @@
 struct DownloadedImage {
     std::string Url;
     std::string FileName;
-    DateTime ExpireDate;  // after which the entry and its file are removed, and the picture fetched again
+    DateTime ExpireDate;  // when it was downloaded, in the device's time: kLifetime later the entry and its file go
 
     XML_FIELDS(DownloadedImage, Url, FileName, ExpireDate)
 };
@@ -24,6 +24,7 @@ struct DownloadedImage {
 // otherwise over HTTP. One long-lived object.
 class ImageDownloadManager final : public Component {
 public:
+    // How long a picture is kept from its download; then it is removed with its entry, and fetched again.
     static constexpr Duration kLifetime = std::chrono::days(14);
 
     static inline Ref<ImageDownloadManager> instance;

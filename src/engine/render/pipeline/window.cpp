@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -44,10 +45,13 @@ bool HasDisplay() {
     });
 }
 
+bool ShowsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
 // A display that is named may still not answer. Only somebody who asked for such a driver can want it.
 bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
+    return ShowsNothing(SDL_GetCurrentVideoDriver()) && !std::getenv("SDL_VIDEODRIVER");
 }
 
 // The desktop's plain message window breaks lines only at line feeds, so a paragraph would make it wider than the
@@ -189,13 +193,15 @@ Bitmap Window::Shown() {
 
 bool CanShowMessageWindow() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const bool showsNothing =
-        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
-    return HasDisplay() && !showsNothing && !(Window::Current() && FellBackToNoDisplay());
+    return HasDisplay() && !(driver && ShowsNothing(driver)) && !(Window::Current() && FellBackToNoDisplay());
 }
 
 void ShowMessageWindow(const std::string& title, const std::string& text) {
     if (!CanShowMessageWindow()) return;
+    // SDL's events, still there after the game's window, would turn a request to stop into an event that nobody
+    // reads; the message is the last thing the program does.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     SDL_Window* over = Window::Current() ? Window::Current()->Handle() : nullptr;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(text).c_str(), over);
 }

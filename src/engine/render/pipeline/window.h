@@ -58,5 +58,6 @@ private:
 
 // Shows a message in a window of its own, over the game's when that is open, until the player closes it. Without a
 // display, or on one that shows nothing, it does nothing at all, so that a run without a player never waits on it.
+// It is a program's last word: from then on a request to stop ends the program at once.
 void ShowMessageWindow(const std::string& title, const std::string& text);
 bool CanShowMessageWindow();
