@@ -118,7 +118,7 @@ void TellInAWindow(const std::exception& error, const GameOptions& options, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Craterline: two tanks, one battlefield, 68 ways to rearrange it.", "craterline");
+    CLI::App app("Craterline: two tanks, one battlefield, and a shell for every way to rearrange it.", "craterline");
     GameOptions options;
     fs::path dataFolder = DefaultDataFolder();
     AddGameOptions(app, options, dataFolder);

@@ -81,7 +81,7 @@ TEST_F(WorkshopTest, EveryRefusedOrderGivesItsGemsBack) {
 }
 
 TEST_F(WorkshopTest, TheLessonScrollsToTheFirstHeavyCardAndPointsAtIt) {
-    TutorialManager::SetStep(step::LastBattle, 2);
+    TutorialManager::SetStep(moment::AmmoShopOpens);
     Enter();
     game.Wait(6);
     ASSERT_EQ(TutorialManager::SubStepNumber(), 3);

@@ -67,7 +67,7 @@ TEST_F(Overlay, ALineWithoutItsRecordingIsStillReadAndStillEnds) {
 
 TEST_F(Overlay, TheGeneralHintReadsItsRowsLineAndAMomentIsVoicedOnce) {
     const AudioDialogManager& voice = *AudioDialogManager::instance;
-    TutorialManager::SetStep(step::FirstBattle, 4);
+    TutorialManager::SetStep(moment::AimingLesson);
     game.Wait(1);
     EXPECT_TRUE(game.Reads(Text(2327)));
     UntilLineEnds();

@@ -96,6 +96,10 @@ def build(source, out):
         return
     listed = _listed_objects(json.loads(arenas.read_text(encoding="utf-8")))
     plans = json.loads(plans.read_text(encoding="utf-8"))
+    ids = [plan["id"] for plan in plans]
+    twice = sorted({number for number in ids if ids.count(number) > 1})
+    if twice:
+        raise AssetError(f"maps: maps.json gives map {twice[0]} twice")
     missing = sorted(listed.keys() - {plan["id"] for plan in plans})
     if missing:
         raise AssetError(f"maps: arenas.json lists map {missing[0]}, which maps.json does not have")
@@ -105,7 +109,7 @@ def build(source, out):
             raise AssetError(f"maps: map {plan['id']} ({plan.get('name', 'unnamed')}): " + "; ".join(found))
 
     shutil.rmtree(out / "maps", ignore_errors=True)
-    (out / "maps").mkdir()
+    (out / "maps").mkdir(parents=True)
     for plan in plans:
         (out / "maps" / f"{plan['id']}.txt").write_text(_map_file(plan), encoding="utf-8")
     stamp.save()

@@ -69,6 +69,8 @@ struct WeaponTraits {
     bool tableless = false;       // fired without a row of the ammo table, and makes no rage
     bool heals = false;           // the card shows a heal rather than a damage
     bool shields = false;         // the card shows a shield
+    bool autoAims = false;        // its tank first turns its barrel onto the enemy, then fires
+    bool needsNoAim = false;      // a bot that cannot aim plays it first
     bool botNever = false;        // a bot never takes it into battle
     int botReserve = 0;           // from 1: a bot facing a strong enemy adds these, in this order
     bool notAgainstBeginners = false;

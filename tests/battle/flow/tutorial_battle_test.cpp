@@ -83,7 +83,7 @@ TEST_F(TutorialBattle, TheFirstBattleSurvivesALostPingAndEndsInSignUp) {
 TEST_F(TutorialBattle, TheMovementLessonStopsTheClockAndReportsItsWin) {
     BattlePilot::PackDeck({kPlainShell});
     setUp.players[1].Health = 700;
-    TutorialManager::SetStep(step::MovementBattle, 5);
+    TutorialManager::SetStep(moment::MovementBattleBegins);
     Open();
     ASSERT_TRUE(Reaches(6));
     game.Wait(10);

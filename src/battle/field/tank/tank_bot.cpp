@@ -3,6 +3,7 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/bot/tank_ai.h"
+#include "battle/weapons/weapon_table.h"
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr int kAutoAimAmmo = 36;
-constexpr int kShieldAmmo = 39;
-constexpr int kHealAmmo = 44;
 constexpr int kMostCards = 12;  // that the loadout is counted up to
 constexpr float kAutoAimSeconds = 2;
 constexpr int kAimTries = 3;
@@ -25,7 +23,7 @@ void TankController::SetEnemy(TankController& enemy) {
 
 void TankController::Shot(int bulletIndex, int ammoLevel) {
     const int level = std::max(ammoLevel, 1);
-    if (bulletIndex != kAutoAimAmmo) return Fire(bulletIndex, level);
+    if (!TraitsOf(bulletIndex).autoAims) return Fire(bulletIndex, level);
     AI->Target(turnNumber, true, kAimTries);
     AI->enemy->ShowEffector(TankEffector::Target);
     Start(DelayShot(bulletIndex, kAutoAimSeconds, level));
@@ -57,7 +55,7 @@ void TankController::LetBotAim() {
 // A bot that cannot aim plays a card that needs no aim, or any card if holding fire once more would lose the battle.
 void TankController::PickCardWhileLocked() {
     const std::vector<int>& deck = AI->tankDeck;
-    const int* card = FindIf(deck, [](int id) { return id == kShieldAmmo || id == kHealAmmo; });
+    const int* card = FindIf(deck, [](int id) { return TraitsOf(id).needsNoAim; });
     const bool mustFire = notShootedCount >= SharedInfo::cache.gameConfigs.NoFireThreshold - 1;
     if (!card && mustFire && !deck.empty()) card = &Random::Pick(deck);
     if (!card) return;

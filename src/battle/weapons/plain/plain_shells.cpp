@@ -105,6 +105,7 @@ const WeaponEntry refuel{{
 
 const WeaponEntry autoAim{{
     .id = 36,
+    .traits = {.autoAims = true},
     .templates = {
         {36, {kind::Plain, {"smart_shell", Trail::Ribbon, Green, 44}, {Blast::Energy, 52, 24},
               {.seeForward = true}, {Muzzle::Cannon, "shotPlasma"}}},

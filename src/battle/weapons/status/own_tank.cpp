@@ -8,13 +8,13 @@ namespace {
 const WeaponEntry shield{{
     .id = 39,
     .fire = [](Shooter& shooter) { shooter.ShootShield(); },
-    .traits = {.tableless = true, .shields = true},
+    .traits = {.tableless = true, .shields = true, .needsNoAim = true},
 }};
 
 const WeaponEntry firstAid{{
     .id = 44,
     .fire = [](Shooter& shooter) { shooter.ShootHealthup(); },
-    .traits = {.heals = true, .notAgainstExperts = true},
+    .traits = {.heals = true, .needsNoAim = true, .notAgainstExperts = true},
 }};
 
 const WeaponEntry quickRepair{{
