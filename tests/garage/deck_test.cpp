@@ -338,10 +338,11 @@ TEST(DeckScreen, TheFirstLessonHoldsTheSlotsOnlyWhileTheCardGoesIn) {
     Harness game({.account = Account::Beginner});
     EditAndSignIn(game, [](server::Player& player) { player.tutorialStep = step::MovementBattle; });
     ASSERT_TRUE(game.WaitFor([] { return TutorialManager::IsAt(moment::LoadLessonCard); }));
-    for (const auto& [subStep, opens] : {std::pair{2, true}, {4, false}, {5, true}}) {
-        TutorialManager::SetSubStepNumber(subStep);
+    for (const auto& [at, opens] :
+         {std::pair{moment::DeckTour, true}, {moment::StartFirstBattle, false}, {moment::MovementBattleBegins, true}}) {
+        TutorialManager::SetSubStepNumber(at.subStep);
         game.Tap("slot1");
-        EXPECT_EQ(Deck().selectedBulletPanel->showing, opens) << subStep;
+        EXPECT_EQ(Deck().selectedBulletPanel->showing, opens) << at.subStep;
         Deck().selectedBulletPanel->Hide();
         game.Wait(0.5f);
     }

@@ -25,7 +25,6 @@ constexpr float kLowestTappedCard = 210;  // any lower, and the panel's buttons 
 constexpr float kFloatingCardDrop = 25;
 constexpr int kFirstLessonSlot = 4;  // these two count from 1
 constexpr int kUpgradeLessonSlot = 3;
-constexpr int kLoadedLesson = 4;  // the sub-step after the lesson card went in
 
 bool InFirstLesson() {
     return TutorialManager::StepNumber() == step::MovementBattle;
@@ -47,8 +46,7 @@ bool TutorialAllowsSlot(int index) {
         case step::AmmoUpgrade: return index == kUpgradeLessonSlot;
         case step::MovementBattle:
             // The card goes into its slot while the finger points there, and the deck stays as it is afterwards.
-            return IsLoadingLessonCard() ? index == kFirstLessonSlot
-                                         : TutorialManager::SubStepNumber() != kLoadedLesson;
+            return IsLoadingLessonCard() ? index == kFirstLessonSlot : !TutorialManager::IsAt(moment::StartFirstBattle);
         default: return true;
     }
 }

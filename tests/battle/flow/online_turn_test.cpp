@@ -1,5 +1,6 @@
 #include "battle/field/controls/aiming_panel.h"
 #include "battle/field/objects/battle_object.h"
+#include "battle/field/tank/tank_items.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/hud/chat_widgets.h"
 #include "battle/flow/hud/phase_clock.h"
@@ -92,6 +93,35 @@ TEST_F(OnlineTurn, ReportsEachPhaseAndTakesTheServersWord) {
     EXPECT_EQ(Phase(), GameStatus::Move);
     EXPECT_EQ(pilot.battle().turnNumber, 2);
     EXPECT_EQ(TerrainManager::vertices[60].y, 222);
+}
+
+// Notes whose marker goes out, in the order in which they go.
+class MarkerWatch final : public Component {
+public:
+    MarkerWatch(std::vector<std::string>& seen, std::string id) : seen_(seen), id_(std::move(id)) {}
+    void Disabled() override { seen_.push_back(id_); }
+
+private:
+    std::vector<std::string>& seen_;
+    std::string id_;
+};
+
+TEST_F(OnlineTurn, TheNewTurnStartsForTheOwnTankAndThenForTheRival) {
+    ReachMove();
+    std::vector<std::string> ended;
+    for (TankController* tank : {&pilot.enemy(), &pilot.own()}) {
+        tank->AddTankItem(LockType::Shield, 0, 0);
+        tank->ShieldObject->object().Add<MarkerWatch>(ended, tank->ID);
+    }
+    ReachTarget();
+    Answer("getLastTarget", R"({"TargetList":[{"Id":"@me","Power":50,"Angle":45,"Fired":false,"BulletId":5},
+        {"Id":"RIVAL","Power":30,"Angle":120,"Fired":false,"BulletId":5}]})");
+    Answer("requestFireModeComplete");
+    Await("HealthDone");
+    Answer("getLastHealth", R"({"HealthList":[]})");
+    AnswerNextTurn(2, Await("RequestNextTurn")["Map"]);
+    ASSERT_EQ(Phase(), GameStatus::Move);
+    EXPECT_THAT(ended, testing::ElementsAre(me, kRival)) << "the shields come off in the order the turns start";
 }
 
 TEST_F(OnlineTurn, AnswersOfOtherPhasesChangeNothing) {
