@@ -20,7 +20,7 @@ constexpr std::size_t kEmailLength = 254;
 constexpr std::size_t kSignUpsPerAddress = 5;
 constexpr Duration kSignUpPeriod = 10min;
 
-// When each address last made its accounts. The game inside this process has no address and no limit.
+// When each address last made its accounts. The harness's link inside this process has no address and no limit.
 struct RecentSignUps {
     std::map<std::string, std::deque<Time>> byAddress;
 };

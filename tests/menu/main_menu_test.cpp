@@ -146,6 +146,8 @@ TEST(MainMenu, TileCaptionsFitInsideTheirTilesInEveryLanguage) {
             EXPECT_FALSE(caption.IsCut()) << tile;
             EXPECT_TRUE(room.Contains(text.min) && room.Contains(text.max))
                 << tile << " in language " << static_cast<int>(language) << ": " << caption.text;
+            // Beneath the icon, not written over it.
+            EXPECT_LE(text.max.y, button.Find("picture")->WorldRect().min.y) << tile << ": " << caption.text;
         }
     }
 }

@@ -173,7 +173,8 @@ void PrintSoak(double gameMinutes) {
     watch.on = true;
     std::vector<Sample> atHome;  // after each round, in the main menu, where one moment is like another
     int rounds = 0, stumbles = 0;
-    while (watch.Played() < gameMinutes * 60) {
+    // One round at least, so that a run of no minutes still has figures to report.
+    do {
         try {
             PlayRound(game);
         } catch (const std::exception& error) {
@@ -190,7 +191,7 @@ void PrintSoak(double gameMinutes) {
         game.Wait(5);
         atHome.push_back(watch.Take());
         fmt::print(stderr, "soak round {} at home: {:.1f} MB on the heap\n", rounds, atHome.back().heapMb);
-    }
+    } while (watch.Played() < gameMinutes * 60);
     watch.on = false;
 
     fmt::print("soak_game_minutes {:.4g}\n", watch.Played() / 60);

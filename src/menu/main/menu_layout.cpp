@@ -48,8 +48,14 @@ CountBadge AddBadge(const Button& button, const kit::Wording& text = {}) {
 Button& AddTileButton(Object& parent, const char* name, Tone tone, const Sprite& icon, MessageId caption,
                       kit::Place place) {
     Button& button = kit::IconButton(parent, name, tone, icon, place);
-    // Inside the tile, so that a long word shrinks there rather than run over its neighbours or the screen's edge.
-    kit::Title(kit::FaceOf(button), {0, 12, place.width - 10, 28, Anchor::Bottom}, caption, place.width / 5);
+    // Inside the tile, so that a long word shrinks there rather than run over its neighbours or the screen's edge;
+    // the caption has the tile's lower strip, and the icon the room above it.
+    constexpr float kCaptionMiddle = 15, kCaptionHeight = 22;
+    constexpr float kAbove = kCaptionMiddle + kCaptionHeight / 2 + 2;
+    const float side = std::min(place.height - kAbove - 8, place.height * 0.64f);
+    Ref(kit::FaceOf(button).Find("picture"))->At(0, kAbove + side / 2 - place.height / 2).Sized(side, side);
+    kit::Title(kit::FaceOf(button), {0, kCaptionMiddle, place.width - 10, kCaptionHeight, Anchor::Bottom}, caption,
+               place.width / 5);
     return button;
 }
 
