@@ -124,31 +124,41 @@ Gpu::~Gpu() {
     glDeleteBuffers(1, &pointBuffer_);
 }
 
-// Software GL spends nearly all of a frame on pixels, and from one frame to the next few of them change. The canvas
-// keeps the last picture, so that what the list repaints lands on it, whatever the window's buffers hold.
-bool Gpu::PaintCanvas(const DrawList& list, int width, int height) {
+// Software GL spends nearly all of a frame on pixels, and from one frame to the next few of them change. The picture
+// is kept from one frame to the next, so that what the list repaints lands on the last one.
+std::vector<Viewport> Gpu::Paint(const DrawList& list, Viewport viewport, Viewport window, Keeping keeping) {
     BeginFrame(list);
     PrepareTextures(list);
-    if (const Viewport size{0, 0, width, height}; size != canvasSize_) {
-        Release(canvas_);
-        canvas_ = Allocate(*Texture::RenderTarget(width, height), height);
+    const bool inWindow = keeping == Keeping::BackBuffer;
+    const Viewport size = inWindow ? viewport : Viewport{0, 0, viewport.width, viewport.height};
+    const bool resized = keeping != keeping_ || size != canvasSize_ || (inWindow && window != windowSize_);
+    if (resized) {
+        Release(std::exchange(canvas_, {}));
+        if (!inWindow) canvas_ = Allocate(*Texture::RenderTarget(size.width, size.height), size.height);
+        keeping_ = keeping;
         canvasSize_ = size;
+        windowSize_ = window;
+        repaint_.Forget();
     }
-    const std::vector<Viewport> regions = repaint_.Regions(list, width, height);
-    if (regions.empty()) return false;
+    std::vector<Viewport> regions = repaint_.Regions(list, size.width, size.height);
+    if (regions.empty()) return regions;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, inWindow ? 0 : canvas_.framebuffer);
+    if (resized && inWindow) Clear({0, 0, 0, 1});
+    glViewport(size.x, size.y, size.width, size.height);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.points) * sizeof(DrawList::Point), list.points.data(),
                  GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
-    for (const Viewport& region : regions) {
-        glScissor(region.x, region.y, region.width, region.height);
+    for (Viewport& region : regions) {
+        glScissor(size.x + region.x, size.y + region.y, region.width, region.height);
         Clear(list.background);
         DrawBatches(list, false, [&](std::size_t batch) { return repaint_.Reaches(batch, region); });
+        region.x += size.x;
+        region.y += size.y;
     }
     glDisable(GL_SCISSOR_TEST);
-    return true;
+    if (resized && inWindow) return {window};
+    return regions;
 }
 
 void Gpu::ShowCanvas(Viewport viewport, bool clearsAround) {
@@ -161,8 +171,9 @@ void Gpu::ShowCanvas(Viewport viewport, bool clearsAround) {
 
 Bitmap Gpu::CanvasBitmap() {
     Bitmap bitmap(canvasSize_.width, canvasSize_.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, keeping_ == Keeping::BackBuffer ? 0 : canvas_.framebuffer);
+    glReadPixels(canvasSize_.x, canvasSize_.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
     for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(&bitmap.At(0, top), &bitmap.At(0, top) + bitmap.width, &bitmap.At(0, bottom));
     }

@@ -11,14 +11,19 @@
 // as its window's context.
 class Gpu {
 public:
+    // Where the picture stays between frames: in a canvas texture that is copied into the window's back buffer each
+    // time it is shown, or in that back buffer itself, when the window keeps what it holds.
+    enum class Keeping { Canvas, BackBuffer };
+
     Gpu();
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
     ~Gpu();
 
-    // Paints the list into the canvas that the window shows, at `width` × `height`, but only where it differs from the
-    // list before. Returns false when the picture stays as it was.
-    bool PaintCanvas(const DrawList& list, int width, int height);
+    // Paints the list into the picture that the window shows, at `viewport` of a back buffer of `window` pixels, but
+    // only where it differs from the list before. Returns the blocks painted, in the back buffer's pixels, and none
+    // when the picture stays as it was. Kept in the back buffer, a new size paints the black around the viewport too.
+    std::vector<Viewport> Paint(const DrawList& list, Viewport viewport, Viewport window, Keeping keeping);
     // Puts the canvas into the window's back buffer, whatever that held, at the viewport and black around it.
     void ShowCanvas(Viewport viewport, bool clearsAround);
     // The canvas as the window shows it, top row first.
@@ -73,8 +78,10 @@ private:
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents_;
     std::vector<Resident> spareSheets_;
     std::map<Shading, unsigned> programs_;
+    Keeping keeping_ = Keeping::Canvas;
     Resident canvas_;
-    Viewport canvasSize_;
+    Viewport canvasSize_;  // of the canvas texture, or the viewport in the back buffer
+    Viewport windowSize_;
     Repaint repaint_;
     unsigned pointBuffer_ = 0;
     bool releasesUnused_ = false;

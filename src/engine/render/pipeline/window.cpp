@@ -1,6 +1,8 @@
 #include "engine/render/pipeline/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/render/pipeline/gpu.h"
@@ -94,6 +97,49 @@ void AskForGlEs3() {
     }
 }
 
+// The desktop's GL can copy a block of the back buffer to the screen and leave the back buffer as it was, so that
+// the picture can stay there and only what changed need go to the screen.
+std::function<void(Viewport)> FindSubBufferCopy() {
+    // Only from a desktop GL that is already loaded for the window: asked for its names, another GL's loader hands out
+    // pointers that crash.
+    void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return {};
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    const auto find = [&]<typename Function>(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(dlsym(library, name));
+        return function != nullptr;
+    };
+    void* (*currentContext)() = nullptr;
+    const char* (*extensions)(void*, int) = nullptr;
+    int (*queryContext)(void*, void*, int, int*) = nullptr;
+    void* (*procedure)(const unsigned char*) = nullptr;
+    void* (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    const bool found = find(currentContext, "glXGetCurrentContext") && find(currentDisplay, "glXGetCurrentDisplay") &&
+                       find(currentDrawable, "glXGetCurrentDrawable") && find(extensions, "glXQueryExtensionsString") &&
+                       find(queryContext, "glXQueryContext") && find(procedure, "glXGetProcAddressARB");
+    dlclose(library);  // SDL still holds it
+    constexpr int kScreen = 0x800C;
+    int screen = 0;
+    if (!found || !currentContext() || queryContext(currentDisplay(), currentContext(), kScreen, &screen) != 0) {
+        return {};
+    }
+    const std::vector<std::string> names = Split(extensions(currentDisplay(), screen), ' ');
+    if (std::ranges::find(names, "GLX_MESA_copy_sub_buffer") == names.end()) return {};
+    const auto copy = reinterpret_cast<Copy>(procedure(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    if (!copy) return {};
+    return [copy, display = currentDisplay(), drawable = currentDrawable()](Viewport block) {
+        copy(display, drawable, block.x, block.y, block.width, block.height);
+    };
+}
+
+bool HasStencil() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    return bits >= kChannelBits;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, Mode mode) : offscreen_(mode == Mode::Offscreen) {
@@ -138,6 +184,13 @@ void Window::Open(const std::string& title, Mode mode) {
     // The game paces its own frames; waiting for the display as well would round 40 a second down to 30.
     SDL_GL_SetSwapInterval(0);
     gpu_ = std::make_unique<Gpu>();
+    // A swap leaves a back buffer that holds anything, so the picture is kept in a canvas of its own, which is copied
+    // whole into the window every time it is shown. That copy is a pass over every pixel, which software GL feels.
+    // Where the back buffer is never swapped away, the picture stays there instead: an offscreen window's buffer is
+    // one that a swap leaves alone, and a desktop GL that can show blocks of the back buffer needs no swap.
+    if (onScreen) showBlock_ = FindSubBufferCopy();
+    keepsBackBuffer_ = (!onScreen || showBlock_) && HasStencil();
+    SDL_GL_GetDrawableSize(window_, &openedAt_.width, &openedAt_.height);
 }
 
 void Window::Close() {
@@ -168,16 +221,27 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
             (1 - (windowPoint.y - box.y) / box.height) * kCanvasHeight};
 }
 
-// A swap copies the whole picture to the display, so a frame that changes nothing is not shown at all.
+// Showing a frame copies pixels to the display, so a frame that changes nothing is not shown at all.
 bool Window::Present(const DrawList& list) {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
-    const Viewport viewport = Letterbox(width, height);
+    Viewport whole;
+    SDL_GL_GetDrawableSize(window_, &whole.width, &whole.height);
+    const Viewport viewport = Letterbox(whole.width, whole.height);
     pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
-    const bool painted = gpu_->PaintCanvas(list, viewport.width, viewport.height);
-    if (!painted && shownAt_ == viewport) return false;
-    gpu_->ShowCanvas(viewport, viewport.width != width || viewport.height != height);
-    SDL_GL_SwapWindow(window_);
+    // An offscreen window's buffer keeps the size it was made with.
+    const bool inBackBuffer = keepsBackBuffer_ && (showBlock_ || whole == openedAt_);
+    // The desktop's GL learns of a new window size only at a swap, and only then gives the back buffer that size.
+    if (showBlock_ && whole != sizedAt_) SDL_GL_SwapWindow(window_);
+    sizedAt_ = whole;
+    std::vector<Viewport> painted =
+        gpu_->Paint(list, viewport, whole, inBackBuffer ? Gpu::Keeping::BackBuffer : Gpu::Keeping::Canvas);
+    if (painted.empty() && shownAt_ == viewport) return false;
+    if (!inBackBuffer) {
+        gpu_->ShowCanvas(viewport, viewport != whole);
+        SDL_GL_SwapWindow(window_);
+    } else if (showBlock_) {
+        if (shownAt_ != viewport) painted = {whole};
+        for (const Viewport& block : painted) showBlock_(block);
+    }
     shownAt_ = viewport;
     if (offscreen_) Gpu::Finish();  // no display holds the frames back, and they would pile up
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,8 +52,12 @@ private:
     bool offscreen_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    float pixelsPerUnit_ = 1;          // of the canvas, in the last frame shown
-    std::optional<Viewport> shownAt_;  // none until the window needs showing again
+    float pixelsPerUnit_ = 1;                  // of the canvas, in the last frame shown
+    std::optional<Viewport> shownAt_;          // none until the window needs showing again
+    bool keepsBackBuffer_ = false;             // the picture stays in the back buffer, which is never swapped
+    std::function<void(Viewport)> showBlock_;  // copies a block of the back buffer to the screen, where it can
+    Viewport openedAt_;
+    Viewport sizedAt_;  // the back buffer's size, where the window never swaps it
     std::unique_ptr<Gpu> gpu_;
 };
 
