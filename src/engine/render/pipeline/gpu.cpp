@@ -120,7 +120,7 @@ Gpu::~Gpu() {
     for (const auto& [texture, resident] : residents_) Release(resident);
     for (const Resident& spare : spareSheets_) Release(spare);
     Release(canvas_);
-    for (const auto& [shading, program] : programs_) glDeleteProgram(program);
+    for (const auto& [kind, program] : programs_) glDeleteProgram(program);
     glDeleteBuffers(1, &pointBuffer_);
 }
 
@@ -148,11 +148,12 @@ std::vector<Viewport> Gpu::Paint(const DrawList& list, Viewport viewport, Viewpo
     glViewport(size.x, size.y, size.width, size.height);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.points) * sizeof(DrawList::Point), list.points.data(),
                  GL_STREAM_DRAW);
+    const std::vector<unsigned> programs = ProgramsOf(list);
     glEnable(GL_SCISSOR_TEST);
     for (Viewport& region : regions) {
         glScissor(size.x + region.x, size.y + region.y, region.width, region.height);
         Clear(list.background);
-        DrawBatches(list, false, [&](std::size_t batch) { return repaint_.Reaches(batch, region); });
+        DrawBatches(list, false, programs, [&](std::size_t batch) { return repaint_.Reaches(batch, region); });
         region.x += size.x;
         region.y += size.y;
     }
@@ -377,16 +378,17 @@ void Gpu::Submit(const DrawList& list, Viewport viewport, bool topRowFirst) {
     Clear(list.background);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.points) * sizeof(DrawList::Point), list.points.data(),
                  GL_STREAM_DRAW);
-    DrawBatches(list, topRowFirst, [](std::size_t) { return true; });
+    DrawBatches(list, topRowFirst, ProgramsOf(list), [](std::size_t) { return true; });
 }
 
-void Gpu::DrawBatches(const DrawList& list, bool topRowFirst, const std::function<bool(std::size_t)>& shows) {
+void Gpu::DrawBatches(const DrawList& list, bool topRowFirst, const std::vector<unsigned>& programs,
+                      const std::function<bool(std::size_t)>& shows) {
     GLuint current = 0;
     float rowScale = 0;
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         if (!shows(i)) continue;
         const DrawList::Batch& batch = list.batches[i];
-        if (const GLuint program = Program(batch.shading); program != current) {
+        if (const GLuint program = programs[i]; program != current) {
             current = program;
             rowScale = 0;
             glUseProgram(program);
@@ -404,8 +406,15 @@ void Gpu::DrawBatches(const DrawList& list, bool topRowFirst, const std::functio
     }
 }
 
-unsigned Gpu::Program(Shading shading) {
-    unsigned& program = programs_[shading];
-    if (program == 0) program = BuildProgram(shading);
-    return program;
+std::vector<unsigned> Gpu::ProgramsOf(const DrawList& list) {
+    std::vector<unsigned> programs;
+    for (const DrawList::Batch& batch : list.batches) {
+        const bool greys =
+            batch.shading == Shading::Sprite &&
+            std::ranges::any_of(batch.indices, [&](std::uint32_t index) { return list.points[index].grey != 0; });
+        unsigned& program = programs_[{batch.shading, greys}];
+        if (program == 0) program = BuildProgram(batch.shading, greys);
+        programs.push_back(program);
+    }
+    return programs;
 }

@@ -72,12 +72,14 @@ private:
     void Fit(Resident& resident, const Texture& sheet, int reached);
     static void LoadPictures(const std::vector<Load>& loads);
     void Submit(const DrawList& list, Viewport viewport, bool topRowFirst);
-    void DrawBatches(const DrawList& list, bool topRowFirst, const std::function<bool(std::size_t)>& shows);
-    unsigned Program(Shading shading);
+    void DrawBatches(const DrawList& list, bool topRowFirst, const std::vector<unsigned>& programs,
+                     const std::function<bool(std::size_t)>& shows);
+    // The program of each batch: a sprite's is the simpler one where none of its points is grey.
+    std::vector<unsigned> ProgramsOf(const DrawList& list);
 
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents_;
     std::vector<Resident> spareSheets_;
-    std::map<Shading, unsigned> programs_;
+    std::map<std::pair<Shading, bool>, unsigned> programs_;  // by shading and whether any point is grey
     Keeping keeping_ = Keeping::Canvas;
     Resident canvas_;
     Viewport canvasSize_;  // of the canvas texture, or the viewport in the back buffer

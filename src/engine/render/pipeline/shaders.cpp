@@ -43,6 +43,13 @@ void main() {
     result.rgb = grey > 0.0 ? vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))) : result.rgb;
 })";
 
+// The same where no point drains the colour or keeps only the shape: software GL runs a shader for every pixel, and
+// most of the picture needs only this.
+constexpr const char* kPlainSprite = R"(
+void main() {
+    result = texture(picture, uv, -1.0) * color;
+})";
+
 constexpr const char* kMask = R"(
 void main() {
     if (texture(picture, uv, -1.0).a < 0.5) discard;
@@ -63,8 +70,8 @@ void main() {
     result = vec4(light, 1.0);
 })";
 
-const char* FragmentBody(Shading shading) {
-    if (shading == Shading::Sprite) return kSprite;
+const char* FragmentBody(Shading shading, bool greys) {
+    if (shading == Shading::Sprite) return greys ? kSprite : kPlainSprite;
     return shading == Shading::Crt ? kCrt : kMask;
 }
 
@@ -78,10 +85,10 @@ void Attach(GLuint program, GLenum stage, std::initializer_list<const char*> pie
 
 }  // namespace
 
-unsigned BuildProgram(Shading shading) {
+unsigned BuildProgram(Shading shading, bool greys) {
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, {kVertex});
-    Attach(program, GL_FRAGMENT_SHADER, {kFragmentInputs, FragmentBody(shading)});
+    Attach(program, GL_FRAGMENT_SHADER, {kFragmentInputs, FragmentBody(shading, greys)});
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

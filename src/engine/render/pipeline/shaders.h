@@ -2,5 +2,6 @@
 
 #include "engine/render/pipeline/draw_list.h"
 
-// Compiles and links the GL program of a kind of shading. Throws when the driver refuses it.
-unsigned BuildProgram(Shading shading);
+// Compiles and links the GL program of a kind of shading, for points that may have a grey other than 0 or for points
+// that all have 0. Throws when the driver refuses it.
+unsigned BuildProgram(Shading shading, bool greys);
