@@ -91,6 +91,8 @@ void AskForGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // Masks need a stencil, but no depth: with software GL each is a buffer the size of the window. The window's
+    // stencil serves where the picture stays in its back buffer; elsewhere the canvas has one of its own.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
         SDL_GL_SetAttribute(channel, kChannelBits);
@@ -215,6 +217,12 @@ Viewport Window::CanvasInWindow() const {
     return Letterbox(width, height);
 }
 
+Viewport Window::CanvasPixels() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return Letterbox(width, height);
+}
+
 Vec2 Window::ToCanvas(Vec2 windowPoint) const {
     const Viewport box = CanvasInWindow();
     return {(windowPoint.x - box.x) / box.width * kCanvasWidth,
@@ -225,12 +233,12 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
 bool Window::Present(const DrawList& list) {
     Viewport whole;
     SDL_GL_GetDrawableSize(window_, &whole.width, &whole.height);
-    const Viewport viewport = Letterbox(whole.width, whole.height);
+    const Viewport viewport = CanvasPixels();
     pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
     // An offscreen window's buffer keeps the size it was made with.
     const bool inBackBuffer = keepsBackBuffer_ && (showBlock_ || whole == openedAt_);
     // The desktop's GL learns of a new window size only at a swap, and only then gives the back buffer that size.
-    if (showBlock_ && whole != sizedAt_) SDL_GL_SwapWindow(window_);
+    if (inBackBuffer && showBlock_ && whole != sizedAt_) SDL_GL_SwapWindow(window_);
     sizedAt_ = whole;
     std::vector<Viewport> painted =
         gpu_->Paint(list, viewport, whole, inBackBuffer ? Gpu::Keeping::BackBuffer : Gpu::Keeping::Canvas);
