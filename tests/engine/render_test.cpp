@@ -236,6 +236,34 @@ TEST(Drawing, OnlyWhatChangedIsPaintedAgain) {
     EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384);
 }
 
+// A turned shape covers only a part of the tiles around it, and a dozen of them across the screen are still a few
+// blocks, not the whole picture.
+TEST(Drawing, TurnedShapesRepaintOnlyTheTilesTheyCover) {
+    Repaint repaint;
+    const auto changes = [&] { return repaint.Regions(*BuildDrawList(), kCanvasWidth, kCanvasHeight); };
+    Image& bar = Box(World::Scene(), {680, 384}, {700, 6}, kRed);
+    bar.object().Rotated(45);
+    std::vector<Object*> squares;
+    for (int i = 0; i < 12; ++i) {
+        squares.push_back(&Box(World::Scene(), {100.f + 230 * (i % 6), i < 6 ? 120.f : 650.f}, {70, 70}, kGreen)
+                               .object()
+                               .Rotated(30));
+    }
+    changes();
+
+    bar.object().SetPosition({681, 384});
+    const std::vector<Viewport> moved = changes();
+    EXPECT_TRUE(Paints(moved, {680, 384}));
+    EXPECT_FALSE(Paints(moved, {680 + 150, 384 - 150})) << "beside the bar, inside its bounds";
+    EXPECT_LT(AreaOf(moved), 495 * 495 / 3);
+
+    for (Object* square : squares) square->Rotated(31);
+    const std::vector<Viewport> turned = changes();
+    for (const Object* square : squares) EXPECT_TRUE(Paints(turned, square->Position()));
+    EXPECT_FALSE(Paints(turned, {680, 384}));
+    EXPECT_LT(AreaOf(turned), kCanvasWidth * kCanvasHeight / 5);
+}
+
 TEST(Drawing, TheCameraMovesTheWorldButNotCanvases) {
     Camera& camera = World::Scene().AddChild().At(100, 100).Add<Camera>();
     camera.halfHeight = 192;

@@ -1,0 +1,234 @@
+#include "tools/bench/repaint_census.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/pipeline/frame.h"
+#include "engine/render/pipeline/repaint.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "tools/harness/battle_pilot.h"
+
+namespace {
+
+class FrameEnd final : public System {
+public:
+    std::function<void()> onFrame;
+
+private:
+    void AfterLateFrameStep() override {
+        if (onFrame) onFrame();
+    }
+} frameEnd;
+
+std::uint64_t Combine(std::uint64_t seed, std::uint64_t value) {
+    return std::rotl((seed ^ value) * 0x100000001b3ULL, 23) + 0x9e3779b97f4a7c15ULL;
+}
+
+std::uint64_t CombineFloat(std::uint64_t seed, float value) {
+    return Combine(seed, std::bit_cast<std::uint32_t>(value));
+}
+
+std::string NameOf(const Renderer& renderer) {
+    std::string path = renderer.object().name;
+    for (const Object* above = renderer.object().parent(); above && above->parent(); above = above->parent()) {
+        path = above->name + "/" + path;
+    }
+    return path;
+}
+
+// Why a renderer's part of a tile differs from the frame before.
+enum Change { Came, Went, Moved, Jitter, Restyled, Retextured, kChanges };
+constexpr const char* kChangeNames[] = {"came", "went", "moved", "jitter", "restyled", "retextured"};
+
+class RepaintCensus {
+public:
+    // The frame as it stands.
+    void Look() {
+        std::vector<PaintedRange> painted;
+        const std::shared_ptr<const DrawList> list = BuildDrawList(&painted);
+        const std::vector<Viewport> regions = repaint_.Regions(*list, kCanvasWidth, kCanvasHeight);
+        if (frames_++ == 0) return last_ = MarksOf(*list, painted, Names(painted)), void();
+        changedTiles_ += repaint_.ChangedTiles();
+        for (const Viewport& region : regions) repaintedPixels_ += static_cast<long>(region.width) * region.height;
+        std::unordered_map<std::string, TileMarks> next = MarksOf(*list, painted, Names(painted));
+        for (const auto& [name, marks] : next) Compare(name, Find(last_, name), marks);
+        for (const auto& [name, marks] : last_) {
+            if (!next.contains(name)) Compare(name, marks, {});
+        }
+        last_ = std::move(next);
+    }
+
+    void Print(std::string_view title) const {
+        constexpr std::size_t kMostShown = 30;
+        const double compared = std::max(1, frames_ - 1);
+        const double tiles = repaint_.TileCount();
+        fmt::print("\n{}: {} frames, {:.1f} % of the tiles changed and {:.1f} % of the pixels repainted a frame\n",
+                   title, frames_, changedTiles_ / compared / tiles * 100,
+                   static_cast<double>(repaintedPixels_) / compared / (kCanvasWidth * kCanvasHeight) * 100);
+        std::vector<std::pair<std::string, Tally>> order(tallies_.begin(), tallies_.end());
+        std::ranges::stable_sort(order, std::greater{}, [](const auto& entry) { return entry.second.Total(); });
+        fmt::print("{:>8} {:>6}", "tiles", "frames");
+        for (const char* change : kChangeNames) fmt::print(" {:>10}", change);
+        fmt::print("  renderer (tiles a frame; frames with a change; each kind as tiles a frame)\n");
+        for (const auto& [name, tally] : std::span(order).first(std::min(order.size(), kMostShown))) {
+            fmt::print("{:8.1f} {:6}", tally.Total() / compared, tally.frames);
+            for (const long count : tally.tiles) fmt::print(" {:10.1f}", count / compared);
+            fmt::print("  {}\n", name);
+        }
+    }
+
+private:
+    // A renderer's part of one tile, seen ever closer: where its corners lie to a hundredth of a unit, where they lie
+    // exactly, all of its points, and what they are drawn with.
+    struct Marks {
+        std::uint64_t place = 0, exact = 0, points = 0, drawn = 0;
+    };
+    using TileMarks = std::unordered_map<int, Marks>;
+    struct Tally {
+        long tiles[kChanges] = {};
+        int frames = 0;
+
+        long Total() const { return std::accumulate(std::begin(tiles), std::end(tiles), 0L); }
+    };
+
+    // Renderers of one name, such as the particles of a row of chimneys, are told apart by their order.
+    static std::vector<std::string> Names(const std::vector<PaintedRange>& painted) {
+        std::map<std::string, int> seen;
+        std::vector<std::string> names;
+        for (const PaintedRange& range : painted) {
+            std::string name = NameOf(*range.renderer);
+            if (const int earlier = seen[name]++; earlier > 0) name += fmt::format(" #{}", earlier + 1);
+            names.push_back(std::move(name));
+        }
+        return names;
+    }
+
+    std::unordered_map<std::string, TileMarks> MarksOf(const DrawList& list, const std::vector<PaintedRange>& painted,
+                                                       const std::vector<std::string>& names) const {
+        std::unordered_map<std::string, TileMarks> marks;
+        const auto ownerOf = [&](std::uint32_t point) -> const std::string& {
+            static const std::string kMasks = "(mask shapes)";
+            const auto after = std::ranges::upper_bound(painted, point, {}, &PaintedRange::first);
+            if (after == painted.begin() || point >= std::prev(after)->end) return kMasks;
+            return names[static_cast<std::size_t>(std::prev(after) - painted.begin())];
+        };
+        for (const DrawList::Batch& batch : list.batches) {
+            for (std::size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
+                const DrawList::Point* triangle[] = {&list.points[batch.indices[corner]],
+                                                     &list.points[batch.indices[corner + 1]],
+                                                     &list.points[batch.indices[corner + 2]]};
+                Marks mark;
+                for (const DrawList::Point* point : triangle) {
+                    for (const float at : {point->position.x, point->position.y}) {
+                        mark.place = Combine(mark.place, static_cast<std::uint64_t>(std::lround(at * 100)));
+                        mark.exact = CombineFloat(mark.exact, at);
+                    }
+                    for (const float at : {point->uv.x, point->uv.y, point->grey}) {
+                        mark.points = CombineFloat(mark.points, at);
+                    }
+                    mark.points = Combine(mark.points, std::bit_cast<std::uint32_t>(point->color));
+                }
+                mark.drawn = Repaint::TriangleFingerprint(batch, *triangle[0], *triangle[1], *triangle[2]);
+                TileMarks& owner = marks[ownerOf(batch.indices[corner])];
+                repaint_.ForTilesOf(*triangle[0], *triangle[1], *triangle[2], [&](int x, int y) {
+                    Marks& tile = owner[y * repaint_.Columns() + x];
+                    tile = {Combine(tile.place, mark.place), Combine(tile.exact, mark.exact),
+                            Combine(tile.points, mark.points), Combine(tile.drawn, mark.drawn)};
+                });
+            }
+        }
+        return marks;
+    }
+
+    static const TileMarks& Find(const std::unordered_map<std::string, TileMarks>& all, const std::string& name) {
+        static const TileMarks kNone;
+        const auto found = all.find(name);
+        return found == all.end() ? kNone : found->second;
+    }
+
+    void Compare(const std::string& name, const TileMarks& before, const TileMarks& after) {
+        Tally& tally = tallies_[name];
+        const long total = tally.Total();
+        for (const auto& [tile, was] : before) {
+            if (!after.contains(tile)) ++tally.tiles[Went];
+        }
+        for (const auto& [tile, is] : after) {
+            const auto found = before.find(tile);
+            if (found == before.end()) {
+                ++tally.tiles[Came];
+                continue;
+            }
+            const Marks& was = found->second;
+            if (was.place != is.place) {
+                ++tally.tiles[Moved];
+            } else if (was.exact != is.exact) {
+                ++tally.tiles[Jitter];
+            } else if (was.points != is.points) {
+                ++tally.tiles[Restyled];
+            } else if (was.drawn != is.drawn) {
+                ++tally.tiles[Retextured];
+            }
+        }
+        if (tally.Total() != total) ++tally.frames;
+    }
+
+    Repaint repaint_;
+    std::unordered_map<std::string, TileMarks> last_;
+    std::map<std::string, Tally> tallies_;
+    int frames_ = 0;
+    long changedTiles_ = 0;
+    long repaintedPixels_ = 0;
+};
+
+// Looks at each frame that the game's window would draw while `play` runs.
+void Census(std::string_view title, const std::function<void()>& play) {
+    RepaintCensus census;
+    frameEnd.onFrame = [&] {
+        if (FrameIsDue()) census.Look();
+    };
+    play();
+    frameEnd.onFrame = nullptr;
+    census.Print(title);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void PrintRepaintCensus() {
+    {
+        Harness game;
+        game.SignIn();
+        game.Wait(3);
+        Census("idle main menu", [&] { game.Wait(10); });
+    }
+    {
+        Harness game;
+        game.SignIn();
+        game.Wait(3);
+        const Vec2 button = game.Reach("btnLeaderboard");
+        Census("leaderboard over the menu", [&] {
+            game.Tap(button);
+            game.Wait(3);
+        });
+    }
+    {
+        Harness game;
+        game.SignIn();
+        BattlePilot pilot(game);
+        Census("bot battle", [&] {
+            pilot.Join();
+            pilot.PlayToResult();
+        });
+    }
+}
