@@ -264,6 +264,18 @@ TEST(Drawing, TurnedShapesRepaintOnlyTheTilesTheyCover) {
     EXPECT_LT(AreaOf(turned), kCanvasWidth * kCanvasHeight / 5);
 }
 
+// What fades so far that no colour is left in it paints nothing, wherever it goes.
+TEST(Drawing, WhatShowsNothingRepaintsNothing) {
+    Repaint repaint;
+    const auto changes = [&] { return repaint.Regions(*BuildDrawList(), kCanvasWidth, kCanvasHeight); };
+    Image& faded = Box(World::Scene(), {300, 300}, {200, 200}, kRed.WithAlpha(0.001f));
+    changes();
+    faded.object().SetPosition({700, 400});
+    EXPECT_THAT(changes(), testing::IsEmpty());
+    faded.color = kRed.WithAlpha(0.01f);
+    EXPECT_TRUE(Paints(changes(), {700, 400})) << "a faint colour still shows";
+}
+
 TEST(Drawing, TheCameraMovesTheWorldButNotCanvases) {
     Camera& camera = World::Scene().AddChild().At(100, 100).Add<Camera>();
     camera.halfHeight = 192;

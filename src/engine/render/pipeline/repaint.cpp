@@ -135,7 +135,7 @@ std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int heig
             const DrawList::Point& b = list.points[batch.indices[corner + 1]];
             const DrawList::Point& c = list.points[batch.indices[corner + 2]];
             const Span pixels = PixelsOf(a, b, c);
-            if (pixels.IsEmpty()) continue;
+            if (pixels.IsEmpty() || PaintsNothing(batch, a, b, c)) continue;
             batchPixels_[i] = batchPixels_[i].Union(pixels);
             const std::uint64_t triangle = MixTriangle(key, a, b, c);
             ForTilesUnder(a, b, c, TilesIn(pixels), toX, toY, [&](int x, int y) {
@@ -183,6 +183,11 @@ void Repaint::ForTilesOf(const DrawList::Point& a, const DrawList::Point& b, con
                          const std::function<void(int x, int y)>& visit) const {
     ForTilesUnder(a, b, c, TilesIn(PixelsOf(a, b, c)), static_cast<double>(width_) / kCanvasWidth,
                   static_cast<double>(height_) / kCanvasHeight, visit);
+}
+
+bool Repaint::PaintsNothing(const DrawList::Batch& batch, const DrawList::Point& a, const DrawList::Point& b,
+                            const DrawList::Point& c) {
+    return batch.shading == Shading::Sprite && a.color == Pixel{} && b.color == Pixel{} && c.color == Pixel{};
 }
 
 std::uint64_t Repaint::TriangleFingerprint(const DrawList::Batch& batch, const DrawList::Point& a,

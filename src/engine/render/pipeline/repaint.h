@@ -43,6 +43,10 @@ public:
     // The tiles that a triangle of a batch can touch, at the size last given, and what it leaves on their fingerprints.
     void ForTilesOf(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c,
                     const std::function<void(int x, int y)>& visit) const;
+    // A sprite's triangle whose corners are all of no colour and no alpha leaves the picture as it was, so the tiles
+    // need not know of it: the last moments of a fading particle, say.
+    static bool PaintsNothing(const DrawList::Batch& batch, const DrawList::Point& a, const DrawList::Point& b,
+                              const DrawList::Point& c);
     static std::uint64_t TriangleFingerprint(const DrawList::Batch& batch, const DrawList::Point& a,
                                              const DrawList::Point& b, const DrawList::Point& c);
 
