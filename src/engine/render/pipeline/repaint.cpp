@@ -15,7 +15,7 @@ constexpr int kTile = 16;  // pixels
 // More blocks than this are painted as the one that holds them all.
 constexpr std::size_t kMostBlocks = 64;
 // Each block draws the batches over it again, so neighbours join while that costs less than this many tiles more.
-constexpr int kBlockCost = 8;
+constexpr int kBlockCost = 4;
 constexpr std::size_t kMostRegions = 24;
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
