@@ -134,7 +134,7 @@ private:
 
     static const std::string& OwnerOf(std::uint32_t point, const std::vector<PaintedRange>& painted,
                                       const std::vector<std::string>& names) {
-        static const std::string kMasks = "(mask shapes)";
+        static const std::string kMasks = "(mask shapes, or the still picture beneath a dialog)";
         const auto after = std::ranges::upper_bound(painted, point, {}, &PaintedRange::first);
         if (after == painted.begin() || point >= std::prev(after)->end) return kMasks;
         return names[static_cast<std::size_t>(std::prev(after) - painted.begin())];
