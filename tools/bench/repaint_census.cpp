@@ -18,19 +18,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "tools/bench/frame_watcher.h"
 #include "tools/harness/battle_pilot.h"
 
 namespace {
-
-class FrameEnd final : public System {
-public:
-    std::function<void()> onFrame;
-
-private:
-    void AfterLateFrameStep() override {
-        if (onFrame) onFrame();
-    }
-} frameEnd;
 
 std::uint64_t Combine(std::uint64_t seed, std::uint64_t value) {
     return std::rotl((seed ^ value) * 0x100000001b3ULL, 23) + 0x9e3779b97f4a7c15ULL;
@@ -246,11 +237,11 @@ private:
 // Looks at each frame that the game's window would draw while `play` runs.
 void Census(std::string_view title, const std::function<void()>& play) {
     RepaintCensus census;
-    frameEnd.onFrame = [&] {
+    FrameWatcher::Shared().onFrame = [&] {
         if (FrameIsDue()) census.Look();
     };
     play();
-    frameEnd.onFrame = nullptr;
+    FrameWatcher::Shared().onFrame = nullptr;
     census.Print(title);
     std::fflush(stdout);
 }
