@@ -165,6 +165,12 @@ Viewport Window::CanvasInWindow() const {
     return Letterbox(width, height);
 }
 
+Viewport Window::CanvasPixels() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return Letterbox(width, height);
+}
+
 Vec2 Window::ToCanvas(Vec2 windowPoint) const {
     const Viewport box = CanvasInWindow();
     return {(windowPoint.x - box.x) / box.width * kCanvasWidth,
@@ -175,7 +181,7 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
 bool Window::Present(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    const Viewport viewport = Letterbox(width, height);
+    const Viewport viewport = CanvasPixels();
     pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
     const bool painted = gpu_->PaintCanvas(list, viewport.width, viewport.height);
     if (!painted && shownAt_ == viewport) return false;
