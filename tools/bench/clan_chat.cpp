@@ -1,0 +1,31 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "engine/render/pipeline/frame.h"
+#include "tests/support/clan_steps.h"
+#include "tools/harness/second_player.h"
+
+namespace {
+
+// The draw list of a clan chat that has been talking for a while: all but a screenful of its lines lie outside the
+// chat's view.
+void ClanChatDrawList(benchmark::State& state) {
+    Harness game;
+    SecondPlayer other{game, "Mina"};
+    game.SignIn();
+    const Json owls{{"Name", "Owls"},  {"Flag", 2},         {"Banner", ""},
+                    {"Province", "0"}, {"MinTrophyReq", 0}, {"AcceptRequire", false}};
+    other.Send("CreateClan", owls);
+    game.Tap("btnClan");
+    Fill(game, "inputSearch", "owls\n");
+    game.Wait(0.5f);
+    TapAll(game, {"clanRow", "btnRequest"});
+    game.Until("ClanChat");
+    game.Wait(1);  // the clan's own feed comes first
+    for (int line = 0; line < state.range(0); ++line) other.Say(fmt::format("Line {} of the evening's talk", line));
+    game.Wait(2);
+    for ([[maybe_unused]] const auto frame : state) benchmark::DoNotOptimize(BuildDrawList());
+}
+BENCHMARK(ClanChatDrawList)->Arg(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
