@@ -13,6 +13,8 @@ struct FrameStats {
 
 // The scene as it stands, as triangles. Needs no GL.
 std::shared_ptr<const DrawList> BuildDrawList();
+// A renderer wholly outside its masks is skipped, unless this is switched off to see that skipping changes nothing.
+void SetCulling(bool on);
 
 // Draws the scene and shows it in the window; with none open, in an offscreen one.
 FrameStats DrawFrame();
