@@ -3,7 +3,6 @@
 
 #include "engine/render/pipeline/frame.h"
 #include "tests/support/clan_steps.h"
-#include "tools/harness/second_player.h"
 
 namespace {
 
@@ -13,14 +12,7 @@ void ClanChatDrawList(benchmark::State& state) {
     Harness game;
     SecondPlayer other{game, "Mina"};
     game.SignIn();
-    const Json owls{{"Name", "Owls"},  {"Flag", 2},         {"Banner", ""},
-                    {"Province", "0"}, {"MinTrophyReq", 0}, {"AcceptRequire", false}};
-    other.Send("CreateClan", owls);
-    game.Tap("btnClan");
-    Fill(game, "inputSearch", "owls\n");
-    game.Wait(0.5f);
-    TapAll(game, {"clanRow", "btnRequest"});
-    game.Until("ClanChat");
+    JoinOpenClan(game, other);
     game.Wait(1);  // the clan's own feed comes first
     for (int line = 0; line < state.range(0); ++line) other.Say(fmt::format("Line {} of the evening's talk", line));
     game.Wait(2);
