@@ -15,6 +15,7 @@
 #include "engine/render/pipeline/painter.h"
 #include "engine/render/pipeline/repaint.h"
 #include "engine/render/rim.h"
+#include "engine/render/still_beneath.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/label.h"
@@ -395,6 +396,41 @@ TEST(Sprites, FaultsAreReportedAndDrawNothing) {
     ExpectOnScreen({{{50, 50}, kBlack}});
     DrawFrame();
     EXPECT_EQ(errors.lines.size(), 2u);
+}
+
+// Its label leaves a page of glyphs on the card, so it comes after the tests that count those.
+TEST(Drawing, WhatLiesBeneathAStillIsOnePictureUntilItChangesInAWayThatShows) {
+    Object& scene = World::Scene();
+    Image& beneath = Box(scene, {100, 100}, {40, 40}, kRed);
+    Label& words = Place(scene, {600, 600}, {300, 80}).Add<Label>("one");
+    Image& veil = Box(scene.AddChild().Sorted(1), kCanvasCentre, kCanvasSize, Color{0, 0, 0, 0.5f});
+    Image& above = Box(veil.object(), {400, 100}, {40, 40}, kBlue);
+    auto& still = veil.object().Add<StillBeneath>();
+    RunFrames();
+    const auto live = [&] {
+        still.SetEnabled(false);
+        const Bitmap whole = CaptureScreen();
+        still.SetEnabled(true);
+        return whole;
+    };
+    const Bitmap first = CaptureScreen();
+    EXPECT_TRUE(first == live()) << "the picture is what a full painting shows";
+    EXPECT_EQ(BuildDrawList()->points.size(), 3u * 4) << "the picture, the veil and the box above: nothing beneath";
+
+    beneath.object().SetPosition({200, 100});
+    above.object().SetPosition({500, 100});
+    ExpectOnScreen({{{100, 100}, {0.5f, 0, 0}}, {{200, 100}, kBlack}, {{400, 100}, kBlack}, {{500, 100}, kBlue}});
+
+    words.text = "two";
+    ExpectOnScreen({{{100, 100}, kBlack}, {{200, 100}, {0.5f, 0, 0}}});
+    EXPECT_TRUE(CaptureScreen() == live()) << "a new text takes the picture again";
+    beneath.object().SetPosition({300, 100});
+    Box(scene, {700, 100}, {40, 40}, kGreen);
+    EXPECT_TRUE(CaptureScreen() == live()) << "so does a renderer that comes";
+
+    beneath.object().SetPosition({100, 100});
+    still.SetEnabled(false);
+    ExpectOnScreen({{{100, 100}, {0.5f, 0, 0}}, {{300, 100}, kBlack}});
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include "engine/render/pipeline/frame.h"
 #include "engine/render/pipeline/gpu.h"
 #include "engine/render/pipeline/window.h"
+#include "engine/render/screen.h"
+#include "engine/render/still_beneath.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "tests/support/clan_steps.h"
 #include "tests/support/firing_range_test.h"
 #include "tools/harness/second_player.h"
+#include "ui/dialogs/dialog_manager.h"
 
 namespace {
 
@@ -72,6 +75,61 @@ TEST(PartialRepaint, MenuShopDialogAndChatLookAsIfPaintedWhole) {
     game.Drag({700, 300}, {700, 600}, 0.5f);
     game.Wait(0.5f);
     ExpectSamePictures();
+}
+
+// How many times over the triangles of a picture cover the canvas: what software GL pays for.
+float LayersOf(const DrawList& list) {
+    float area = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        for (std::size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
+            const Vec2 a = list.points[batch.indices[corner]].position;
+            const Vec2 b = list.points[batch.indices[corner + 1]].position;
+            const Vec2 c = list.points[batch.indices[corner + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    return area / (kCanvasWidth * kCanvasHeight);
+}
+
+// The menu moves all the while (clouds, birds, the tank), but not beneath a dark veil.
+TEST(PartialRepaint, AModalDialogHoldsTheMenuStillBeneathItsVeil) {
+    Harness game;
+    game.SignIn();
+    game.Wait(1);
+    DialogManager& dialogs = *DialogManager::instance;
+    const auto holds = [&] { return dialogs.still->IsRunning(); };
+
+    ShowDialog("DialogBox", {.Text = "?", .hideDarkPanel = true});
+    game.Wait(0.5f);
+    EXPECT_FALSE(holds()) << "a clear panel hides nothing";
+    ShowDialog("DialogLeaderboard");
+    game.Wait(0.05f);
+    EXPECT_FALSE(holds()) << "not while the veil darkens";
+    game.Wait(0.1f);
+    ASSERT_TRUE(holds());
+    const float stillLayers = LayersOf(*BuildDrawList());
+    const Bitmap still = CaptureScreen();
+    dialogs.still->SetEnabled(false);
+    EXPECT_GT(LayersOf(*BuildDrawList()), stillLayers + 1) << "the menu beneath is one picture, not its layers";
+    EXPECT_TRUE(CaptureScreen() == still) << "the picture is what a full painting shows";
+    dialogs.still->SetEnabled(true);
+
+    BuildDrawList();
+    const TexturePtr taken = dialogs.still->Picture();
+    game.Wait(1);
+    EXPECT_EQ(dialogs.still->Picture(), taken);
+    ShowDialog("DialogYesNo");
+    game.Wait(1);
+    EXPECT_TRUE(holds()) << "a dialog over a dialog keeps the veil as it was";
+    dialogs.CloseLastDialog();
+    EXPECT_EQ(dialogs.still->Picture(), taken);
+
+    while (dialogs.HasDialog()) dialogs.CloseLastDialog();
+    game.Step();
+    EXPECT_FALSE(holds());
+    const Bitmap live = CaptureScreen();
+    game.Wait(0.5f);
+    EXPECT_FALSE(CaptureScreen() == live) << "the menu moves again";
 }
 
 using PartialRepaintInBattle = FiringRangeTest;

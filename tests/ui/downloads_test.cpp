@@ -6,6 +6,7 @@
 #include "core/state/table_records.h"
 #include "engine/assets/crc32.h"
 #include "engine/core/files.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 #include "net/http_client.h"
 #include "net/socket_server.h"
@@ -82,10 +83,13 @@ TEST_F(BundleStore, ASavedBundleIsCheckedLoadedOnceAndGivesItsSpritesAndData) {
     EXPECT_EQ(store.LoadAsset("faces"), bundle);
     EXPECT_EQ(bundle->Read("faces.json"), "{\"Count\": 1}\n");
     EXPECT_EQ(Sprite("faces/round").Size().x, 8);
+    const std::optional<std::string> page = bundle->Read("faces.0.png");
+    ASSERT_TRUE(page && Bitmap::Decode(*page).width > 0);
 
     ASSERT_TRUE(store.SaveAsset("faces", BundleBytes("skin_blue")));
     EXPECT_FALSE(store.CheckFileExists("faces", crc));
     EXPECT_THAT(store.LoadAsset("faces")->Entries(), ElementsAre("skin_blue.0.png", "skin_blue.index"));
+    EXPECT_EQ(bundle->Read("faces.0.png"), page) << "pages are read again from the file that was opened";
 }
 
 TEST_F(BundleStore, ADamagedFileIsNoBundle) {

@@ -5,14 +5,17 @@
 #include "tools/bench/soak.h"
 #include "tools/bench/summary.h"
 
-// `--summary` gives the figures of the whole game, `--soak [MINUTES]` those of an hour's play (or so many minutes),
+// `--summary [FIGURE...]` gives the figures of the whole game (or only those named), `--soak [MINUTES]` those of an
+// hour's play (or so many minutes),
 // `--balance [ID...]` what each ammo really deals; anything else goes to Google Benchmark, for the pieces.
 int main(int argc, char** argv) {
     bool failed = false;
     const Log::Listener errors([&](Log::Level level, const std::string&) { failed |= level == Log::Level::Error; });
     const std::string_view mode = argc >= 2 ? argv[1] : "";
-    if (mode == "--summary" || mode == "--first-frame") {
-        Log::Guard("craterline-bench", mode == "--summary" ? PrintSummary : ShowFirstFrame);
+    if (mode == "--summary") {
+        Log::Guard("craterline-bench", [&] { PrintSummary({argv + 2, argv + argc}); });
+    } else if (mode == "--first-frame") {
+        Log::Guard("craterline-bench", ShowFirstFrame);
     } else if (mode == "--soak") {
         Log::Guard("craterline-bench", [&] { PrintSoak(argc >= 3 ? std::stod(argv[2]) : 60); });
     } else if (mode == "--balance") {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <numeric>
 
@@ -254,12 +255,31 @@ void ShowFirstFrame() {
 }
 
 // The peak memory is that of the runs before it, so the drawing comes first.
-void PrintSummary() {
-    MeasureFirstFrame();
-    MeasureDrawing();
-    MeasureIdleMenu();
-    MeasureDialog();
-    MeasureBattleDrawn();
-    MeasureVolleys();
-    MeasureBattleSpeed();
+void PrintSummary(const std::vector<std::string>& figures) {
+    struct Measure {
+        std::vector<std::string_view> figures;
+        void (*run)();
+    };
+    const Measure measures[] = {
+        {{"first_frame_ms"}, MeasureFirstFrame},
+        {{"draw_calls_max", "scene_load_max_ms", "peak_rss_mb"}, MeasureDrawing},
+        {{"menu_idle_cpu_pct"}, MeasureIdleMenu},
+        {{"dialog_frame_cpu_ms"}, MeasureDialog},
+        {{"battle_cpu_pct"}, MeasureBattleDrawn},
+        {{"frame_cpu_p99_ms"}, MeasureVolleys},
+        {{"battle_speed_x"}, MeasureBattleSpeed},
+    };
+    for (const std::string& figure : figures) {
+        if (std::ranges::none_of(measures, [&](const Measure& measure) {
+                return std::ranges::find(measure.figures, figure) != measure.figures.end();
+            })) {
+            throw std::runtime_error("there is no figure '" + figure + "'");
+        }
+    }
+    for (const Measure& measure : measures) {
+        const bool asked = figures.empty() || std::ranges::any_of(measure.figures, [&](std::string_view figure) {
+                               return std::ranges::find(figures, figure) != figures.end();
+                           });
+        if (asked) measure.run();
+    }
 }

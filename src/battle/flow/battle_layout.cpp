@@ -159,7 +159,7 @@ void BuildBattleScene(Object& scene) {
     if (DeveloperControls::AreSwitchedOn()) AddDeveloperControls(scene, battle);
     battle.startBattleCon1vs1 = AddVersusScreen(scene);
     battle.battleResultController = AddResultScreen(scene);
-    battle.dialogManager = AddDialogManager(scene);
+    battle.dialogManager = AddDialogManager(scene, Beneath::Live);
     AddTutorialOverlay(scene);
 }
 

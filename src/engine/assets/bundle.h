@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -10,10 +11,12 @@
 #include <vector>
 
 class Bundle;
+struct zip;
 using BundlePtr = std::shared_ptr<const Bundle>;
 
-// Content that is downloaded instead of shipped: a zip file of atlas pages, their index and data files. It is read
-// and checked whole when opened, so nothing that happens to the file afterwards matters.
+// Content that is downloaded instead of shipped: a zip file of atlas pages, their index and data files. It is checked
+// whole when opened. Its pages, which the graphics card holds once they are drawn, are read again from the file only
+// when they are needed; the file stays open, so a newer download that takes its place changes nothing here.
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
     // Null when the file is missing, damaged, or unpacks to more than a bundle can hold.
@@ -23,15 +26,18 @@ public:
     const std::string& Name() const { return name_; }
     // In alphabetical order.
     std::vector<std::string> Entries() const;
-    // The bytes live as long as the bundle.
-    std::optional<std::string_view> Read(std::string_view entry) const;
+    std::optional<std::string> Read(std::string_view entry) const;
 
     // Makes its pictures known as the sprites "<bundle>/...". False when an atlas index is damaged.
     bool MountSprites() const;
 
 private:
-    Bundle() = default;
+    Bundle() : archive_(nullptr, nullptr) {}
 
     std::string name_;
-    std::map<std::string, std::string, std::less<>> entries_;
+    std::unique_ptr<zip, void (*)(zip*)> archive_;
+    // Everything but the pages, which are small.
+    std::map<std::string, std::string, std::less<>> data_;
+    // Where each page is in the file.
+    std::map<std::string, std::uint64_t, std::less<>> pages_;
 };

@@ -1,15 +1,20 @@
 #include "ui/dialogs/dialog_layout.h"
 
+#include "engine/render/still_beneath.h"
 #include "msg/common.h"
 #include "ui/dialogs/dialog_manager.h"
 
-DialogManager& AddDialogManager(Object& scene) {
+DialogManager& AddDialogManager(Object& scene, Beneath beneath) {
     Object& root = kit::Page(kit::Screen(scene, "Dialogs"), "DialogManager").Sorted(layer::Dialog);
     auto& manager = root.Add<DialogManager>();
     manager.BackPanel = kit::Veil(root, 0);
     manager.BackPanel->color = palette::Black.WithAlpha(0);
     manager.BackPanel->object().name = "BackPanel";
     manager.BackPanel->object().Add<Button>();
+    if (beneath == Beneath::Still) {
+        manager.still = manager.BackPanel->object().Add<StillBeneath>();
+        manager.still->SetEnabled(false);
+    }
     return manager;
 }
 

@@ -5,8 +5,11 @@
 
 class DialogManager;
 
+// What a dark veil does to the screen beneath it: a menu holds still as one picture, while a battle goes on.
+enum class Beneath { Still, Live };
+
 // The dialog stack of a scene, over the whole screen.
-DialogManager& AddDialogManager(Object& scene);
+DialogManager& AddDialogManager(Object& scene, Beneath beneath = Beneath::Still);
 
 // Adds the dialog to its window and joins the two. A window that has no title of its own shows the opener's caption.
 template <class Kind = Dialog>

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/image.h"
+#include "engine/render/still_beneath.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "ui/sound/sfx_manager.h"
@@ -49,6 +50,7 @@ Dialog* DialogManager::Show(std::string_view DialogName, const DialogRequest& re
     if (HasDialog()) GetLastDialog()->SetFrozen(true);
     dialogStack.emplace_back(dialog);
     if (dialogStack.size() == 1 || (panelWasHidden && !request.hideDarkPanel)) FadeIn();
+    HoldStillBeneath();
     return &dialog;
 }
 
@@ -88,6 +90,7 @@ void DialogManager::Dismiss(Dialog& dialog) {
     } else {
         fade_.Out();
     }
+    HoldStillBeneath();
 }
 
 void DialogManager::backPanel_Click() {
@@ -106,9 +109,18 @@ void DialogManager::FadeIn() {
 
 void DialogManager::FrameStep() {
     if (Input::WentDown(Key::Escape) && !fade_.IsRunning() && HasDialog()) backPanel_Click();
-    if (!fade_.IsRunning()) return;
-    BackPanel->color.a = fade_.Step() * alphaPanelMul * kPanelOpacity;
-    if (!fade_.IsRunning() && !fade_.IsIn()) object().SetActive(false);
+    if (fade_.IsRunning()) {
+        BackPanel->color.a = fade_.Step() * alphaPanelMul * kPanelOpacity;
+        if (!fade_.IsRunning() && !fade_.IsIn()) object().SetActive(false);
+    }
+    HoldStillBeneath();
+}
+
+// Only a veil at its full darkness hides what moves beneath it; while it fades, and under a dialog that left it clear,
+// the screen is painted live.
+void DialogManager::HoldStillBeneath() {
+    if (!still) return;
+    still->SetEnabled(HasDialog() && !fade_.IsRunning() && BackPanel->color.a >= kPanelOpacity);
 }
 
 bool IsDialogOpen() {

@@ -7,6 +7,7 @@
 #include "ui/dialogs/dialog.h"
 
 class Image;
+class StillBeneath;
 
 // All that an opener can say about a dialog, each part optional.
 struct DialogRequest {
@@ -29,6 +30,8 @@ public:
     static bool HasTemplate(std::string_view name);
 
     Ref<Image> BackPanel;
+    // Once the panel is fully dark, this shows the screen beneath as one picture; none where that screen stays live.
+    Ref<StillBeneath> still;
     // While set, the panel and the back key do nothing at all. Whoever sets it clears it.
     bool disableBackPanelClick = false;
 
@@ -46,6 +49,7 @@ private:
     void FrameStep() override;
 
     void FadeIn();
+    void HoldStillBeneath();
     Dialog& Create(std::string_view name, const Template& layout, const DialogRequest& request);
 
     std::vector<Ref<Dialog>> dialogStack;

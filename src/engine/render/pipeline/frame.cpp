@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/frame.h"
 
+#include <span>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/frame_pose.h"
@@ -12,7 +14,9 @@
 #include "engine/render/pipeline/painter.h"
 #include "engine/render/pipeline/window.h"
 #include "engine/render/sheet.h"
+#include "engine/render/still_beneath.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 
 namespace {
 
@@ -36,6 +40,10 @@ class TextureRelease final : public System {
     }
 } textureRelease;
 
+Color BackgroundOf(const Camera* camera) {
+    return camera ? camera->background : Color{0, 0, 0, 1};
+}
+
 // Paints what one camera sees into a draw list.
 class ScenePass {
 public:
@@ -43,14 +51,57 @@ public:
         : camera_(camera), batcher_(list), painter_(batcher_, camera ? camera->target.get() : nullptr) {}
 
     void Run() {
+        const std::vector<DrawItem> order = DrawOrder(camera_);
+        std::span<const DrawItem> live = order;
+        if (StillBeneath* still = camera_ && camera_->target ? nullptr : StillBeneath::Shown()) {
+            const auto own = std::ranges::find(order, &still->object(),
+                                               [](const DrawItem& item) { return &item.renderer->object(); });
+            if (own != order.end()) {
+                const auto beneath = static_cast<std::size_t>(own - order.begin());
+                PaintStill(*still, live.first(beneath));
+                live = live.subspan(beneath);
+            }
+        }
+        PaintLive(live);
+    }
+
+private:
+    void PaintLive(std::span<const DrawItem> items) {
         const Affine view = camera_ ? camera_->WorldToScreenMatrix() : Affine{};
-        for (const DrawItem& item : DrawOrder(camera_)) {
+        for (const DrawItem& item : items) {
             if (Shows(item)) Paint(item, item.screenSpace ? Affine{} : view);
         }
         batcher_.EndRun();
     }
 
-private:
+    // Paints the picture of what lies beneath, taking it first when what that shows has changed.
+    void PaintStill(StillBeneath& still, std::span<const DrawItem> beneath) {
+        StillBeneath::Content content = ContentOf(beneath);
+        if (!still.Holds(content)) {
+            auto list = std::make_shared<DrawList>();
+            list->background = BackgroundOf(camera_);
+            ScenePass(camera_, *list).PaintLive(beneath);
+            TexturePtr picture = Texture::RenderTarget(content.width, content.height);
+            picture->SetDrawing(std::move(list));
+            still.Keep(std::move(picture), std::move(content));
+        }
+        painter_.Begin({.localToCanvas = {}, .worldToCanvas = {}, .clip = kCanvasRect});
+        painter_.Quad(still.Picture(), kCanvasRect, {{0, 0}, {1, 1}});
+        batcher_.EndRun();
+    }
+
+    // Motion changes nothing here, but what comes, goes or reads differently does.
+    static StillBeneath::Content ContentOf(std::span<const DrawItem> beneath) {
+        const Window* window = Window::Current();
+        const Viewport pixels = window ? window->CanvasPixels() : Viewport{0, 0, kCanvasWidth, kCanvasHeight};
+        StillBeneath::Content content{.width = pixels.width, .height = pixels.height};
+        for (const DrawItem& item : beneath) {
+            content.renderers.emplace_back(item.renderer);
+            if (const auto* label = dynamic_cast<const Label*>(item.renderer)) content.texts.push_back(label->text);
+        }
+        return content;
+    }
+
     bool Shows(const DrawItem& item) const {
         if (item.alpha * item.renderer->color.a <= 0 || item.clip.IsEmpty()) return false;
         if (!camera_) return true;
@@ -104,7 +155,7 @@ private:
 
 std::shared_ptr<DrawList> ViewOf(const Camera* camera) {
     auto list = std::make_shared<DrawList>();
-    list->background = camera ? camera->background : Color{0, 0, 0, 1};
+    list->background = BackgroundOf(camera);
     ScenePass(camera, *list).Run();
     return list;
 }

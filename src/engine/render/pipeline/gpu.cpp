@@ -225,11 +225,12 @@ Gpu::Resident Gpu::Allocate(const Texture& texture, int rows) {
 
     glGenRenderbuffers(1, &resident.stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, resident.stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    // Masks need only the stencil: a byte a pixel, where one with depth would take four.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
     glGenFramebuffers(1, &resident.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, resident.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resident.name, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resident.stencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resident.stencil);
     return resident;
 }
 

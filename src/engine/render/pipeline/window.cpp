@@ -88,8 +88,11 @@ void AskForGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // The window only receives the canvas, which has a stencil of its own, so it needs none: with software GL that
+    // saves a buffer the size of the window.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, kChannelBits);
     }
 }
@@ -162,6 +165,12 @@ Viewport Window::CanvasInWindow() const {
     return Letterbox(width, height);
 }
 
+Viewport Window::CanvasPixels() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return Letterbox(width, height);
+}
+
 Vec2 Window::ToCanvas(Vec2 windowPoint) const {
     const Viewport box = CanvasInWindow();
     return {(windowPoint.x - box.x) / box.width * kCanvasWidth,
@@ -172,7 +181,7 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
 bool Window::Present(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    const Viewport viewport = Letterbox(width, height);
+    const Viewport viewport = CanvasPixels();
     pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
     const bool painted = gpu_->PaintCanvas(list, viewport.width, viewport.height);
     if (!painted && shownAt_ == viewport) return false;

@@ -32,6 +32,8 @@ public:
     // Converts a position in a mouse event (from the window's top left) to the canvas.
     Vec2 ToCanvas(Vec2 windowPoint) const;
     float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // Where the canvas lies in the window's pixels now, which a high-density display makes more than its points.
+    Viewport CanvasPixels() const;
 
     // Draws what the list changes and shows it. Shows nothing, and returns false, when it changes nothing.
     bool Present(const DrawList& list);
