@@ -22,8 +22,8 @@ public:
         Rect area;
         bool inWorld = false;  // rather than in the object's own space
     };
-    // A renderer wholly outside its masks is not drawn at all, so its text is never laid out nor its shapes made.
-    // None, and it is always drawn, when the reach cannot be told without as much work as drawing.
+    // A renderer wholly outside its masks is not drawn, so none of its shapes are made. None, and it is always drawn,
+    // when the reach cannot be told without as much work as drawing.
     virtual std::optional<Extent> Reach() const { return std::nullopt; }
     // Called in place of `Draw` for a renderer wholly outside its masks. It paints nothing, but does what drawing does
     // besides, so that all else looks as it would.
