@@ -238,6 +238,46 @@ TEST(Drawing, OnlyWhatChangedIsPaintedAgain) {
     EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384);
 }
 
+// A turned shape covers only a part of the tiles around it, and a dozen of them across the screen are still a few
+// blocks, not the whole picture.
+TEST(Drawing, TurnedShapesRepaintOnlyTheTilesTheyCover) {
+    Repaint repaint;
+    const auto changes = [&] { return repaint.Regions(*BuildDrawList(), kCanvasWidth, kCanvasHeight); };
+    Image& bar = Box(World::Scene(), {680, 384}, {700, 6}, kRed);
+    bar.object().Rotated(45);
+    std::vector<Object*> squares;
+    for (int i = 0; i < 12; ++i) {
+        squares.push_back(&Box(World::Scene(), {100.f + 230 * (i % 6), i < 6 ? 120.f : 650.f}, {70, 70}, kGreen)
+                               .object()
+                               .Rotated(30));
+    }
+    changes();
+
+    bar.object().SetPosition({681, 384});
+    const std::vector<Viewport> moved = changes();
+    EXPECT_TRUE(Paints(moved, {680, 384}));
+    EXPECT_FALSE(Paints(moved, {680 + 150, 384 - 150})) << "beside the bar, inside its bounds";
+    EXPECT_LT(AreaOf(moved), 495 * 495 / 3);
+
+    for (Object* square : squares) square->Rotated(31);
+    const std::vector<Viewport> turned = changes();
+    for (const Object* square : squares) EXPECT_TRUE(Paints(turned, square->Position()));
+    EXPECT_FALSE(Paints(turned, {680, 384}));
+    EXPECT_LT(AreaOf(turned), kCanvasWidth * kCanvasHeight / 5);
+}
+
+// What fades so far that no colour is left in it paints nothing, wherever it goes.
+TEST(Drawing, WhatShowsNothingRepaintsNothing) {
+    Repaint repaint;
+    const auto changes = [&] { return repaint.Regions(*BuildDrawList(), kCanvasWidth, kCanvasHeight); };
+    Image& faded = Box(World::Scene(), {300, 300}, {200, 200}, kRed.WithAlpha(0.001f));
+    changes();
+    faded.object().SetPosition({700, 400});
+    EXPECT_THAT(changes(), testing::IsEmpty());
+    faded.color = kRed.WithAlpha(0.01f);
+    EXPECT_TRUE(Paints(changes(), {700, 400})) << "a faint colour still shows";
+}
+
 TEST(Drawing, TheCameraMovesTheWorldButNotCanvases) {
     Camera& camera = World::Scene().AddChild().At(100, 100).Add<Camera>();
     camera.halfHeight = 192;

@@ -16,6 +16,7 @@
 #include "engine/render/pipeline/gpu.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "tools/bench/frame_watcher.h"
 #include "tools/harness/battle_pilot.h"
 #include "tools/harness/stages/firing_range.h"
 
@@ -33,18 +34,7 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// Lets a measurement look in at the end of every frame.
-class FrameWatcher final : public System {
-public:
-    std::function<void()> onFrame;
-
-private:
-    void AfterLateFrameStep() override {
-        if (onFrame) onFrame();
-    }
-};
-
-FrameWatcher watcher;
+FrameWatcher& watcher = FrameWatcher::Shared();
 
 void Report(const char* name, double value) {
     fmt::print("{} {:.4g}\n", name, value);

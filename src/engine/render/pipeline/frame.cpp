@@ -37,8 +37,12 @@ Color BackgroundOf(const Camera* camera) {
 // Paints what one camera sees into a draw list.
 class ScenePass {
 public:
-    ScenePass(const Camera* camera, DrawList& list)
-        : camera_(camera), batcher_(list), painter_(batcher_, camera ? camera->target.get() : nullptr) {}
+    ScenePass(const Camera* camera, DrawList& list, std::vector<PaintedRange>* painted = nullptr)
+        : camera_(camera),
+          list_(list),
+          painted_(painted),
+          batcher_(list),
+          painter_(batcher_, camera ? camera->target.get() : nullptr) {}
 
     void Run() {
         const std::vector<DrawItem> order = DrawOrder(camera_);
@@ -112,7 +116,9 @@ private:
                         .alpha = item.alpha,
                         .additive = renderer.blend == Blend::Additive,
                         .grey = renderer.grey});
+        const std::size_t first = list_.points.size();
         Log::Guard(renderer.object().name, [&] { renderer.Draw(painter_); });
+        if (painted_) painted_->push_back({&renderer, first, list_.points.size()});
     }
 
     // Outermost shape first, each one narrowing the last.
@@ -128,15 +134,17 @@ private:
     }
 
     const Camera* camera_;
+    const DrawList& list_;
+    std::vector<PaintedRange>* painted_;
     Batcher batcher_;
     Painter painter_;
     std::shared_ptr<const ShapedMask> written_;
 };
 
-std::shared_ptr<DrawList> ViewOf(const Camera* camera) {
+std::shared_ptr<DrawList> ViewOf(const Camera* camera, std::vector<PaintedRange>* painted = nullptr) {
     auto list = std::make_shared<DrawList>();
     list->background = BackgroundOf(camera);
-    ScenePass(camera, *list).Run();
+    ScenePass(camera, *list, painted).Run();
     return list;
 }
 
@@ -159,13 +167,13 @@ std::shared_ptr<DrawList> ThroughCrt(std::shared_ptr<const DrawList> picture) {
 
 }  // namespace
 
-std::shared_ptr<const DrawList> BuildDrawList() {
+std::shared_ptr<const DrawList> BuildDrawList(std::vector<PaintedRange>* painted) {
     const FramePose pose;
     for (const Camera* camera : Camera::All()) {
         if (camera->target) camera->target->SetDrawing(ViewOf(camera));
     }
     const Camera* main = Camera::Main();
-    return main && main->filter == PictureFilter::Crt ? ThroughCrt(ViewOf(main)) : ViewOf(main);
+    return main && main->filter == PictureFilter::Crt ? ThroughCrt(ViewOf(main)) : ViewOf(main, painted);
 }
 
 FrameStats DrawFrame() {
@@ -176,9 +184,13 @@ FrameStats DrawFrame() {
 }
 
 std::optional<FrameStats> DrawFrameWhenDue() {
-    const int stride = std::max(1, Time::TargetFrameRate() / kSmoothFrameRate);
-    if (Time::FrameCount() % stride != 0) return std::nullopt;
+    if (!FrameIsDue()) return std::nullopt;
     return DrawFrame();
+}
+
+bool FrameIsDue() {
+    const int stride = std::max(1, Time::TargetFrameRate() / kSmoothFrameRate);
+    return Time::FrameCount() % stride == 0;
 }
 
 Bitmap CaptureScreen() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -11,8 +12,17 @@ struct FrameStats {
     std::size_t textureBytes = 0;
 };
 
-// The scene as it stands, as triangles. Needs no GL.
-std::shared_ptr<const DrawList> BuildDrawList();
+class Renderer;
+
+// The points of a list that one renderer painted, from `first` up to but not including `end`.
+struct PaintedRange {
+    const Renderer* renderer;
+    std::size_t first, end;
+};
+
+// The scene as it stands, as triangles. Needs no GL. With `painted`, also who painted which points of it, in order: a
+// developer's look at what each renderer costs.
+std::shared_ptr<const DrawList> BuildDrawList(std::vector<PaintedRange>* painted = nullptr);
 
 // Draws the scene and shows it in the window; with none open, in an offscreen one.
 FrameStats DrawFrame();
@@ -20,6 +30,7 @@ FrameStats DrawFrame();
 // picture needs only to move smoothly: a scene that steps at up to 40 a second, as a battle does, draws every frame,
 // and a faster one only as many as keep 30 a second. Nothing when this frame is not drawn.
 std::optional<FrameStats> DrawFrameWhenDue();
+bool FrameIsDue();
 
 // The scene as it stands, at the canvas's size: `CaptureScreen().SavePng(file)` takes a screenshot.
 Bitmap CaptureScreen();

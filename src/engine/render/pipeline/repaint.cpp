@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "engine/render/screen.h"
@@ -14,7 +15,7 @@ constexpr int kTile = 16;  // pixels
 // More blocks than this are painted as the one that holds them all.
 constexpr std::size_t kMostBlocks = 64;
 // Each block draws the batches over it again, so neighbours join while that costs less than this many tiles more.
-constexpr int kBlockCost = 8;
+constexpr int kBlockCost = 4;
 constexpr std::size_t kMostRegions = 24;
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
@@ -61,6 +62,46 @@ std::uint64_t FingerprintOf(const DrawList& list) {
     return fingerprint;
 }
 
+std::uint64_t MixTriangle(std::uint64_t key, const DrawList::Point& a, const DrawList::Point& b,
+                          const DrawList::Point& c) {
+    return MixPoint(MixPoint(MixPoint(key, a), b), c);
+}
+
+// A long thin or turned triangle covers only a part of the tiles around it, and the others need not know of it: only
+// the tiles that the triangle overlaps, with a pixel to spare all round, are visited.
+// `tiles` holds the triangle, and `toX`, `toY` turn its place into pixels.
+template <class Visit>
+void ForTilesUnder(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c,
+                   const Repaint::Span& tiles, double toX, double toY, const Visit& visit) {
+    const DrawList::Point* corners[] = {&a, &b, &c};
+    double xs[3], ys[3];
+    for (int i = 0; i < 3; ++i) {
+        xs[i] = corners[i]->position.x * toX;
+        ys[i] = corners[i]->position.y * toY;
+    }
+    const double area = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
+    const bool cuts = tiles.Area() > 1 && std::isfinite(area) && area != 0;
+    const double turn = area > 0 ? 1 : -1;
+    // Whether a block lies wholly outside one of the triangle's edges: the test of its farthest corner inward.
+    const auto outside = [&](double x0, double y0, double x1, double y1) {
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            const double ex = (xs[j] - xs[i]) * turn, ey = (ys[j] - ys[i]) * turn;
+            const double x = ey > 0 ? x0 : x1, y = ex > 0 ? y1 : y0;
+            if (ex * (y - ys[i]) - ey * (x - xs[i]) < 0) return true;
+        }
+        return false;
+    };
+    for (int y = tiles.y0; y < tiles.y1; ++y) {
+        for (int x = tiles.x0; x < tiles.x1; ++x) {
+            if (cuts && outside(x * kTile - 1.0, y * kTile - 1.0, (x + 1) * kTile + 1.0, (y + 1) * kTile + 1.0)) {
+                continue;
+            }
+            visit(x, y);
+        }
+    }
+}
+
 // What it costs to paint two blocks as the one that holds both, over painting them apart.
 int Waste(const auto& a, const auto& b) {
     return a.Union(b).Area() - a.Area() - b.Area() - kBlockCost;
@@ -84,6 +125,8 @@ std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int heig
     }
     std::vector<std::uint64_t> next(static_cast<std::size_t>(columns_) * rows_, MixColor(0, list.background));
     batchPixels_.assign(list.batches.size(), {});
+    const double toX = static_cast<double>(width_) / kCanvasWidth;
+    const double toY = static_cast<double>(height_) / kCanvasHeight;
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const DrawList::Batch& batch = list.batches[i];
         const std::uint64_t key = KeyOf(batch);
@@ -92,20 +135,18 @@ std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int heig
             const DrawList::Point& b = list.points[batch.indices[corner + 1]];
             const DrawList::Point& c = list.points[batch.indices[corner + 2]];
             const Span pixels = PixelsOf(a, b, c);
-            if (pixels.IsEmpty()) continue;
+            if (pixels.IsEmpty() || PaintsNothing(batch, a, b, c)) continue;
             batchPixels_[i] = batchPixels_[i].Union(pixels);
-            const std::uint64_t triangle = MixPoint(MixPoint(MixPoint(key, a), b), c);
-            const Span tiles = TilesOf(pixels);
-            for (int y = tiles.y0; y < tiles.y1; ++y) {
-                for (int x = tiles.x0; x < tiles.x1; ++x) {
-                    std::uint64_t& tile = next[static_cast<std::size_t>(y) * columns_ + x];
-                    tile = Mix(tile, triangle);
-                }
-            }
+            const std::uint64_t triangle = MixTriangle(key, a, b, c);
+            ForTilesUnder(a, b, c, TilesIn(pixels), toX, toY, [&](int x, int y) {
+                std::uint64_t& tile = next[static_cast<std::size_t>(y) * columns_ + x];
+                tile = Mix(tile, triangle);
+            });
         }
     }
-    const std::vector<Span> blocks =
-        std::exchange(forgotten_, false) ? std::vector{Span{0, 0, columns_, rows_}} : ChangedBlocks(next);
+    const bool whole = std::exchange(forgotten_, false);
+    if (whole) changedTiles_ = columns_ * rows_;
+    const std::vector<Span> blocks = whole ? std::vector{Span{0, 0, columns_, rows_}} : ChangedBlocks(next);
     tiles_ = std::move(next);
     std::vector<Viewport> regions;
     for (const Span& block : blocks) regions.push_back(ToPixels(block));
@@ -138,18 +179,39 @@ Repaint::Span Repaint::PixelsOf(const DrawList::Point& a, const DrawList::Point&
             std::min(pixel(std::ceil(top * toY), height_) + 1, height_)};
 }
 
-Repaint::Span Repaint::TilesOf(const Span& pixels) const {
+void Repaint::ForTilesOf(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c,
+                         const std::function<void(int x, int y)>& visit) const {
+    ForTilesUnder(a, b, c, TilesIn(PixelsOf(a, b, c)), static_cast<double>(width_) / kCanvasWidth,
+                  static_cast<double>(height_) / kCanvasHeight, visit);
+}
+
+bool Repaint::PaintsNothing(const DrawList::Batch& batch, const DrawList::Point& a, const DrawList::Point& b,
+                            const DrawList::Point& c) {
+    return batch.shading == Shading::Sprite && a.color == Pixel{} && b.color == Pixel{} && c.color == Pixel{};
+}
+
+std::uint64_t Repaint::TriangleFingerprint(const DrawList::Batch& batch, const DrawList::Point& a,
+                                           const DrawList::Point& b, const DrawList::Point& c) {
+    return MixTriangle(KeyOf(batch), a, b, c);
+}
+
+Repaint::Span Repaint::TilesIn(const Span& pixels) const {
     return {pixels.x0 / kTile, pixels.y0 / kTile, (pixels.x1 + kTile - 1) / kTile, (pixels.y1 + kTile - 1) / kTile};
 }
 
-// The tiles whose fingerprints changed, as rows of them stacked into blocks, and neighbouring blocks joined.
-std::vector<Repaint::Span> Repaint::ChangedBlocks(const std::vector<std::uint64_t>& next) const {
+// The tiles whose fingerprints changed, as runs along each row, each run stacked onto the block above it where that
+// costs less than a block of its own, and neighbouring blocks joined.
+std::vector<Repaint::Span> Repaint::ChangedBlocks(const std::vector<std::uint64_t>& next) {
     std::vector<Span> blocks;
+    changedTiles_ = 0;
     const auto changed = [&](int x, int y) {
         const std::size_t tile = static_cast<std::size_t>(y) * columns_ + x;
         return next[tile] != tiles_[tile];
     };
+    std::size_t firstOfRowAbove = 0;
     for (int y = 0; y < rows_; ++y) {
+        const std::size_t firstOfRow = blocks.size();
+        std::vector<Span> runs;
         for (int x = 0; x < columns_;) {
             if (!changed(x, y)) {
                 ++x;
@@ -157,14 +219,35 @@ std::vector<Repaint::Span> Repaint::ChangedBlocks(const std::vector<std::uint64_
             }
             const int start = x;
             while (x < columns_ && changed(x, y)) ++x;
-            const auto above = std::ranges::find_if(
-                blocks, [&](const Span& block) { return block.y1 == y && block.x0 == start && block.x1 == x; });
-            if (above != blocks.end()) {
-                above->y1 = y + 1;
+            changedTiles_ += x - start;
+            const Span run{start, y, x, y + 1};
+            if (!runs.empty() && Waste(runs.back(), run) <= 0) {
+                runs.back() = runs.back().Union(run);
             } else {
-                blocks.push_back({start, y, x, y + 1});
+                runs.push_back(run);
             }
         }
+        for (const Span& run : runs) {
+            Span* best = nullptr;
+            for (std::size_t i = firstOfRowAbove; i < firstOfRow; ++i) {
+                Span& block = blocks[i];
+                if (block.y1 == y && Waste(block, run) <= 0 && (!best || Waste(block, run) < Waste(*best, run))) {
+                    best = &block;
+                }
+            }
+            if (best) {
+                *best = best->Union(run);
+            } else {
+                blocks.push_back(run);
+            }
+        }
+        // Blocks that grew into this row are the ones the next row can stack onto.
+        std::stable_partition(blocks.begin() + static_cast<std::ptrdiff_t>(firstOfRowAbove), blocks.end(),
+                              [&](const Span& block) { return block.y1 <= y; });
+        firstOfRowAbove = static_cast<std::size_t>(
+            std::ranges::find_if(blocks.begin() + static_cast<std::ptrdiff_t>(firstOfRowAbove), blocks.end(),
+                                 [&](const Span& block) { return block.y1 > y; }) -
+            blocks.begin());
     }
     if (blocks.size() > kMostBlocks) {
         Span all;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/pipeline/draw_list.h"
@@ -17,15 +18,6 @@ struct Viewport {
 // in order: the triangles, their shading, their stencil, and what their texture shows.
 class Repaint {
 public:
-    // The blocks of a `width` × `height` picture that `list` changes: a few, and none when it changes nothing. The
-    // whole picture at first, after a change of size and after `Forget`.
-    std::vector<Viewport> Regions(const DrawList& list, int width, int height);
-    // Whether a batch of the list last given can paint inside a block.
-    bool Reaches(std::size_t batch, const Viewport& region) const;
-    // Paints everything again next time, as when what the picture held is lost.
-    void Forget();
-
-private:
     // A block of tiles, or of pixels, from `x0`, `y0` up to but not including `x1`, `y1`.
     struct Span {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -35,14 +27,39 @@ private:
         Span Union(const Span& other) const;
     };
 
+    // The blocks of a `width` × `height` picture that `list` changes: a few, and none when it changes nothing. The
+    // whole picture at first, after a change of size and after `Forget`.
+    std::vector<Viewport> Regions(const DrawList& list, int width, int height);
+    // Whether a batch of the list last given can paint inside a block.
+    bool Reaches(std::size_t batch, const Viewport& region) const;
+    // Paints everything again next time, as when what the picture held is lost.
+    void Forget();
+
+    // How the last list was judged, for a developer's look at what changes: the tiles in a row, how many there are,
+    // and how many of them changed.
+    int Columns() const { return columns_; }
+    int TileCount() const { return columns_ * rows_; }
+    int ChangedTiles() const { return changedTiles_; }
+    // The tiles that a triangle of a batch can touch, at the size last given, and what it leaves on their fingerprints.
+    void ForTilesOf(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c,
+                    const std::function<void(int x, int y)>& visit) const;
+    // A sprite's triangle whose corners are all of no colour and no alpha leaves the picture as it was, so the tiles
+    // need not know of it: the last moments of a fading particle, say.
+    static bool PaintsNothing(const DrawList::Batch& batch, const DrawList::Point& a, const DrawList::Point& b,
+                              const DrawList::Point& c);
+    static std::uint64_t TriangleFingerprint(const DrawList::Batch& batch, const DrawList::Point& a,
+                                             const DrawList::Point& b, const DrawList::Point& c);
+
+private:
     Span PixelsOf(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c) const;
-    Span TilesOf(const Span& pixels) const;
-    std::vector<Span> ChangedBlocks(const std::vector<std::uint64_t>& next) const;
+    Span TilesIn(const Span& pixels) const;
+    std::vector<Span> ChangedBlocks(const std::vector<std::uint64_t>& next);
     Viewport ToPixels(const Span& tiles) const;
 
     int width_ = 0, height_ = 0;
     int columns_ = 0, rows_ = 0;
     bool forgotten_ = true;
+    int changedTiles_ = 0;
     std::vector<std::uint64_t> tiles_;
     std::vector<Span> batchPixels_;
 };
