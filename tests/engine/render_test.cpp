@@ -2,18 +2,22 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/pipeline/batcher.h"
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/draw_order.h"
 #include "engine/render/pipeline/frame.h"
+#include "engine/render/pipeline/painter.h"
 #include "engine/render/pipeline/repaint.h"
 #include "engine/render/rim.h"
 #include "engine/render/still_beneath.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/label.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/frames.h"
@@ -482,3 +486,205 @@ TEST(Drawing, WhatLiesBeneathAStillIsOnePictureUntilItChangesInAWayThatShows) {
 }
 
 }  // namespace
+
+// Draws as its kind does, and counts how often.
+template <class Kind>
+class Counted final : public Kind {
+public:
+    using Kind::Kind;
+
+    void Draw(Painter& painter) override {
+        ++draws;
+        Kind::Draw(painter);
+    }
+
+    int draws = 0;
+};
+
+// Where a renderer's shapes land on the canvas, painted without a clip.
+Rect Painted(Renderer& renderer) {
+    DrawList list;
+    Batcher batcher(list);
+    Painter painter(batcher);
+    constexpr Rect kEverywhere{{-1e6f, -1e6f}, {1e6f, 1e6f}};
+    painter.Begin({.localToCanvas = renderer.object().WorldMatrix(), .worldToCanvas = {}, .clip = kEverywhere});
+    renderer.Draw(painter);
+    batcher.EndRun();
+    if (list.points.empty()) return {};
+    Rect painted{list.points.front().position, list.points.front().position};
+    for (const DrawList::Point& point : list.points) painted = painted.Union({point.position, point.position});
+    return painted;
+}
+
+Label& Text(Object& parent, Vec2 centre, Vec2 box, std::string text, float size = 30) {
+    return Place(parent, centre, box).Add<Label>(std::move(text), size);
+}
+
+TEST(Culling, EveryRendererPaintsOnlyInsideItsReach) {
+    MountQuarters();
+    Object& scene = World::Scene();
+    // Boxes far too small for their text, which shrinks, is cut and still spills out; marks, tails, outlines,
+    // shadows, bold, right-to-left and wrapped text.
+    Text(scene, {100, 100}, {30, 10}, "الغُرَير", 40);
+    Text(scene, {300, 100}, {200, 40},
+         "گفت‌وگوی امشبِ کلان، تا دیروقت ادامه داشت و همه خندیدند", 26)
+        .wrap = true;
+    Label& outlined = Text(scene, {600, 100}, {120, 30}, "بِسْمِ اللَّهِ الرَّحْمَٰنِ", 28);
+    outlined.outlineWidth = 0.3f;
+    outlined.shadowOffset = {0.2f, -0.25f};
+    Label& tagged = Text(scene, {900, 100}, {60, 20}, "<b>Bold</b> and <color=#ff0000>red</color> fjord", 24);
+    tagged.tags = true;
+    tagged.align = TextAlign::Right;
+    tagged.verticalAlign = VerticalAlign::Bottom;
+    Label& start = Text(scene, {1100, 100}, {400, 60}, "سطح ۱۲ — Level 12", 30);
+    start.align = TextAlign::Start;
+    start.verticalAlign = VerticalAlign::Top;
+    Text(scene, {100, 300}, {20, 20}, "한국어 글자", 36).outlineWidth = Label::kThickOutline;
+    Text(scene, {300, 300}, {50, 50}, "tiny", 0.5f);
+    Text(scene, {500, 300}, {90, 40}, "Ýçgj Ąţ", 40).object().Rotated(30).scale = {-1.5f, 1};
+
+    // Boxes that their text just fills, so that only its ink reaches out: marks above, tails below, swashes aside.
+    const std::pair<const char*, VerticalAlign> fitted[] = {
+        {"الغُرَيرُ يُحِبُّ", VerticalAlign::Top}, {"ژیگ چیق یِ", VerticalAlign::Bottom}, {"fjordy Qg", VerticalAlign::Top}};
+    float x = 700;
+    for (const auto& [text, verticalAlign] : fitted) {
+        Label& label = Text(scene, {x += 150, 700}, {}, text, 14);
+        label.verticalAlign = verticalAlign;
+        label.object().Sized(label.PreferredWidth(), label.PreferredHeight(label.PreferredWidth()));
+    }
+
+    // Slices whose borders shrink, tiles, fits, fills, flips and sprites at their own size.
+    Place(scene, {700, 300}, {16, 40}).Add<Image>("test/sliced").detailScale = 3;
+    Place(scene, {800, 300}, {100, 40}).Add<Image>("test/corner", Image::Fit::Tile).detailScale = 0.7f;
+    Place(scene, {900, 300}, {200, 40}).Add<Image>("test/corner", Image::Fit::KeepAspect).flipY = true;
+    Image& filled = Place(scene, {1000, 300}, {80, 80}).Add<Image>("test/sliced");
+    filled.fill = Image::Fill::Clockwise;
+    filled.fillAmount = 0.6f;
+    scene.AddChild().At(100, 500).Add<Image>("test/corner").flipX = true;
+    scene.AddChild().At(200, 500).Rotated(45).Add<Image>("test/corner").flipY = true;
+
+    // A hairpin bend, where the band's edge reaches furthest from its points, in the object's space and the world's.
+    auto& bend = scene.AddChild().At(400, 500).Rotated(20).Add<LineRenderer>();
+    bend.points = {{0, 0}, {100, 0}, {0, 10}};
+    bend.startWidth = 30;
+    auto& rope = scene.AddChild().At(900, 900).Add<LineRenderer>();
+    rope.points = {{600, 500}, {700, 560}, {650, 450}};
+    rope.worldSpace = true;
+    rope.sprite = "test/corner";
+    Object& shell = scene.AddChild().At(800, 500);
+    auto& trail = shell.Add<TrailRenderer>();
+    trail.SetWidth(12);
+    for (int i = 0; i < 4; ++i) {
+        RunFrames();
+        shell.anchoredPosition += {40, i * 15.f};
+    }
+    auto& mesh = scene.AddChild().At(1100, 500).Scaled(-2).Add<MeshRenderer>();
+    mesh.mesh = {.vertices = {{0, 0}, {30, 60}, {-40, 10}}, .triangles = {0, 1, 2}};
+
+    int checked = 0;
+    for (const DrawItem& item : DrawOrder()) {
+        const std::optional<Renderer::Extent> reach = item.renderer->Reach();
+        ASSERT_TRUE(reach) << item.renderer->object().name;
+        const Rect bounds = reach->inWorld ? reach->area : item.toScreen.Bounds(reach->area);
+        const Rect painted = Painted(*item.renderer);
+        ASSERT_FALSE(painted.IsEmpty()) << checked;
+        // The sharpest corner takes a band's edge exactly as far as its reach, give or take the rounding.
+        constexpr float kRounding = 0.01f;
+        EXPECT_TRUE(painted.min.x >= bounds.min.x - kRounding && painted.min.y >= bounds.min.y - kRounding &&
+                    painted.max.x <= bounds.max.x + kRounding && painted.max.y <= bounds.max.y + kRounding)
+            << "item " << checked;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 21);
+}
+
+TEST(Culling, ARendererWhollyOutsideItsMaskIsNotDrawnAndOnePartlyInsideIsDrawnWhole) {
+    Object& window = Place(World::Scene(), {680, 384}, {300, 100});
+    window.Add<Mask>();
+    Object& content = window.AddChild();
+    const auto image = [&](Vec2 centre) -> auto& {
+        return Place(content, centre, {40, 40}).Add<Counted<Image>>(kRed);
+    };
+    const auto label = [&](Vec2 centre, std::string text) -> auto& {
+        auto& shown = Place(content, centre, {200, 40}).Add<Counted<Label>>(std::move(text), 30);
+        shown.outlineWidth = Label::kThickOutline;
+        return shown;
+    };
+    const auto line = [&](Vec2 from) -> auto& {
+        auto& band = Place(content, from, {}).Add<Counted<LineRenderer>>();
+        band.points = {{0, 0}, {100, 0}};
+        band.SetWidth(10);
+        return band;
+    };
+    auto& partImage = image({560, 334});
+    auto& partLabel = label({760, 440}, "갈매기 바다");
+    auto& partLine = line({780, 336});
+    auto& hiddenImage = image({560, 300});
+    auto& hiddenLabel = label({680, 500}, "하늘 구름");
+    auto& hiddenLine = line({680, 600});
+    // Sparks cannot tell where they will be without working it out, so they are always drawn.
+    Object& sparks = content.AddChild().At(680, 100);
+    auto& hiddenSparks = sparks.Add<Counted<ParticleSystem>>(ParticleSettings{.sprite = "fx/dot", .bursts = {{0, 5}}});
+    // Points in the world that lie in view, on an object that does not.
+    auto& worldLine = content.AddChild().At(2000, 2000).Add<Counted<LineRenderer>>();
+    worldLine.points = {{620, 384}, {660, 384}};
+    worldLine.worldSpace = true;
+    worldLine.SetWidth(8);
+    RunFrames();
+
+    ExpectOnScreen({{{560, 350}, kRed}, {{560, 330}, kBlack}, {{640, 384}, kWhite}});
+    EXPECT_EQ(partImage.draws, 1);
+    EXPECT_EQ(partLabel.draws, 1);
+    EXPECT_EQ(partLine.draws, 1);
+    EXPECT_EQ(worldLine.draws, 1);
+    EXPECT_EQ(hiddenSparks.draws, 1);
+    EXPECT_EQ(hiddenImage.draws + hiddenLabel.draws + hiddenLine.draws, 0);
+
+    // Its letters were asked for all the same, in their turn, so that they keep the places on the atlas that decide
+    // how every other text is filtered.
+    const std::size_t glyphs = GlyphAtlas::Shared().GlyphCount();
+    SetCulling(false);
+    CaptureScreen();
+    SetCulling(true);
+    EXPECT_EQ(hiddenLabel.draws, 1);
+    EXPECT_EQ(GlyphAtlas::Shared().GlyphCount(), glyphs);
+}
+
+TEST(Culling, ScrolledListsLookTheSameWithAndWithout) {
+    MountQuarters();
+    struct List {
+        Vec2 centre;
+        float turn, mirror;
+        std::string line;
+        float outline;
+        Vec2 shadow;
+    };
+    const List lists[] = {{{250, 384}, 0, 1, "پیام {} از گفت‌وگوی امشب", Label::kThickOutline, {}},
+                          {{680, 384}, 12, 1, "الرِّسالةُ {} مِن حديثِ الليل", 0, {0.1f, -0.12f}},
+                          {{1110, 384}, 0, -1, "<b>Line {}</b> of the evening's talk", 0.2f, {}}};
+    std::vector<Counted<Label>*> lines;
+    for (const List& list : lists) {
+        Object& window = Place(World::Scene(), list.centre, {380, 500}).Rotated(list.turn);
+        window.scale.x = list.mirror;
+        window.Add<Mask>();
+        // Scrolled so that rows stand across both edges, and a long way down.
+        Object& content = window.AddChild().At(0, 700.3f);
+        for (int row = 0; row < 60; ++row) {
+            Object& place = content.AddChild().Sized(360, 38).At(0, 250 - row * 41.f);
+            place.Add<Image>("test/sliced").color = kWhite.WithAlpha(0.6f);
+            auto& line =
+                place.AddChild().Sized(340, 30).Add<Counted<Label>>(fmt::format(fmt::runtime(list.line), row), 24);
+            line.tags = true;
+            line.align = TextAlign::Start;
+            line.outlineWidth = list.outline;
+            line.shadowOffset = list.shadow;
+            lines.push_back(&line);
+        }
+    }
+    const Bitmap culled = CaptureScreen();
+    SetCulling(false);
+    const Bitmap whole = CaptureScreen();
+    SetCulling(true);
+    EXPECT_TRUE(culled == whole);
+    EXPECT_GT(std::ranges::count(lines, 1, &Counted<Label>::draws), 120);  // skipped once, drawn once
+}

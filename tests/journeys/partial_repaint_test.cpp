@@ -69,14 +69,7 @@ TEST(PartialRepaint, MenuShopDialogAndChatLookAsIfPaintedWhole) {
     game.Back();
     game.Wait(0.5f);
 
-    const Json owls{{"Name", "Owls"},  {"Flag", 2},         {"Banner", ""},
-                    {"Province", "0"}, {"MinTrophyReq", 0}, {"AcceptRequire", false}};
-    other.Send("CreateClan", owls);
-    game.Tap("btnClan");
-    Fill(game, "inputSearch", "owls\n");
-    game.Wait(0.5f);
-    TapAll(game, {"clanRow", "btnRequest"});
-    game.Until("ClanChat");
+    JoinOpenClan(game, other);
     for (int line = 0; line < 40; ++line) other.Say(fmt::format("Line {} of the evening's talk", line));
     game.Wait(1);
     game.Drag({700, 300}, {700, 600}, 0.5f);

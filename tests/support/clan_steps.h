@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/harness/harness.h"
+#include "tools/harness/second_player.h"
 
 // The ways through the clan hall that several tests take.
 
@@ -11,6 +11,18 @@ inline void Fill(Harness& game, const char* field, std::string_view text) {
 
 inline void TapAll(Harness& game, std::initializer_list<const char*> buttons) {
     for (const char* button : buttons) game.Tap(button);
+}
+
+// Another player founds a clan that takes anyone, and the player finds it, joins it and stands in its chat.
+inline void JoinOpenClan(Harness& game, SecondPlayer& founder) {
+    const Json owls{{"Name", "Owls"},  {"Flag", 2},         {"Banner", ""},
+                    {"Province", "0"}, {"MinTrophyReq", 0}, {"AcceptRequire", false}};
+    founder.Send("CreateClan", owls);
+    game.Tap("btnClan");
+    Fill(game, "inputSearch", "owls\n");
+    game.Wait(0.5f);
+    TapAll(game, {"clanRow", "btnRequest"});
+    game.Until("ClanChat");
 }
 
 // The first friendly battle sends the player to the deck screen.

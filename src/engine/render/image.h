@@ -22,6 +22,8 @@ public:
 
     void Draw(Painter& painter) override;
     Rect Bounds() const override;
+    // Its slices, tiles and fills all lie inside its bounds.
+    std::optional<Extent> Reach() const override { return Extent{Bounds()}; }
 
     Sprite sprite;
     Fit fit = Fit::Stretch;

@@ -1,6 +1,7 @@
 #include "engine/render/line_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/render/pipeline/painter.h"
@@ -75,6 +76,15 @@ void Ribbon::PaintAlong(Painter& painter, std::span<const Vec2> path) const {
     painter.Triangles(frame.texture, vertices, StripTriangles(rows, static_cast<int>(vertices.size()) / rows));
 }
 
+Renderer::Extent Ribbon::ReachAlong(std::span<const Vec2> path, bool inWorld) const {
+    if (path.empty()) return {{}, inWorld};
+    Rect area{path.front(), path.front()};
+    for (const Vec2 point : path) area = area.Union({point, point});
+    // A corner lengthens the way to an edge by up to the longest mitre.
+    const float reach = (std::max(std::abs(startWidth), std::abs(endWidth)) / 2 + kFeather) * kLongestMitre;
+    return {{area.min - Vec2{reach, reach}, area.max + Vec2{reach, reach}}, inWorld};
+}
+
 void LineRenderer::Draw(Painter& painter) {
     if (worldSpace) painter.UseWorldSpace();
     PaintAlong(painter, points);
@@ -98,10 +108,14 @@ void TrailRenderer::LateFrameStep() {
     }
 }
 
-void TrailRenderer::Draw(Painter& painter) {
+std::vector<Vec2> TrailRenderer::Path() const {
     std::vector<Vec2> path;
     if (emitting) path.push_back(object().Position());
     for (const Mark& mark : marks_) path.push_back(mark.position);
+    return path;
+}
+
+void TrailRenderer::Draw(Painter& painter) {
     painter.UseWorldSpace();
-    PaintAlong(painter, path);
+    PaintAlong(painter, Path());
 }

@@ -24,12 +24,15 @@ public:
 
 protected:
     void PaintAlong(Painter& painter, std::span<const Vec2> path) const;
+    // Around the points, as far out as the band's edges reach in the sharpest corner.
+    Extent ReachAlong(std::span<const Vec2> path, bool inWorld) const;
 };
 
 // A line through given points: an outline, a beam, a rope.
 class LineRenderer : public Ribbon {
 public:
     void Draw(Painter& painter) override;
+    std::optional<Extent> Reach() const override { return ReachAlong(points, worldSpace); }
 
     std::vector<Vec2> points;
     // Whether the points are in the world rather than in the object's own space.
@@ -44,6 +47,7 @@ public:
     void LateFrameStep() override;
     void Disabled() override { Clear(); }
     void Draw(Painter& painter) override;
+    std::optional<Extent> Reach() const override { return ReachAlong(Path(), true); }
     // Forgets the path so far, as after a jump.
     void Clear();
 
@@ -56,6 +60,9 @@ private:
         Vec2 position;
         float age = 0;
     };
+
+    // In the world, from the object backwards.
+    std::vector<Vec2> Path() const;
 
     std::vector<Mark> marks_;  // newest first
 };

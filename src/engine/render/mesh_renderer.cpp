@@ -2,6 +2,14 @@
 
 #include "engine/render/pipeline/painter.h"
 
+std::optional<Renderer::Extent> MeshRenderer::Reach() const {
+    // A mesh of triangles without vertices is drawn, so that the fault is heard of.
+    if (mesh.vertices.empty()) return std::nullopt;
+    Rect area{mesh.vertices.front(), mesh.vertices.front()};
+    for (const Vec2 vertex : mesh.vertices) area = area.Union({vertex, vertex});
+    return Extent{area};
+}
+
 void MeshRenderer::Draw(Painter& painter) {
     const SpriteFrame& frame = sprite.Frame();
     std::vector<Vertex> vertices(mesh.vertices.size());

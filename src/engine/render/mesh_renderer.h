@@ -18,6 +18,7 @@ struct Mesh {
 class MeshRenderer : public Renderer {
 public:
     void Draw(Painter& painter) override;
+    std::optional<Extent> Reach() const override;
 
     Mesh mesh;
     Sprite sprite;

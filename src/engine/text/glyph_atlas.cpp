@@ -88,6 +88,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
     if (++pageCount_ > kMaxPages) {
         glyphs_.clear();
         pageCount_ = 1;
+        ++restarts_;
     }
     page_ = Texture::Coverage(kPageSide, kPageSide);
     shelfTop_ = shelfBottom_ = shelfEnd_ = 0;

@@ -23,6 +23,8 @@ public:
     // `growth` thickens the glyph on all sides, in ems. The result is good until the next call.
     const AtlasGlyph& Find(Font& font, uint32_t glyph, float pixelsPerEm, float growth);
     std::size_t GlyphCount() const { return glyphs_.size(); }
+    // How often the atlas has started afresh, forgetting every glyph.
+    int Restarts() const { return restarts_; }
 
 private:
     struct Key {
@@ -43,6 +45,7 @@ private:
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
     TexturePtr page_;
     int pageCount_ = 0;
+    int restarts_ = 0;
     // Glyphs fill the page in shelves, from the top left.
     int shelfTop_ = 0;
     int shelfBottom_ = 0;

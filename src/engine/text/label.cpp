@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/render/pipeline/painter.h"
@@ -11,6 +12,9 @@ namespace {
 
 // The fonts are bold already, so the tag thickens them a little more.
 constexpr float kBoldGrowth = 0.025f;
+// How far the ink of a glyph can reach out of its line's box: accents and marks above, tails below, swashes to the
+// side, and the margin of its picture.
+constexpr float kInkEms = 1;
 
 // Paints the glyphs of a layout, one coat at a time.
 struct Brush {
@@ -18,6 +22,7 @@ struct Brush {
     const TextLayout& layout;
     Vec2 topLeft;
     float pixelsPerEm;
+    bool paint;  // or only ask for the glyphs
 
     template <class ColorOf>
     void Coat(float growth, Vec2 offset, ColorOf colorOf) const {
@@ -33,7 +38,7 @@ struct Brush {
         if (cluster.emphasis.bold) growth += kBoldGrowth;
         for (const ShapedGlyph& glyph : cluster.glyphs) {
             const AtlasGlyph& picture = GlyphAtlas::Shared().Find(*cluster.font, glyph.index, pixelsPerEm, growth);
-            if (!picture.page) continue;
+            if (!paint || !picture.page) continue;
             const Vec2 origin = pen + Vec2{glyph.x, glyph.y} * layout.size;
             const Rect area{origin + picture.area.min * layout.size, origin + picture.area.max * layout.size};
             painter.Quad(picture.page, area, picture.uv, color);
@@ -64,9 +69,12 @@ public:
         std::optional<Entry>& entry = entries_[use];
         if (!entry || entry->format != format || entry->box != box) {
             entry = Entry{format, box, LayOutText(shaped_, format, box.x, box.y)};
+            builds_[use]++;
         }
         return entry->layout;
     }
+
+    int Builds(Use use) const { return builds_[use]; }
 
 private:
     struct Entry {
@@ -88,6 +96,7 @@ private:
     ShapingOptions options_;
     ShapedText shaped_;
     std::optional<Entry> entries_[UseCount];
+    int builds_[UseCount] = {};
 };
 
 Label::Label(std::string text, float size)
@@ -96,9 +105,24 @@ Label::Label(std::string text, float size)
 Label::~Label() = default;
 
 void Label::Draw(Painter& painter) {
+    Letters(painter, true);
+}
+
+// A glyph gets its place on the atlas when it is first asked for, and where it lies there decides how its edges are
+// filtered. So a label out of sight still asks for any glyphs that it has not asked for as it stands, in the order
+// that drawing would: then every text that is drawn looks as it would. Once it has, it costs nothing.
+void Label::Skip(Painter& painter) {
+    Letters(painter, false);
+}
+
+void Label::Letters(Painter& painter, bool paint) {
     if (text.empty() || color.a <= 0) return;
     const TextLayout& layout = Layout();
-    const Brush brush{painter, layout, TopLeft(), layout.size * painter.PixelsPerUnit()};
+    const GlyphRequest request{cache_->Builds(Cache::Shown), layout.size * painter.PixelsPerUnit(), outlineWidth,
+                               shadowOffset != Vec2{}, GlyphAtlas::Shared().Restarts()};
+    if (!paint && request == lastRequest_) return;
+    lastRequest_ = request;
+    const Brush brush{painter, layout, TopLeft(), request.pixelsPerEm, paint};
 
     // The coats beneath show through fading letters, and overlap where letters meet, so they fade faster.
     const float underAlpha = Clamp01(color.a) * Clamp01(color.a);
@@ -114,6 +138,19 @@ void Label::Draw(Painter& painter) {
 Rect Label::Bounds() const {
     const Rect rect = object().LocalRect();
     return rect.IsEmpty() ? TextRect() : rect;
+}
+
+std::optional<Renderer::Extent> Label::Reach() const {
+    const Rect rect = object().LocalRect();
+    const std::optional<Rect> room = LineRoom(*this, rect.Width(), rect.Height());
+    if (!room) return std::nullopt;
+    const float ems = std::max(size, 1.0f);
+    const float ink = (kInkEms + std::abs(outlineWidth) + kBoldGrowth) * ems;
+    const Vec2 reach = Vec2{ink, ink} + Vec2{std::abs(shadowOffset.x), std::abs(shadowOffset.y)} * ems;
+    // The room counts downwards from the top left corner.
+    const Vec2 corner = TopLeft();
+    return Extent{{{corner.x + room->min.x - reach.x, corner.y - room->max.y - reach.y},
+                   {corner.x + room->max.x + reach.x, corner.y - room->min.y + reach.y}}};
 }
 
 float Label::PreferredWidth() const {

@@ -20,7 +20,10 @@ public:
     ~Label() override;
 
     void Draw(Painter& painter) override;
+    void Skip(Painter& painter) override;
     Rect Bounds() const override;
+    // Known without laying the text out, in a rectangle that limits both sides; none on an object without one.
+    std::optional<Extent> Reach() const override;
 
     // The room that the text asks for at its full size: unwrapped, and wrapped to the rectangle or a given width.
     float PreferredWidth() const;
@@ -52,9 +55,21 @@ public:
 
 private:
     class Cache;
+    // What the letters were last asked of the glyph atlas with. Asking the same again would find them all there.
+    struct GlyphRequest {
+        int layout = -1;  // which build of the shown layout
+        float pixelsPerEm = 0;
+        float outlineWidth = 0;
+        bool shadow = false;
+        int atlasRestarts = -1;
 
+        bool operator==(const GlyphRequest&) const = default;
+    };
+
+    void Letters(Painter& painter, bool paint);
     const TextLayout& Layout() const;
     Vec2 TopLeft() const;
 
     std::unique_ptr<Cache> cache_;
+    GlyphRequest lastRequest_;
 };

@@ -183,6 +183,17 @@ TextLayout LayOutText(const ShapedText& text, const TextFormat& format, float wi
     return layout;
 }
 
+std::optional<Rect> LineRoom(const TextFormat& format, float width, float height) {
+    if (!format.ellipsis || !(width > 0) || !(height > 0)) return std::nullopt;
+    // Shrinking only makes the letters smaller. What still does not fit is cut to the box, keeping at least one line
+    // and, on each line, at least the ellipsis.
+    const float size = std::max(format.size, 1.0f);
+    const float over = kToleranceEms * size;
+    const float wider = std::max(over, Ellipsis().advance * size - width);
+    const float taller = std::max(over, kSingleLineEms * size - height);
+    return Rect{{-wider, -taller}, {width + wider, height + taller}};
+}
+
 const TextLine& TextLayout::LineAt(size_t offset) const {
     return *std::prev(std::ranges::upper_bound(lines.begin() + 1, lines.end(), offset, {}, &TextLine::begin));
 }

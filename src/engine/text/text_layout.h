@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/text/shaping.h"
 #include "engine/text/text_format.h"
 
@@ -37,3 +39,8 @@ struct TextLayout {
 };
 
 TextLayout LayOutText(const ShapedText& text, const TextFormat& format, float width, float height);
+
+// Where the lines of any text laid out in a `width` × `height` box can lie, each from its left edge to its advance and
+// a single line high, counted as in a layout. It takes no text, so it costs next to nothing. None when the box or the
+// format lets a text spill out without end.
+std::optional<Rect> LineRoom(const TextFormat& format, float width, float height);

@@ -21,6 +21,16 @@
 namespace {
 
 constexpr int kSmoothFrameRate = 30;
+// Rounding moves a shape's corners by far less than this, so a renderer that ends this near its clip is drawn.
+constexpr float kCullMargin = 1;
+
+bool culling = true;
+
+// Whether `area` lies wholly beyond an edge of `clip`. A NaN is nowhere, so it is not beyond.
+bool Beyond(const Rect& area, const Rect& clip) {
+    return area.max.x < clip.min.x - kCullMargin || area.min.x > clip.max.x + kCullMargin ||
+           area.max.y < clip.min.y - kCullMargin || area.min.y > clip.max.y + kCullMargin;
+}
 
 // A new scene keeps only the textures that its first frame shows.
 class TextureRelease final : public System {
@@ -102,7 +112,16 @@ private:
         return item.screenSpace ? !camera_->target : item.sorting.layer <= camera_->topLayer;
     }
 
+    // The painter would leave out every shape of a renderer wholly outside its clip, so it is spared the drawing.
+    static bool Reaches(const DrawItem& item, const Affine& worldToCanvas) {
+        const std::optional<Renderer::Extent> reach = culling ? item.renderer->Reach() : std::nullopt;
+        if (!reach) return true;
+        const Affine& toCanvas = reach->inWorld ? worldToCanvas : item.toScreen;
+        return !Beyond(toCanvas.Bounds(reach->area), item.clip);
+    }
+
     void Paint(const DrawItem& item, const Affine& view) {
+        // Written for a skipped renderer too, so that the pictures of the masks keep their places on the sheets.
         if (item.shapedMask && item.shapedMask != written_) {
             WriteMask(*item.shapedMask, 1);
             written_ = item.shapedMask;
@@ -116,8 +135,9 @@ private:
                         .alpha = item.alpha,
                         .additive = renderer.blend == Blend::Additive,
                         .grey = renderer.grey});
+        const bool reaches = Reaches(item, view);
         const std::size_t first = list_.points.size();
-        Log::Guard(renderer.object().name, [&] { renderer.Draw(painter_); });
+        Log::Guard(renderer.object().name, [&] { reaches ? renderer.Draw(painter_) : renderer.Skip(painter_); });
         if (painted_) painted_->push_back({&renderer, first, list_.points.size()});
     }
 
@@ -174,6 +194,10 @@ std::shared_ptr<const DrawList> BuildDrawList(std::vector<PaintedRange>* painted
     }
     const Camera* main = Camera::Main();
     return main && main->filter == PictureFilter::Crt ? ThroughCrt(ViewOf(main)) : ViewOf(main, painted);
+}
+
+void SetCulling(bool on) {
+    culling = on;
 }
 
 FrameStats DrawFrame() {

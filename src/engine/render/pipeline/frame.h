@@ -23,6 +23,8 @@ struct PaintedRange {
 // The scene as it stands, as triangles. Needs no GL. With `painted`, also who painted which points of it, in order: a
 // developer's look at what each renderer costs.
 std::shared_ptr<const DrawList> BuildDrawList(std::vector<PaintedRange>* painted = nullptr);
+// A renderer wholly outside its masks is skipped, unless this is switched off to see that skipping changes nothing.
+void SetCulling(bool on);
 
 // Draws the scene and shows it in the window; with none open, in an offscreen one.
 FrameStats DrawFrame();
