@@ -447,30 +447,42 @@ TEST(Drawing, WhatLiesBeneathAStillIsOnePictureUntilItChangesInAWayThatShows) {
     Image& above = Box(veil.object(), {400, 100}, {40, 40}, kBlue);
     auto& still = veil.object().Add<StillBeneath>();
     RunFrames();
+    const auto paintsBeneath = [] { return BuildDrawList()->points.size() > 3 * 4; };  // the picture, veil, box above
     const auto live = [&] {
         still.SetEnabled(false);
         const Bitmap whole = CaptureScreen();
         still.SetEnabled(true);
         return whole;
     };
-    const Bitmap first = CaptureScreen();
-    EXPECT_TRUE(first == live()) << "the picture is what a full painting shows";
-    EXPECT_EQ(BuildDrawList()->points.size(), 3u * 4) << "the picture, the veil and the box above: nothing beneath";
+    EXPECT_TRUE(paintsBeneath()) << "a picture is taken of what has stood for a frame";
+    EXPECT_FALSE(paintsBeneath());
+    const Bitmap held = CaptureScreen();
+    EXPECT_TRUE(held == live()) << "the picture is what a full painting shows";
+    BuildDrawList();
+    BuildDrawList();
 
     beneath.object().SetPosition({200, 100});
     above.object().SetPosition({500, 100});
     ExpectOnScreen({{{100, 100}, {0.5f, 0, 0}}, {{200, 100}, kBlack}, {{400, 100}, kBlack}, {{500, 100}, kBlue}});
 
     words.text = "two";
-    ExpectOnScreen({{{100, 100}, kBlack}, {{200, 100}, {0.5f, 0, 0}}});
-    EXPECT_TRUE(CaptureScreen() == live()) << "a new text takes the picture again";
+    EXPECT_TRUE(paintsBeneath());
+    EXPECT_FALSE(paintsBeneath()) << "a new text takes the picture again";
     beneath.object().SetPosition({300, 100});
+    ExpectOnScreen({{{200, 100}, {0.5f, 0, 0}}, {{300, 100}, kBlack}});
+    // So does a renderer that comes.
     Box(scene, {700, 100}, {40, 40}, kGreen);
-    EXPECT_TRUE(CaptureScreen() == live()) << "so does a renderer that comes";
+    BuildDrawList();
+    BuildDrawList();
+    beneath.object().SetPosition({200, 100});
+    ExpectOnScreen({{{200, 100}, kBlack}, {{300, 100}, {0.5f, 0, 0}}, {{700, 100}, {0, 0.5f, 0}}});
+    for (int frame = 0; frame < 3; ++frame) {
+        words.text = std::to_string(frame);
+        EXPECT_TRUE(paintsBeneath()) << "what keeps changing is painted live";
+    }
 
-    beneath.object().SetPosition({100, 100});
     still.SetEnabled(false);
-    ExpectOnScreen({{{100, 100}, {0.5f, 0, 0}}, {{300, 100}, kBlack}});
+    ExpectOnScreen({{{200, 100}, {0.5f, 0, 0}}, {{300, 100}, kBlack}});
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST(PartialRepaint, AModalDialogHoldsTheMenuStillBeneathItsVeil) {
     game.Wait(1);
     DialogManager& dialogs = *DialogManager::instance;
     const auto holds = [&] { return dialogs.still->IsRunning(); };
+    const auto shownFirst = [] { return BuildDrawList()->batches.front().texture; };
 
     ShowDialog("DialogBox", {.Text = "?", .hideDarkPanel = true});
     game.Wait(0.5f);
@@ -107,6 +108,7 @@ TEST(PartialRepaint, AModalDialogHoldsTheMenuStillBeneathItsVeil) {
     EXPECT_FALSE(holds()) << "not while the veil darkens";
     game.Wait(0.1f);
     ASSERT_TRUE(holds());
+    BuildDrawList();  // the picture is taken of what has stood for a frame
     const float stillLayers = LayersOf(*BuildDrawList());
     const Bitmap still = CaptureScreen();
     dialogs.still->SetEnabled(false);
@@ -115,14 +117,15 @@ TEST(PartialRepaint, AModalDialogHoldsTheMenuStillBeneathItsVeil) {
     dialogs.still->SetEnabled(true);
 
     BuildDrawList();
-    const TexturePtr taken = dialogs.still->Picture();
+    const TexturePtr taken = shownFirst();
+    ASSERT_EQ(taken, dialogs.still->Picture());
     game.Wait(1);
-    EXPECT_EQ(dialogs.still->Picture(), taken);
+    EXPECT_EQ(shownFirst(), taken);
     ShowDialog("DialogYesNo");
     game.Wait(1);
-    EXPECT_TRUE(holds()) << "a dialog over a dialog keeps the veil as it was";
+    EXPECT_EQ(shownFirst(), taken) << "a dialog over a dialog keeps the veil as it was";
     dialogs.CloseLastDialog();
-    EXPECT_EQ(dialogs.still->Picture(), taken);
+    EXPECT_EQ(shownFirst(), taken);
 
     while (dialogs.HasDialog()) dialogs.CloseLastDialog();
     game.Step();

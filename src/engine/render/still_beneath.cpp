@@ -17,9 +17,15 @@ StillBeneath* StillBeneath::Shown() {
     return Switched().empty() ? nullptr : Switched().back();
 }
 
-void StillBeneath::Keep(TexturePtr picture, Content beneath) {
+bool StillBeneath::Stands(const Content& beneath) {
+    if (seen_ == beneath) return true;
+    seen_ = beneath;
+    return false;
+}
+
+void StillBeneath::Keep(TexturePtr picture) {
     picture_ = std::move(picture);
-    beneath_ = std::move(beneath);
+    held_ = seen_;
 }
 
 void StillBeneath::Enabled() {
@@ -30,5 +36,5 @@ void StillBeneath::Enabled() {
 void StillBeneath::Disabled() {
     std::erase(Switched(), this);
     picture_.reset();
-    beneath_ = {};
+    held_ = seen_ = {};
 }

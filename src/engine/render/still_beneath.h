@@ -12,6 +12,7 @@ class Renderer;
 // modal dialog's veil is not painted again each frame. What is drawn from its object on, the veil itself included,
 // stays live. The picture is taken when it is switched on, and again when the canvas changes size or what lies beneath
 // changes in a way that the player sees: a renderer comes or goes, or a text changes. Motion beneath stands still.
+// A picture is taken only of what has stood for a frame, so a counter that rolls beneath is painted live as it rolls.
 class StillBeneath final : public Component {
 public:
     // What a picture shows, as far as a player tells one apart from the next.
@@ -27,14 +28,17 @@ public:
     static StillBeneath* Shown();
 
     // Whether the picture held shows this; else it is to be taken again.
-    bool Holds(const Content& beneath) const { return picture_ && beneath_ == beneath; }
+    bool Holds(const Content& beneath) const { return picture_ && held_ == beneath; }
+    // Whether this is what the frame before showed too, and so is worth a picture.
+    bool Stands(const Content& beneath);
     const TexturePtr& Picture() const { return picture_; }
-    void Keep(TexturePtr picture, Content beneath);
+    void Keep(TexturePtr picture);
 
 private:
     void Enabled() override;
     void Disabled() override;
 
     TexturePtr picture_;
-    Content beneath_;
+    Content held_;
+    Content seen_;  // in the frame before
 };

@@ -60,11 +60,8 @@ public:
         if (StillBeneath* still = camera_ && camera_->target ? nullptr : StillBeneath::Shown()) {
             const auto own = std::ranges::find(order, &still->object(),
                                                [](const DrawItem& item) { return &item.renderer->object(); });
-            if (own != order.end()) {
-                const auto beneath = static_cast<std::size_t>(own - order.begin());
-                PaintStill(*still, live.first(beneath));
-                live = live.subspan(beneath);
-            }
+            const auto beneath = static_cast<std::size_t>(own - order.begin());
+            if (own != order.end() && PaintStill(*still, live.first(beneath))) live = live.subspan(beneath);
         }
         PaintLive(live);
     }
@@ -78,20 +75,23 @@ private:
         batcher_.EndRun();
     }
 
-    // Paints the picture of what lies beneath, taking it first when what that shows has changed.
-    void PaintStill(StillBeneath& still, std::span<const DrawItem> beneath) {
-        StillBeneath::Content content = ContentOf(beneath);
+    // Paints the picture of what lies beneath, taking it first when what that shows has changed. False while it is
+    // still changing, when what lies beneath is to be painted live.
+    bool PaintStill(StillBeneath& still, std::span<const DrawItem> beneath) {
+        const StillBeneath::Content content = ContentOf(beneath);
         if (!still.Holds(content)) {
+            if (!still.Stands(content)) return false;
             auto list = std::make_shared<DrawList>();
             list->background = BackgroundOf(camera_);
             ScenePass(camera_, *list).PaintLive(beneath);
             TexturePtr picture = Texture::RenderTarget(content.width, content.height);
             picture->SetDrawing(std::move(list));
-            still.Keep(std::move(picture), std::move(content));
+            still.Keep(std::move(picture));
         }
         painter_.Begin({.localToCanvas = {}, .worldToCanvas = {}, .clip = kCanvasRect});
         painter_.Quad(still.Picture(), kCanvasRect, {{0, 0}, {1, 1}});
         batcher_.EndRun();
+        return true;
     }
 
     // Motion changes nothing here, but what comes, goes or reads differently does.
