@@ -88,6 +88,8 @@ TEST_F(Limits, OneAddressHoldsOnlyItsShareAndNothingIdleForLong) {
     Stranger reader(server->Port());
     reader.Write("HEAD /big HTTP/1.1\r\nHost: x\r\n\r\n");
     ASSERT_TRUE(Eventually([&] { return reader.HungUp(); })) << "answered and closed";
+    // Its seat is given back only after the hang-up reaches the reader, so the share is counted on a server afresh.
+    serve(10min, 2);
     Stranger first(server->Port());
     Stranger second(server->Port());
     Stranger third(server->Port());
