@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <array>
+#include <random>
 
 #include "engine/core/files.h"
 #include "engine/particles/particle_system.h"
@@ -687,4 +689,37 @@ TEST(Culling, ScrolledListsLookTheSameWithAndWithout) {
     SetCulling(true);
     EXPECT_TRUE(culled == whole);
     EXPECT_GT(std::ranges::count(lines, 1, &Counted<Label>::draws), 120);  // skipped once, drawn once
+}
+
+// Layers over the whole canvas, and particles crowded into a corner or scattered over it, each a run of its own
+// among three textures: every run is held against a few of the areas painted before it, however many there are.
+TEST(Batching, EachRunLooksAtAFewAreasWhateverCameBefore) {
+    const std::array textures = {Texture::FromBitmap(Bitmap(4, 4)), Texture::FromBitmap(Bitmap(4, 4)),
+                                 Texture::FromBitmap(Bitmap(4, 4))};
+    constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    const auto areasVisited = [&](int runs, int layerEvery, float spread) {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> place(0, spread), size(10, 20);
+        DrawList list;
+        Batcher batcher(list);
+        for (int i = 0; i < runs; ++i) {
+            const Vec2 at{place(random), place(random) * kCanvasHeight / kCanvasWidth};
+            const Rect area = i % layerEvery == 0 ? kCanvasRect : Rect::Around(at, {size(random), size(random)});
+            const DrawList::Point corners[] = {{.position = area.min},
+                                               {.position = {area.max.x, area.min.y}},
+                                               {.position = area.max},
+                                               {.position = {area.min.x, area.max.y}}};
+            batcher.Add(textures[i % textures.size()], corners, kQuad, area);
+        }
+        batcher.EndRun();
+        return static_cast<double>(batcher.AreasVisited()) / runs;
+    };
+    const struct {
+        int layerEvery;
+        float spread;
+    } cases[] = {{1, 0}, {3, kCanvasWidth}, {1000000, 200}, {1000000, kCanvasWidth}};
+    for (const auto& [layerEvery, spread] : cases) {
+        const double few = areasVisited(1000, layerEvery, spread), many = areasVisited(16000, layerEvery, spread);
+        EXPECT_LT(many, 2 * few + 20) << "a layer every " << layerEvery << " runs, spread over " << spread;
+    }
 }

@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/batcher.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/screen.h"
 #include "engine/render/sheet.h"
@@ -17,11 +18,25 @@ int CellOf(float at, int count) {
     return std::clamp(static_cast<int>(std::clamp(at / kCell, -1.f, static_cast<float>(count))), 0, count - 1);
 }
 
+constexpr float kFar = std::numeric_limits<float>::infinity();
+
+// What a cell stands for: its square of the grid, those at the edge reaching on without end.
+Rect RegionOf(int column, int row) {
+    return {{column == 0 ? -kFar : column * kCell, row == 0 ? -kFar : row * kCell},
+            {column == kColumns - 1 ? kFar : (column + 1) * kCell, row == kRows - 1 ? kFar : (row + 1) * kCell}};
+}
+
+// Whether the area reaches past every side of the region, so that it overlaps everything found in its cell.
+bool Spans(const Rect& area, const Rect& region) {
+    return area.min.x < region.min.x && area.min.y < region.min.y && area.max.x > region.max.x &&
+           area.max.y > region.max.y;
+}
+
 template <class Visit>
 void ForCells(const Rect& area, Visit visit) {
     for (int row = CellOf(area.min.y, kRows); row <= CellOf(area.max.y, kRows); ++row) {
         for (int column = CellOf(area.min.x, kColumns); column <= CellOf(area.max.x, kColumns); ++column) {
-            visit(static_cast<std::size_t>(row) * kColumns + column);
+            visit(static_cast<std::size_t>(row) * kColumns + column, RegionOf(column, row));
         }
     }
 }
@@ -30,15 +45,39 @@ void ForCells(const Rect& area, Visit visit) {
 
 Batcher::Coverage::Coverage() : cells_(static_cast<std::size_t>(kColumns) * kRows) {}
 
+// Each area overlaps everything that was in its cells and comes no lower, so one that spans a cell leaves nothing
+// there worth keeping but its batch.
 void Batcher::Coverage::Add(const Rect& area, std::size_t batch) {
-    ForCells(area, [&](std::size_t cell) { cells_[cell].push_back({area, batch}); });
+    ForCells(area, [&](std::size_t index, const Rect& region) {
+        Cell& cell = cells_[index];
+        cell.highest = std::max(cell.highest, batch);
+        if (Spans(area, region)) {
+            cell.spanned = std::max(cell.spanned, batch);
+            cell.partial.clear();
+        } else if (batch > cell.spanned) {
+            const auto place = std::ranges::upper_bound(cell.partial, batch, {}, &Entry::batch);
+            cell.partial.insert(place, {area, batch});
+        }
+    });
 }
 
-std::size_t Batcher::Coverage::LastOver(const Rect& area, std::size_t floor) const {
+std::size_t Batcher::Coverage::LastOver(const Rect& area, std::size_t floor) {
     std::size_t last = floor;
-    ForCells(area, [&](std::size_t cell) {
-        for (const Entry& entry : cells_[cell]) {
-            if (entry.batch > last && entry.area.Overlaps(area)) last = entry.batch;
+    ForCells(area, [&](std::size_t index, const Rect& region) {
+        const Cell& cell = cells_[index];
+        if (cell.highest <= last) return;
+        if (Spans(area, region)) {
+            last = cell.highest;
+            return;
+        }
+        last = std::max(last, cell.spanned);
+        // The highest first, so the first that overlaps is the cell's answer.
+        for (auto entry = cell.partial.rbegin(); entry != cell.partial.rend() && entry->batch > last; ++entry) {
+            ++visited_;
+            if (entry->area.Overlaps(area)) {
+                last = entry->batch;
+                break;
+            }
         }
     });
     return last;
@@ -80,11 +119,14 @@ Batcher::Key Batcher::KeyOf(const DrawList::Batch& batch) {
     return {batch.texture.get(), batch.shading, batch.stencil};
 }
 
-// The earliest batch of the run's kind that comes after the last one it overlaps.
-std::size_t Batcher::BatchForRun() const {
+// The earliest batch of the run's kind that comes after the last one it overlaps. What lies under the first batch of
+// its kind that is still open cannot keep it from that one, so only what lies above is looked at.
+std::size_t Batcher::BatchForRun() {
     const auto kind = batchesOf_.find(KeyOf(run_));
     if (kind == batchesOf_.end()) return list_.batches.size();
-    const auto place = std::ranges::lower_bound(kind->second, coverage_.LastOver(runBounds_, firstOpenBatch_));
+    const auto open = std::ranges::lower_bound(kind->second, firstOpenBatch_);
+    if (open == kind->second.end()) return list_.batches.size();
+    const auto place = std::ranges::lower_bound(open, kind->second.end(), coverage_.LastOver(runBounds_, *open));
     return place == kind->second.end() ? list_.batches.size() : *place;
 }
 

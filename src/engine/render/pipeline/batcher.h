@@ -26,6 +26,9 @@ public:
     // What is added from now on shows only inside the mask last written, or everywhere.
     void DrawMasked(bool masked);
 
+    // How many of the areas painted earlier the runs so far were held against, which grows with their number alone.
+    std::size_t AreasVisited() const { return coverage_.visited(); }
+
 private:
     // Where the batches have painted, kept in the cells of a grid over the canvas.
     class Coverage {
@@ -33,20 +36,27 @@ private:
         Coverage();
         void Add(const Rect& area, std::size_t batch);
         // The last batch that painted over the area, or `floor` when none after it did.
-        std::size_t LastOver(const Rect& area, std::size_t floor) const;
+        std::size_t LastOver(const Rect& area, std::size_t floor);
+        std::size_t visited() const { return visited_; }
 
     private:
         struct Entry {
             Rect area;
             std::size_t batch;
         };
+        struct Cell {
+            std::size_t highest = 0;     // of all that touched the cell
+            std::size_t spanned = 0;     // of the areas that reach past all its sides
+            std::vector<Entry> partial;  // the others above `spanned`, in the order of their batches
+        };
 
-        std::vector<std::vector<Entry>> cells_;
+        std::vector<Cell> cells_;
+        std::size_t visited_ = 0;
     };
 
     using Key = std::tuple<const Texture*, Shading, int>;
     static Key KeyOf(const DrawList::Batch& batch);
-    std::size_t BatchForRun() const;
+    std::size_t BatchForRun();
 
     DrawList& list_;
     Coverage coverage_;
