@@ -14,8 +14,10 @@
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/draw_order.h"
 #include "engine/render/pipeline/frame.h"
+#include "engine/render/pipeline/gpu.h"
 #include "engine/render/pipeline/painter.h"
 #include "engine/render/pipeline/repaint.h"
+#include "engine/render/pipeline/window.h"
 #include "engine/render/rim.h"
 #include "engine/render/still_beneath.h"
 #include "engine/scene/scenes.h"
@@ -242,6 +244,29 @@ TEST(Drawing, OnlyWhatChangedIsPaintedAgain) {
     EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384) << "a new size paints everything";
     repaint.Forget();
     EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384);
+}
+
+// A block that a list's first mask does not reach still holds the stencil of the last frame, which a mask that moved
+// there must not paint through.
+TEST(Drawing, AShapedMaskThatMovesLeavesNoStencilBehind) {
+    const auto roundMask = [](Vec2 centre) -> Object& {
+        Object& mask = Place(World::Scene(), centre, {100, 100});
+        mask.Add<Mask>("fx/dot");
+        Box(mask, centre, {100, 100}, kRed);
+        return mask;
+    };
+    roundMask({100, 100});
+    Object& moving = roundMask({700, 400});
+    Window& window = Window::CurrentOrOffscreen();
+    window.Present(*BuildDrawList());
+
+    moving.SetPosition({730, 400});
+    const std::shared_ptr<const DrawList> list = BuildDrawList();
+    window.Present(*list);
+    const Bitmap partial = window.Shown();
+    window.Graphics().RepaintAll();
+    window.Present(*list);
+    EXPECT_TRUE(partial == window.Shown());
 }
 
 // A turned shape covers only a part of the tiles around it, and a dozen of them across the screen are still a few

@@ -41,7 +41,16 @@ private:
     }
 } check;
 
-void Start() {
+// Where the picture waits between frames: in the window's back buffer, as an offscreen window keeps it, or in a canvas
+// copied into the window, as one that a swap would clear keeps it.
+enum class Kept { InBackBuffer, InCanvas };
+
+std::string NameOf(const testing::TestParamInfo<Kept>& kept) {
+    return kept.param == Kept::InCanvas ? "InCanvas" : "InBackBuffer";
+}
+
+void Start(Kept kept) {
+    Window::CurrentOrOffscreen().KeepInCanvas(kept == Kept::InCanvas);
     check.on = true;
     check.frames = check.repainted = 0;
     check.firstDifference.clear();
@@ -49,15 +58,21 @@ void Start() {
 
 void ExpectSamePictures() {
     check.on = false;
+    Window::CurrentOrOffscreen().KeepInCanvas(false);
     EXPECT_EQ(check.firstDifference, "");
     EXPECT_GT(check.repainted, 0);  // a picture that never changed would prove nothing
 }
 
-TEST(PartialRepaint, MenuShopDialogAndChatLookAsIfPaintedWhole) {
+class PartialRepaintOfMenus : public testing::TestWithParam<Kept> {
+protected:
+    ~PartialRepaintOfMenus() override { Window::CurrentOrOffscreen().KeepInCanvas(false); }
+};
+
+TEST_P(PartialRepaintOfMenus, MenuShopDialogAndChatLookAsIfPaintedWhole) {
     Harness game;
     SecondPlayer other{game, "Mina"};
     game.SignIn();
-    Start();
+    Start(GetParam());
     game.Wait(1);
     game.Tap("btnShop");
     game.Until("ShopScene");
@@ -76,6 +91,8 @@ TEST(PartialRepaint, MenuShopDialogAndChatLookAsIfPaintedWhole) {
     game.Wait(0.5f);
     ExpectSamePictures();
 }
+
+INSTANTIATE_TEST_SUITE_P(, PartialRepaintOfMenus, testing::Values(Kept::InBackBuffer, Kept::InCanvas), NameOf);
 
 // How many times over the triangles of a picture cover the canvas: what software GL pays for.
 float LayersOf(const DrawList& list) {
@@ -135,16 +152,21 @@ TEST(PartialRepaint, AModalDialogHoldsTheMenuStillBeneathItsVeil) {
     EXPECT_FALSE(CaptureScreen() == live) << "the menu moves again";
 }
 
-using PartialRepaintInBattle = FiringRangeTest;
+class PartialRepaintInBattle : public FiringRangeTest, public testing::WithParamInterface<Kept> {
+protected:
+    ~PartialRepaintInBattle() override { Window::CurrentOrOffscreen().KeepInCanvas(false); }
+};
 
-TEST_F(PartialRepaintInBattle, AHeavyVolleyLooksAsIfPaintedWhole) {
+TEST_P(PartialRepaintInBattle, AHeavyVolleyLooksAsIfPaintedWhole) {
     constexpr int kFireworks = 8;
-    Start();
+    Start(GetParam());
     FireAt(me, kFireworks, Centre(enemy));
     FireAt(enemy, kFireworks, Centre(me));
     game.WaitFor([] { return Shellik::BulletCount == 0; }, 20);
     game.Wait(0.5f);
     ExpectSamePictures();
 }
+
+INSTANTIATE_TEST_SUITE_P(, PartialRepaintInBattle, testing::Values(Kept::InBackBuffer, Kept::InCanvas), NameOf);
 
 }  // namespace

@@ -54,10 +54,12 @@ class DrawnFrames {
 public:
     DrawnFrames() {
         watcher.onFrame = [this] {
-            if (DrawFrameWhenDue()) Gpu::Finish();
+            gameSeconds_ += Time::UnscaledDelta();
+            // A step that is not drawn goes into the cost of the next frame that is.
+            if (!DrawFrameWhenDue()) return;
+            Gpu::Finish();
             const double now = ProcessCpuSeconds();
             frames_.push_back((now - std::exchange(last_, now)) * 1000);
-            gameSeconds_ += Time::UnscaledDelta();
         };
     }
     DrawnFrames(const DrawnFrames&) = delete;
@@ -68,6 +70,7 @@ public:
     void Restart() {
         frames_.clear();
         gameSeconds_ = 0;
+        last_ = ProcessCpuSeconds();
     }
 
     // Per second of game time, as a share of one core.

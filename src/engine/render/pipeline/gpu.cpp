@@ -38,9 +38,9 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
                           reinterpret_cast<const void*>(offset));
 }
 
-void Clear(Color color) {
+void Clear(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(buffers);
 }
 
 void UseStencil(const DrawList::Batch& batch) {
@@ -152,7 +152,9 @@ std::vector<Viewport> Gpu::Paint(const DrawList& list, Viewport viewport, Viewpo
     glEnable(GL_SCISSOR_TEST);
     for (Viewport& region : regions) {
         glScissor(size.x + region.x, size.y + region.y, region.width, region.height);
-        Clear(list.background);
+        // A block that the list's first mask does not reach keeps the stencil of the last frame unless it is cleared
+        // here.
+        Clear(list.background, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         DrawBatches(list, false, programs, [&](std::size_t batch) { return repaint_.Reaches(batch, region); });
         region.x += size.x;
         region.y += size.y;

@@ -236,7 +236,7 @@ bool Window::Present(const DrawList& list) {
     const Viewport viewport = CanvasPixels();
     pixelsPerUnit_ = static_cast<float>(viewport.width) / kCanvasWidth;
     // An offscreen window's buffer keeps the size it was made with.
-    const bool inBackBuffer = keepsBackBuffer_ && (showBlock_ || whole == openedAt_);
+    const bool inBackBuffer = keepsBackBuffer_ && !keepsInCanvas_ && (showBlock_ || whole == openedAt_);
     // The desktop's GL learns of a new window size only at a swap, and only then gives the back buffer that size.
     if (inBackBuffer && showBlock_ && whole != sizedAt_) SDL_GL_SwapWindow(window_);
     sizedAt_ = whole;

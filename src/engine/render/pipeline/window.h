@@ -42,6 +42,8 @@ public:
     void Invalidate();
     // What the window shows, or would show had it a display: the canvas at the window's size, top row first.
     Bitmap Shown();
+    // Keeps the picture in a canvas even where the back buffer would hold it, so that tests see that way drawn too.
+    void KeepInCanvas(bool on) { keepsInCanvas_ = on; }
 
     SDL_Window* Handle() const { return window_; }
     Gpu& Graphics() { return *gpu_; }
@@ -57,6 +59,7 @@ private:
     float pixelsPerUnit_ = 1;                  // of the canvas, in the last frame shown
     std::optional<Viewport> shownAt_;          // none until the window needs showing again
     bool keepsBackBuffer_ = false;             // the picture stays in the back buffer, which is never swapped
+    bool keepsInCanvas_ = false;               // all the same, as a test asks
     std::function<void(Viewport)> showBlock_;  // copies a block of the back buffer to the screen, where it can
     Viewport openedAt_;
     Viewport sizedAt_;  // the back buffer's size, where the window never swaps it
