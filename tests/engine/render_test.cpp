@@ -25,6 +25,7 @@
 #include "engine/text/label.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/frames.h"
+#include "tests/support/rectangles.h"
 
 namespace {
 
@@ -721,7 +722,6 @@ TEST(Culling, ScrolledListsLookTheSameWithAndWithout) {
 TEST(Batching, EachRunLooksAtAFewAreasWhateverCameBefore) {
     const std::array textures = {Texture::FromBitmap(Bitmap(4, 4)), Texture::FromBitmap(Bitmap(4, 4)),
                                  Texture::FromBitmap(Bitmap(4, 4))};
-    constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
     const auto areasVisited = [&](int runs, int layerEvery, float spread) {
         std::mt19937 random(11);
         std::uniform_real_distribution<float> place(0, spread), size(10, 20);
@@ -730,11 +730,7 @@ TEST(Batching, EachRunLooksAtAFewAreasWhateverCameBefore) {
         for (int i = 0; i < runs; ++i) {
             const Vec2 at{place(random), place(random) * kCanvasHeight / kCanvasWidth};
             const Rect area = i % layerEvery == 0 ? kCanvasRect : Rect::Around(at, {size(random), size(random)});
-            const DrawList::Point corners[] = {{.position = area.min},
-                                               {.position = {area.max.x, area.min.y}},
-                                               {.position = area.max},
-                                               {.position = {area.min.x, area.max.y}}};
-            batcher.Add(textures[i % textures.size()], corners, kQuad, area);
+            AddRectangle(batcher, textures[i % textures.size()], area);
         }
         batcher.EndRun();
         return static_cast<double>(batcher.AreasVisited()) / runs;

@@ -6,6 +6,7 @@
 
 #include "engine/render/pipeline/batcher.h"
 #include "engine/render/screen.h"
+#include "tests/support/rectangles.h"
 
 namespace {
 
@@ -25,17 +26,11 @@ void BatchParticles(benchmark::State& state) {
         areas.push_back(state.range(0) == 2 && i % 3 == 0 ? kCanvasRect
                                                           : Rect::Around(at, {size(random), size(random)}));
     }
-    constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
     for ([[maybe_unused]] const auto round : state) {
         DrawList list;
         Batcher batcher(list);
         for (int i = 0; i < kParticles; ++i) {
-            const Rect& area = areas[i];
-            const DrawList::Point corners[] = {{.position = area.min},
-                                               {.position = {area.max.x, area.min.y}},
-                                               {.position = area.max},
-                                               {.position = {area.min.x, area.max.y}}};
-            batcher.Add(textures[i % textures.size()], corners, kQuad, area);
+            AddRectangle(batcher, textures[i % textures.size()], areas[i]);
         }
         batcher.EndRun();
         benchmark::DoNotOptimize(list.batches.size());
