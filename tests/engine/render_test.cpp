@@ -499,11 +499,16 @@ TEST(Drawing, WhatLiesBeneathAStillIsOnePictureUntilItChangesInAWayThatShows) {
     beneath.object().SetPosition({300, 100});
     ExpectOnScreen({{{200, 100}, {0.5f, 0, 0}}, {{300, 100}, kBlack}});
     // So does a renderer that comes.
-    Box(scene, {700, 100}, {40, 40}, kGreen);
+    Image& came = Box(scene, {700, 100}, {40, 40}, kGreen);
     BuildDrawList();
     BuildDrawList();
     beneath.object().SetPosition({200, 100});
     ExpectOnScreen({{{200, 100}, kBlack}, {{300, 100}, {0.5f, 0, 0}}, {{700, 100}, {0, 0.5f, 0}}});
+    came.color = kBlue;
+    EXPECT_FALSE(paintsBeneath()) << "a colour stands still, as a pulse beneath does";
+    came.sprite = Sprite(Texture::FromBitmap(Quarters()));
+    EXPECT_TRUE(paintsBeneath());
+    EXPECT_FALSE(paintsBeneath()) << "a new sprite takes the picture again";
     for (int frame = 0; frame < 3; ++frame) {
         words.text = std::to_string(frame);
         EXPECT_TRUE(paintsBeneath()) << "what keeps changing is painted live";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -11,7 +12,8 @@ class Renderer;
 // Shows everything drawn before its object's renderers as one picture of it, so that a screen that lies still under a
 // modal dialog's veil is not painted again each frame. What is drawn from its object on, the veil itself included,
 // stays live. The picture is taken when it is switched on, and again when the canvas changes size or what lies beneath
-// changes in a way that the player sees: a renderer comes or goes, or a text changes. Motion beneath stands still.
+// changes in a way that the player sees: a renderer comes or goes, a text changes, or an image shows another sprite.
+// Motion beneath stands still, and so do colours, which a pulse would otherwise change every frame.
 // A picture is taken only of what has stood for a frame, so a counter that rolls beneath is painted live as it rolls.
 class StillBeneath final : public Component {
 public:
@@ -20,6 +22,7 @@ public:
         int width = 0, height = 0;  // pixels
         std::vector<Ref<Renderer>> renderers;
         std::vector<std::string> texts;
+        std::vector<Sprite> sprites;  // of the images, which compare by what they point to
 
         bool operator==(const Content&) const = default;
     };

@@ -102,6 +102,7 @@ private:
         for (const DrawItem& item : beneath) {
             content.renderers.emplace_back(item.renderer);
             if (const auto* label = dynamic_cast<const Label*>(item.renderer)) content.texts.push_back(label->text);
+            if (const auto* image = dynamic_cast<const Image*>(item.renderer)) content.sprites.push_back(image->sprite);
         }
         return content;
     }
