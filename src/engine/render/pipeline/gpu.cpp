@@ -150,11 +150,12 @@ std::vector<Viewport> Gpu::Paint(const DrawList& list, Viewport viewport, Viewpo
                  GL_STREAM_DRAW);
     const std::vector<unsigned> programs = ProgramsOf(list);
     glEnable(GL_SCISSOR_TEST);
+    // A block that the list's first mask does not reach keeps the stencil of the last frame unless it is cleared
+    // with the block, which only a list with masks needs.
+    const bool masked = std::ranges::any_of(list.batches, [](const DrawList::Batch& batch) { return batch.stencil; });
     for (Viewport& region : regions) {
         glScissor(size.x + region.x, size.y + region.y, region.width, region.height);
-        // A block that the list's first mask does not reach keeps the stencil of the last frame unless it is cleared
-        // here.
-        Clear(list.background, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        Clear(list.background, masked ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
         DrawBatches(list, false, programs, [&](std::size_t batch) { return repaint_.Reaches(batch, region); });
         region.x += size.x;
         region.y += size.y;
