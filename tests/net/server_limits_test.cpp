@@ -113,6 +113,7 @@ TEST_F(Limits, OneAddressHoldsOnlyItsShareAndNothingIdleForLong) {
     beast::websocket::stream<Tcp::socket&> socket(shy.Socket());
     socket.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
     EXPECT_TRUE(Eventually([&] { return shy.HungUp(); })) << "a socket that never joins";
+    server.reset();  // it ticks the handler, which goes with this scope
 }
 
 // It sends request after request and reads none of the answers, until the server drops it.
