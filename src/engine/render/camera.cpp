@@ -3,16 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/object.h"
-
-namespace {
-
-// Never destroyed: cameras may still be leaving it while the process ends.
-std::vector<Camera*>& EnabledCameras() {
-    static auto* cameras = new std::vector<Camera*>;
-    return *cameras;
-}
-
-}  // namespace
+#include "engine/scene/switched_on.h"
 
 Camera* Camera::Main() {
     const auto found = std::find_if(All().rbegin(), All().rend(), [](const Camera* camera) { return !camera->target; });
@@ -20,15 +11,15 @@ Camera* Camera::Main() {
 }
 
 const std::vector<Camera*>& Camera::All() {
-    return EnabledCameras();
+    return SwitchedOn<Camera>::All();
 }
 
 void Camera::Enabled() {
-    EnabledCameras().push_back(this);
+    SwitchedOn<Camera>::Join(*this);
 }
 
 void Camera::Disabled() {
-    std::erase(EnabledCameras(), this);
+    SwitchedOn<Camera>::Leave(*this);
 }
 
 Affine Camera::WorldToScreenMatrix() const {

@@ -1,20 +1,10 @@
 #include "engine/render/still_beneath.h"
 
-#include <algorithm>
-#include <vector>
-
-namespace {
-
-// Never destroyed, as a component may still be leaving it while the process ends.
-std::vector<StillBeneath*>& Switched() {
-    static auto* stills = new std::vector<StillBeneath*>;
-    return *stills;
-}
-
-}  // namespace
+#include "engine/scene/switched_on.h"
 
 StillBeneath* StillBeneath::Shown() {
-    return Switched().empty() ? nullptr : Switched().back();
+    const auto& stills = SwitchedOn<StillBeneath>::All();
+    return stills.empty() ? nullptr : stills.back();
 }
 
 bool StillBeneath::Stands(const Content& beneath) {
@@ -29,12 +19,12 @@ void StillBeneath::Keep(TexturePtr picture) {
 }
 
 void StillBeneath::Enabled() {
-    Switched().push_back(this);
+    SwitchedOn<StillBeneath>::Join(*this);
 }
 
 // The picture goes too: whatever lies beneath is live from now on, and is taken afresh when it is next held.
 void StillBeneath::Disabled() {
-    std::erase(Switched(), this);
+    SwitchedOn<StillBeneath>::Leave(*this);
     picture_.reset();
     held_ = seen_ = {};
 }
