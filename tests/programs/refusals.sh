@@ -36,7 +36,8 @@ SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$data/server" tim
 # One bad value in the database: neither the server nor the game starts, and both name the file, table, row and column.
 data=$(damaged) && mkdir "$data/server"
 coproc server { exec "$build/craterline-server" --port 0 --data-dir "$data/server"; }
-read -r _ <&"${server[0]}" && kill -TERM "$server_PID" && wait "$server_PID" || fail "the server did not start and stop"
+read -r _ <&"${server[0]}" || fail "the server did not start"
+kill "$server_PID" && wait "$server_PID" || true  # it may not have its signal handler yet
 python3 - "$data/server/server.sqlite" <<'END'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
