@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 using platform::SettingsStore;
 
 struct Settings : testing::Test {
+    // A kill right after a write, which leaves the journal behind.
+    void StoreAndDie() {
+        SettingsStore store(file);
+        store.SetString("playerid", "p-17");
+        std::raise(SIGKILL);
+    }
+
     TempFolder folder;
     fs::path file = folder / "settings.db";
 };
@@ -52,12 +59,7 @@ TEST_F(Settings, ValuesKeepTheirKindAndBytesAcrossRuns) {
 }
 
 TEST_F(Settings, AKillLosesNothingAndLeavesOnlyPrivateFiles) {
-    const auto storeAndDie = [this] {
-        SettingsStore store(file);
-        store.SetString("playerid", "p-17");
-        std::raise(SIGKILL);
-    };
-    EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(StoreAndDie(), testing::KilledBySignal(SIGKILL), "");
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
     }
@@ -168,12 +170,7 @@ TEST_F(Settings, AFullDiskHoldsTheWritesUntilThereIsRoom) {
 
 // The journal that a kill left must go into the file, and cannot: the game is told at once, not at its first write.
 TEST_F(Settings, AJournalThatFindsNoRoomAtTheStartIsRefusedAtOnce) {
-    const auto storeAndDie = [this] {
-        SettingsStore store(file);
-        store.SetString("playerid", "p-17");
-        std::raise(SIGKILL);
-    };
-    EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(StoreAndDie(), testing::KilledBySignal(SIGKILL), "");
     ASSERT_GT(fs::file_size(folder / "settings.db-wal"), 0);
     FullDisk disk(file);
     disk.Fill();
