@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/pointer.h"
+#include "msg/common.h"
 #include "tools/harness/harness.h"
 #include "tutorial/overlay/dark_panel.h"
 #include "tutorial/overlay/overlay_layout.h"
@@ -27,12 +28,13 @@ protected:
     Harness game;
 };
 
-TEST_F(Overlay, ALineOverTheTransparentPanelIgnoresTapsAndAdvancesByItself) {
+TEST_F(Overlay, ALineOverTheTransparentPanelRefusesTapsAndAdvancesByItself) {
     TutorialManager::SetStep(step::BuildGarage, 0);
     game.Wait(1.5f);
     EXPECT_TRUE(game.Reads(Text(5005)));
     game.Tap(kMiddle);
     EXPECT_EQ(TutorialManager::SubStepNumber(), 0);
+    EXPECT_TRUE(game.Reads(Text(msg::LockedForNow))) << "a held-back tap says why";
     UntilLineEnds();
     game.Wait(0.6f);
     EXPECT_EQ(TutorialManager::SubStepNumber(), 1);
