@@ -91,6 +91,25 @@ TEST_F(BotTurn, TheDialStaysLitOnceTheAimIsUpAndRestsWhileTheShellsFly) {
     }
 }
 
+// A win of three stars gives a card of metal, claimed with two taps, and the prompt asks for them everywhere.
+TEST_F(BotTurn, TheSpoilsAreClaimedWhereverTheTapLandsWithTheHandOutOfTheWay) {
+    Begin();
+    const Vec2 firePlace = game.Reach("btnFire");
+    constexpr Vec2 kCardPlace{717, 88};
+    Answer("GameMode", R"({"GameMode":5})");
+    Answer("getGameResultComplete",
+           R"({"WinnerTeam":1,"Cup":3,"ChestType":"","Trophy":25,"VideoRequire":false,"MetalReward":120})");
+    game.Until("tapPrompt");
+    EXPECT_FALSE(game.Sees("btnFire")) << "the card may not fall behind the hand";
+    EXPECT_FALSE(game.Sees("hand"));
+    for (const Vec2 place : {firePlace, kCardPlace}) {
+        game.Until("tapPrompt");
+        game.Tap(place);
+        EXPECT_FALSE(game.Sees("tapPrompt"));
+    }
+    pilot.Until(GameStatus::ShowResult);
+}
+
 TEST_F(BotTurn, AgainstAChampionMostPlainShotsHit) {
     constexpr int kTurns = 12;
     setUp.players[0].Trophy = 3000;
