@@ -128,8 +128,12 @@ Row Database::ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// Named by its file, which the one who reads the line may have to mend.
 void Database::Check(int status) const {
-    if (status != SQLITE_OK) throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(handle_.get())));
+    if (status == SQLITE_OK) return;
+    const char* file = handle_ ? sqlite3_db_filename(handle_.get(), "main") : nullptr;
+    throw std::runtime_error(fmt::format("database {}: {}", file && *file ? file : "in memory",
+                                         handle_ ? sqlite3_errmsg(handle_.get()) : sqlite3_errstr(status)));
 }
 
 }  // namespace server

@@ -114,7 +114,8 @@ std::optional<MessageId> Advice(const std::exception& error) {
     return std::nullopt;
 }
 
-// For a player who started the game from a desktop and would see nothing of the line on the terminal.
+// For a player who started the game from a desktop and would see nothing of the line on the terminal. The window shows
+// the languages whose writing it can draw.
 void TellInAWindow(const std::exception& error, const GameOptions& options, const fs::path& dataFolder) {
     if (!CanShowMessageWindow()) return;
     const auto advice = Advice(error);
@@ -123,6 +124,7 @@ void TellInAWindow(const std::exception& error, const GameOptions& options, cons
     for (const Languages language : LanguagesToTell(PlayersLanguage(options, dataFolder))) {
         const std::string heading = MessageIn(language, msg::StartFailedTitle);
         const std::string paragraph = advice ? MessageIn(language, *advice) : "";
+        if (!MessageWindowCanDraw(heading + paragraph)) continue;
         title += (title.empty() ? "" : " · ") + heading;
         if (advice) text += paragraph + "\n\n";
     }

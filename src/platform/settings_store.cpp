@@ -331,7 +331,8 @@ void SettingsStore::Change(const char* sql, const std::string_view* key, const V
     if (const auto* number = std::get_if<int>(value)) sqlite3_bind_int(statement.get(), 2, *number);
     if (const auto* text = std::get_if<std::string>(value)) BindText(statement, 2, *text);
     if (sqlite3_step(statement.get()) != SQLITE_DONE) {
-        throw std::runtime_error(std::string("Cannot store the settings: ") + sqlite3_errmsg(database_.get()));
+        throw std::runtime_error("Cannot store the settings in " + file_.string() + ": " +
+                                 sqlite3_errmsg(database_.get()));
     }
 }
 

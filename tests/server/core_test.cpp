@@ -3,6 +3,7 @@
 
 #include "net/http_client.h"
 #include "net/socket_client.h"
+#include "server/core/database.h"
 #include "server/core/events.h"
 #include "server/host.h"
 #include "server/players/economy.h"
@@ -121,7 +122,7 @@ TEST_F(ServerCore, TheGamesOwnHostKeepsItsPortUnlessThatIsTaken) {
     EXPECT_NE(open()->Port(), first);
 }
 
-TEST_F(ServerCore, TheGamesOwnDataFolderIsReadWithoutAChange) {
+TEST_F(ServerCore, TheGamesOwnDataFolderIsReadWithoutAChangeAndNamedInFailures) {
     const auto folder = scratch / "own";
     const auto database = GameDatabase(folder);
     EXPECT_TRUE(GameDatabaseLost(folder));
@@ -142,6 +143,7 @@ TEST_F(ServerCore, TheGamesOwnDataFolderIsReadWithoutAChange) {
     EXPECT_TRUE(GameDatabaseLost(folder));
     std::ofstream(database) << "not a database";
     EXPECT_FALSE(GameDatabaseLost(folder));
+    EXPECT_THAT([&] { Database{database}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(database.string())));
 }
 
 TEST_F(ServerCore, AHostServesTheBundlesThatItLists) {
