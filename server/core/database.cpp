@@ -187,9 +187,8 @@ Row Database::ReadRow(sqlite3_stmt* statement) {
 // Named by its file, which the one who reads the line may have to mend.
 void Database::Check(int status) const {
     if (status == SQLITE_OK) return;
-    const char* file = handle_ ? sqlite3_db_filename(handle_.get(), "main") : nullptr;
-    throw std::runtime_error(fmt::format("database {}: {}", file && *file ? file : "in memory",
-                                         handle_ ? sqlite3_errmsg(handle_.get()) : sqlite3_errstr(status)));
+    throw std::runtime_error(
+        fmt::format("database {}: {}", file_, handle_ ? sqlite3_errmsg(handle_.get()) : sqlite3_errstr(status)));
 }
 
 }  // namespace server

@@ -30,18 +30,34 @@ Figures OnTheMenu() {
     return {wallet.Metal(), wallet.Gem.Get(), wallet.XP.Get(), SharedInfo::menuData.Trophy};
 }
 
-// A player of the server inside the game tries another server with the same data folder, where the id stored for it is
-// one it does not know, and comes home.
-TEST(OtherServers, ClearOnlyTheirOwnShareAndThePlayerComesHomeAsBefore) {
-    const TempFolder folder;
-    std::string home;
-    Figures figures;
-    {
+// A player who has played on the server inside the game, with that data folder.
+class OtherServers : public testing::Test {
+protected:
+    void SetUp() override {
         Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
         game.SignIn();
         home = game.PlayerId();
         figures = OnTheServer(game);
     }
+
+    // Back on the server inside the game: the same player, with the same figures.
+    void ComeHome() {
+        Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
+        EXPECT_EQ(game.PlayerId(), home);
+        game.SignIn();
+        EXPECT_EQ(game.PlayerId(), home);
+        EXPECT_EQ(SharedInfo::playerInfo.PlayerID, home);
+        EXPECT_EQ(OnTheServer(game), figures);
+        EXPECT_EQ(OnTheMenu(), figures);
+    }
+
+    const TempFolder folder;
+    std::string home;
+    Figures figures;
+};
+
+// Another server, where the id stored for it is one it does not know.
+TEST_F(OtherServers, ClearOnlyTheirOwnShareAndThePlayerComesHomeAsBefore) {
     {
         const TempFolder awayData;
         const ServerProcess away(awayData.Path());
@@ -52,43 +68,26 @@ TEST(OtherServers, ClearOnlyTheirOwnShareAndThePlayerComesHomeAsBefore) {
         EXPECT_EQ(Stored().OfServer(platform::Settings::kBuiltIn).GetString(PlayerPrefKeys::PlayerId), home);
         game.Until("battleScene");
     }
-    Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
-    EXPECT_EQ(game.PlayerId(), home);
-    game.SignIn();
-    EXPECT_EQ(game.PlayerId(), home);
-    EXPECT_EQ(SharedInfo::playerInfo.PlayerID, home);
-    EXPECT_EQ(OnTheServer(game), figures);
-    EXPECT_EQ(OnTheMenu(), figures);
+    ComeHome();
 }
 
-// A data folder as the game wrote it before each server had a share: one id, and everything, in the device's file.
-TEST(OtherServers, APlayerKeptTheOldWayIsTheBuiltInServersWhenItKnowsTheId) {
+// The data folder as the game wrote it before each server had a share: one id, and everything, in the device's file.
+TEST_F(OtherServers, APlayerKeptTheOldWayIsTheBuiltInServersWhenItKnowsTheId) {
     namespace fs = std::filesystem;
-    const TempFolder folder;
     const fs::path share = folder / "accounts/built-in";
-    std::string home;
-    Figures figures;
-    {
-        Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
-        game.SignIn();
-        home = game.PlayerId();
-        figures = OnTheServer(game);
-    }
     {
         const platform::SettingsStore kept(share / "settings.db");
         platform::SettingsStore old(folder / "settings.db", {PlayerPrefKeys::PlayerId});
         for (const std::string& key : kept.Keys()) kept.CopyTo(old, key);
     }
     fs::remove_all(folder / "accounts");
-
-    Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
-    EXPECT_EQ(game.PlayerId(), home);
-    EXPECT_FALSE(platform::Device().settings.HoldsOldShare());
-    EXPECT_EQ(ReadFile(share / "settings.db.playerid"), home);
-    EXPECT_FALSE(fs::exists(folder / "settings.db.playerid"));
-    game.SignIn();
-    EXPECT_EQ(SharedInfo::playerInfo.PlayerID, home);
-    EXPECT_EQ(OnTheMenu(), figures);
+    {
+        const Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
+        EXPECT_FALSE(platform::Device().settings.HoldsOldShare());
+        EXPECT_EQ(ReadFile(share / "settings.db.playerid"), home);
+        EXPECT_FALSE(fs::exists(folder / "settings.db.playerid"));
+    }
+    ComeHome();
 }
 
 }  // namespace
