@@ -135,4 +135,21 @@ void Settings::Save() {
     share_->Save();
 }
 
+bool Settings::Unsaved() const {
+    return device_.Unsaved() || std::ranges::any_of(shares_, [](const auto& share) { return share.second->Unsaved(); });
+}
+
+std::string Settings::WhyUnsaved() const {
+    if (device_.Unsaved()) return device_.WhyUnsaved();
+    for (const auto& [name, share] : shares_) {
+        if (share->Unsaved()) return share->WhyUnsaved();
+    }
+    return "";
+}
+
+void Settings::Retry() {
+    device_.Retry();
+    for (const auto& [name, share] : shares_) share->Retry();
+}
+
 }  // namespace platform

@@ -57,6 +57,12 @@ public:
     void DeleteAll();
     void Save();
 
+    // Whether a file lacks values that it was refused, the device's or a share's, and what the device said then.
+    bool Unsaved() const;
+    std::string WhyUnsaved() const;
+    // Tries once more to write what each file was refused.
+    void Retry();
+
 private:
     const SettingsStore& StoreOf(std::string_view key) const;
     SettingsStore& StoreOf(std::string_view key);
