@@ -27,7 +27,7 @@ std::optional<Charter> ReadCharter(const Json& payload) {
     if (name == TypedText(payload["Name"], 1)) return std::nullopt;
     return Charter{.name = name,
                    .flag = std::max(payload["Flag"].Int(), 1),
-                   .banner = TypedText(payload["Banner"], kBannerLength),
+                   .banner = TypedText(payload["Banner"], kBannerLength, Lines::Kept),
                    .province = TypedText(payload["Province"], kProvinceLength),
                    .byApproval = payload["AcceptRequire"].Bool(),
                    .minTrophies = std::clamp(payload["MinTrophyReq"].Int(), 0, kHighestMinTrophies)};
@@ -58,8 +58,10 @@ Json MembersJson(const Request& request, int clan) {
     });
 }
 
+// Names are compared as they show, so an invisible character tells no two apart.
 bool Matches(const Clan& clan, const Json& filter) {
-    return LowerCased(clan.name).find(LowerCased(filter.TextOr("Name"))) != std::string::npos &&
+    const auto shown = [](const std::string& name) { return LowerCased(CleanText(name, std::string::npos)); };
+    return shown(clan.name).find(shown(filter.TextOr("Name"))) != std::string::npos &&
            clan.memberCount >= filter.IntOr("MemberCountFrom", 0) &&
            clan.memberCount <= filter.IntOr("MemberCountTo", kClanSize) &&
            clan.flag == filter.IntOr("Flag", clan.flag) && clan.province == filter.TextOr("Province", clan.province) &&
@@ -144,7 +146,7 @@ void Chat(const Request& request) {
 void Broadcast(const Request& request) {
     World& world = request.world;
     const InboxEntry letter{.kind = InboxEntry::Kind::ClanMessage,
-                            .text = TypedText(request.payload["Message"], kBroadcastLength),
+                            .text = TypedText(request.payload["Message"], kBroadcastLength, Lines::Kept),
                             .senderId = request.player.displayId,
                             .senderName = request.player.name};
     const auto own = MembershipOf(world, request.player);
@@ -168,13 +170,29 @@ void WriteProfile(World& world, const ProfileWritten& event) {
 }  // namespace
 
 void AddClans(Family& family) {
+    constexpr ColumnRule kRank = Whole(static_cast<int>(Rank::Member), static_cast<int>(Rank::Leader));
+    family.Table({"clans",
+                  {{"id", kCount, "PRIMARY KEY AUTOINCREMENT"},
+                   {"name", kText},
+                   {"flag", kCount},
+                   {"banner", kText},
+                   {"province", kText},
+                   {"by_approval", kFlag},
+                   {"min_trophies", Whole(0, kHighestMinTrophies)}}});
+    family.Table({"clan_members", {{"player", kText, "PRIMARY KEY"}, {"clan", kCount}, {"rank", kRank}}});
+    family.Table(
+        {"clan_feed",
+         {{"number", kCount, "PRIMARY KEY AUTOINCREMENT"},
+          {"clan", kCount},
+          {"kind", Whole(static_cast<int>(FeedEntry::Kind::Joined), static_cast<int>(FeedEntry::Kind::Withdrawn))},
+          {"sender", kText},
+          {"text", kText},
+          {"target", kText},
+          {"old_rank", kRank},
+          {"new_rank", kRank},
+          {"date", kMoment}}});
     family.Schema(
-        "CREATE TABLE IF NOT EXISTS clans (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, flag INTEGER, banner TEXT, "
-        "province TEXT, by_approval INTEGER, min_trophies INTEGER);"
-        "CREATE TABLE IF NOT EXISTS clan_members (player TEXT PRIMARY KEY, clan INTEGER, rank INTEGER);"
         "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan);"
-        "CREATE TABLE IF NOT EXISTS clan_feed (number INTEGER PRIMARY KEY AUTOINCREMENT, clan INTEGER, kind INTEGER, "
-        "sender TEXT, text TEXT, target TEXT, old_rank INTEGER, new_rank INTEGER, date INTEGER);"
         "CREATE INDEX IF NOT EXISTS clan_feed_by_clan ON clan_feed (clan);"
         "CREATE INDEX IF NOT EXISTS clan_feed_by_kind ON clan_feed (kind, sender)");
     family.On("SearchClan", Search);

@@ -50,7 +50,7 @@ void TakeFollowGift(const Request& request) {
 }
 
 void KeepLetter(const Request& request) {
-    const std::string text = TypedText(request.payload["msg"], kLetterLength);
+    const std::string text = TypedText(request.payload["msg"], kLetterLength, Lines::Kept);
     request.world.db.Run("INSERT INTO letters (sender, sent, text) VALUES (?, ?, ?)",
                          {request.player.displayId, request.world.Now(), text});
     request.world.db.Run(
@@ -62,7 +62,7 @@ void KeepLetter(const Request& request) {
 }  // namespace
 
 void AddInbox(Family& family) {
-    family.Schema("CREATE TABLE IF NOT EXISTS letters (sender TEXT, sent INTEGER, text TEXT)");
+    family.Table({"letters", {{"sender", kText}, {"sent", kMoment}, {"text", kText}}});
     family.On("OpenGift", OpenGift);
     family.On("GetInstagramGift", TakeFollowGift);
     family.On("OnContactUS", KeepLetter);

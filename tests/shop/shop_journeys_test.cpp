@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/protocol/client.h"
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/core/files.h"
@@ -142,7 +143,9 @@ TEST_F(ShopJourney, OffersMakeTheirEntranceOnlyWhenTheyAreNew) {
     EXPECT_TRUE(entersLate(24h));
 }
 
-TEST_F(ShopJourney, TheSalesmanGoesRoundHisSixLines) {
+TEST_F(ShopJourney, TheSalesmanGoesRoundHisSixLinesOnceAVisit) {
+    client().GetShop();  // a second answer
+    game.Wait(1);
     std::vector<std::string> lines;
     for (int line = 0; line < 7; ++line) {
         game.Wait(45);
@@ -362,6 +365,18 @@ TEST_F(ShopJourney, AGiftCodeWorksOnce) {
     Redeem("crater");
     TapThroughReveal(game);
     EXPECT_EQ(game.Player().gems, gems + 30);
+}
+
+// The reveal only shows what the chest held: the metal is on the counter once it is over, not with the next player
+// record.
+TEST_F(ShopJourney, AGiftCodesChestBringsItsMetalToTheCounterAtOnce) {
+    const int metal = game.Player().metal;
+    BrowseTo(game, "BoonBar");
+    Redeem("crater");
+    TapThroughReveal(game);
+    ASSERT_GT(game.Player().metal, metal);
+    EXPECT_EQ(SharedInfo::resources.Metal(), game.Player().metal);
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), game.Player().gems);
 }
 
 TEST_F(ShopJourney, TheCountersLeadToTheirShelves) {

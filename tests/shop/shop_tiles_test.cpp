@@ -37,6 +37,11 @@ TEST(ShopTiles, OccasionPacksWrapIntoCentredRows) {
         EXPECT_EQ(tiles[1]->anchoredPosition, (Vec2{150, -235}));
         EXPECT_EQ(tiles[2]->anchoredPosition, (Vec2{0, -435}));
         EXPECT_EQ(bar.Size().y, 461);
+
+        Object& tall = bar.AddChild().Sized(400, 260);
+        ArrangeOccasionPackage(bar, {&bar.AddChild().Sized(500, 100), &tall});
+        EXPECT_EQ(tall.anchoredPosition, (Vec2{0, -335}));
+        EXPECT_EQ(bar.Size().y, 421) << "the bar holds a last row taller than the one above it";
     });
 }
 
@@ -90,6 +95,25 @@ TEST(ShopTiles, AnOfferTileComesBackFromEitherWayOfLeaving) {
         game.Wait(0.5f);
         EXPECT_EQ(tile->button->object().scale.x, width);
     }
+}
+
+// What has been claimed is on sale no more, so its discount goes with it.
+TEST(ShopTiles, AnOfferShowsItsDiscountOnlyWhileItIsForSale) {
+    Harness game;
+    const Ref<ShopStuffButton> tile = StageOfferTile<ShopStuffButton>(game);
+    ShopStuffItem offer{
+        .type = ShopStuffType::Metal, .value = 500, .price = 40, .priceUnit = ResourceType::Gem, .discount = 30};
+    for (const bool used : {false, true}) {
+        offer.used = used;
+        tile->Init(offer, {}, 0);
+        game.Step();
+        EXPECT_EQ(game.Reads(tile->txtDiscount->text), !used) << used;
+    }
+    offer.used = false;
+    tile->Init(offer, {}, 0);
+    tile->Complete();
+    game.Step();
+    EXPECT_FALSE(game.Reads(tile->txtDiscount->text));
 }
 
 TEST(ShopTiles, AChainCountsItsOffersDownToClaimed) {

@@ -100,7 +100,7 @@ void UIController::ShowReferralFriendNotifications() {
 
 void UIController::ShowUpdatesWindow(int tutorialStep) {
     if (std::exchange(_updatesWindowHasDisplayed, true)) return;
-    platform::SettingsStore& stored = platform::Device().settings;
+    platform::Settings& stored = platform::Device().settings;
     const int code = SharedInfo::settings.MajorVersion;
     const bool isNews = tutorialStep >= step::Finished && stored.GetInt(PlayerPrefKeys::LastVersionCode) < code;
     stored.SetInt(PlayerPrefKeys::LastVersionCode, code);
@@ -121,7 +121,7 @@ Sequence UIController::ShowNewTrophy(int lastTrophy, int newTrophy) {
         trophyCoinMotion->Collect(kIconGap, kTrophyIcons);
         PlayUiSound("fuix_(32)");
     }
-    co_await Seconds(rose ? 1 : 0.5f);
+    if (newTrophy != lastTrophy) co_await Seconds(rose ? 1 : 0.5f);
 
     Animator& animator = txtTrophy->object().Require<Animator>();
     txtTrophy->color = rose ? palette::Lime : palette::Coral;
