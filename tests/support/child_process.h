@@ -86,6 +86,12 @@ public:
         Succeeds();
     }
 
+    // Sends it the signal, and waits for its end. Whether it ended well.
+    bool StopsAt(int signal) {
+        kill(id_, signal);
+        return Succeeds();
+    }
+
     // Waits for its end. Ask only once.
     bool Succeeds() {
         int status = -1;
