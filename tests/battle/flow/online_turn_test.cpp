@@ -274,7 +274,7 @@ TEST_F(OnlineTurn, ShowsThatItWaitsAndKeepsAsking) {
     EXPECT_TRUE(game.Sees("objOpponentAnswer"));
     const Label& timer = *pilot.battle().clock->txtTimer;
     EXPECT_EQ(timer.text, "--");
-    EXPECT_EQ(timer.color, palette::Red.WithAlpha(0)) << "the dashes keep the colour of the count's last blink";
+    EXPECT_EQ(timer.color, palette::Red) << "the dashes keep the lit red of the time that ran out";
     EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 4);
 }
 
