@@ -318,6 +318,16 @@ void SettingsStore::DeleteAll() {
     WriteHeld();
 }
 
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
+void SettingsStore::CopyTo(SettingsStore& other, std::string_view key) const {
+    if (const auto found = values_.find(key); found != values_.end()) other.Store(key, found->second);
+}
+
 void SettingsStore::Save() {
     sqlite3_wal_checkpoint(database_.get(), nullptr);
 }

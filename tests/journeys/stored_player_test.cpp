@@ -229,13 +229,16 @@ TEST_F(StoredPlayer, MaintenanceHoldsEvenALoadUnderWayUntilTheRetry) {
     for (const Object* object : World::LongLived().children()) EXPECT_EQ(++copies[object->name], 1) << object->name;
 }
 
-TEST_F(StoredPlayer, AnIdThatTheServerDoesNotKnowClearsTheDevice) {
+// The server clears what is its own: the id and the tables. The switches are the device's.
+TEST_F(StoredPlayer, AnIdThatTheServerDoesNotKnowClearsThatServersShare) {
     Stored().SetString(PlayerPrefKeys::PlayerId, "NO SUCH&PLAYER");
+    Stored().SetString(PlayerPrefKeys::CacheAmmo, "<stale/>");
     Stored().SetInt(PlayerPrefKeys::PlayMusic, 0);
     game.Launch();
     ASSERT_TRUE(game.WaitFor([] { return SharedInfo::battleData.MapId == 0; })) << "no first battle was set up";
     EXPECT_EQ(game.PlayerId(), "");
-    EXPECT_TRUE(SharedInfo::settings.PlayMusic);
+    EXPECT_FALSE(Stored().HasKey(PlayerPrefKeys::CacheAmmo));
+    EXPECT_FALSE(SharedInfo::settings.PlayMusic);
 }
 
 TEST_F(StoredPlayer, ADamagedBundleIsFetchedAgainAndStrayFilesGo) {
