@@ -13,6 +13,7 @@
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/frame.h"
 #include "engine/scene/world.h"
+#include "net/battle_terms.h"
 #include "server/players/player.h"
 #include "tools/harness/battle_pilot.h"
 
@@ -104,7 +105,7 @@ TEST_F(BotBattle, TheRefereeEndsItAfterTheLastTurn) {
         SharedInfo::cache.gameConfigs.RestoreCardDamageIncrease = 0;
     }});
     pilot.PlayToResult();
-    EXPECT_EQ(pilot.battle().turnNumber, 12);
+    EXPECT_EQ(pilot.battle().turnNumber, terms::kLastTurn);
     const int requests = game.wire().CountSent("AIRequestNextTurn");
     game.Wait(5);
     EXPECT_EQ(game.wire().CountSent("AIRequestNextTurn"), requests);
