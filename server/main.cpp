@@ -4,25 +4,34 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "net/program.h"
 #include "server/host.h"
 
 int main(int argc, char** argv) try {
-    server::Options options{.dataFolder = "server-data",
-                            .assetsFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets"};
+    server::Options options{.dataFolder = "server-data"};
     std::string address = "127.0.0.1";
     int port = 3000;
 
-    CLI::App app{"The Craterline game server"};
-    app.option_defaults()->always_capture_default();
-    app.add_option("--listen", address, "Address to listen on");
-    app.add_option("--port", port, "Port; 0 picks a free one")->check(CLI::Range(0, 65535));
-    app.add_option("--data-dir", options.dataFolder, "Folder of the database");
-    app.add_option("--assets-dir", options.assetsFolder, "Folder of the tables and the served files");
-    app.add_option("--public-url", options.publicAddress, "http://HOST:PORT as players reach it, if that differs");
-    app.add_flag("!--no-premium-pass", options.premiumPass, "Give accounts only the free track of the battle pass");
+    CLI::App app("The Craterline game server: accounts, matches and battles for players on this machine or network.",
+                 "craterline-server");
+    app.add_option("--listen", address, "Address to listen on (127.0.0.1)")->type_name("ADDRESS");
+    app.add_option("--port", port, "Port to listen on (3000); 0 picks a free one")
+        ->type_name("PORT")
+        ->check(CLI::Range(0, 65535).description(""));
+    app.add_option("--data-dir", options.dataFolder, "Folder of the database (server-data)")->type_name("DIR");
+    app.add_option("--assets-dir", options.assetsFolder,
+                   "Folder of the tables and the served files (those built or installed with it)")
+        ->type_name("DIR");
+    app.add_option("--public-url", options.publicAddress, "Where players reach this server, if that differs")
+        ->type_name("http://HOST:PORT");
+    app.add_flag_callback(
+        "--no-premium-pass", [&] { options.premiumPass = false; },
+        "Give accounts only the free track of the battle pass");
     app.add_flag("--maintenance", options.maintenance, "Tell players that the server is being updated");
-    CLI11_PARSE(app, argc, argv);
+    program::AddVersion(app);
+    if (const auto exitCode = program::ParseCommandLine(app, argc, argv)) return *exitCode;
 
+    if (options.assetsFolder.empty()) options.assetsFolder = program::FindAssets();
     server::Host host{options, address, port};
     fmt::print("listening on {}\n", host.Address());
     std::fflush(stdout);

@@ -26,15 +26,3 @@ void AddGameOptions(CLI::App& app, GameOptions& game, std::filesystem::path& dat
            "The interface language, remembered from then on")
         ->check(CLI::IsMember({"Persian", "English", "Arabic"}));
 }
-
-std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
-    try {
-        app.parse(argc, argv);
-        return std::nullopt;
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
-        return 2;
-    }
-}

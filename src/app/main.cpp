@@ -13,6 +13,7 @@
 #include "engine/render/pipeline/window.h"
 #include "engine/scene/world.h"
 #include "msg/sign_in.h"
+#include "net/program.h"
 #include "platform/services.h"
 #include "server/host.h"
 #include "ui/text/message_manager.h"
@@ -30,8 +31,9 @@ fs::path DefaultDataFolder() {
 
 // The build lists what it made, so that a broken installation is reported here and not as a blank screen later.
 void CheckAssets() {
+    UseAssetFolder(program::FindAssets());
     std::ifstream list(AssetPath("files.txt"));
-    if (!list) throw std::runtime_error("the assets are missing from " + AssetPath().string());
+    if (!list) throw std::runtime_error("cannot read " + AssetPath("files.txt").string());
     for (std::string name; std::getline(list, name);) {
         if (!fs::exists(AssetPath(name))) throw std::runtime_error("missing asset " + AssetPath(name).string());
     }
@@ -73,7 +75,8 @@ void Play(GameOptions options, const fs::path& dataFolder) {
 
     Random::Seed(std::random_device()());
     StartGame(options);
-    RunInWindow(window);
+    const char* firstPicture = std::getenv("CRATERLINE_FIRST_PICTURE");
+    RunInWindow(window, firstPicture ? firstPicture : "");
     World::ShutDown();
     platform::Close();
 }
@@ -122,7 +125,8 @@ int main(int argc, char** argv) {
     GameOptions options;
     fs::path dataFolder = DefaultDataFolder();
     AddGameOptions(app, options, dataFolder);
-    if (const auto exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
+    program::AddVersion(app);
+    if (const auto exitCode = program::ParseCommandLine(app, argc, argv)) return *exitCode;
 
     try {
         Play(options, dataFolder);

@@ -274,7 +274,7 @@ TEST(MainMenu, ANewArenaIsAnnouncedOnlyTheFirstTimeItIsReached) {
     }
 }
 
-TEST(MainMenu, LostTrophiesCountDownInRed) {
+TEST(MainMenu, LostTrophiesCountDownInRedAndAnUnchangedCountStartsAtOnce) {
     Harness game({.account = Account::Beginner});
     EnterMenu(game);
     const auto reach = [&](int trophies) {
@@ -291,6 +291,13 @@ TEST(MainMenu, LostTrophiesCountDownInRed) {
     EXPECT_TRUE(shown > 90 && shown < 120) << shown;
     EXPECT_EQ(count.color, palette::Coral);
     game.Wait(2);
+    EXPECT_EQ(count.text, "90");
+    EXPECT_EQ(count.color, palette::White);
+
+    UIController::instance->Start(UIController::instance->ShowNewTrophy(90, 90));
+    game.Wait(0.1f);
+    EXPECT_EQ(count.color, palette::Coral) << "an unchanged count starts at once";
+    game.Wait(1);
     EXPECT_EQ(count.text, "90");
     EXPECT_EQ(count.color, palette::White);
 }

@@ -9,6 +9,7 @@
 #include "msg/referral.h"
 #include "platform/services.h"
 #include "progression/referral/dialog_invite_code.h"
+#include "progression/referral/invite_code_form.h"
 #include "progression/referral/referral_panel.h"
 #include "progression/referral/referral_rules.h"
 #include "server/core/world.h"
@@ -178,6 +179,27 @@ TEST(Referral, FriendsWhoseGiftsAreAllOpenedMakeRoom) {
         game.Back();
         game.UntilGone("DialogProfile");
     }
+}
+
+TEST(Referral, TheFoldingCodeEntryMovesTheRowsUpAndLeavesTheListAsLongAsItWas) {
+    Harness game({.account = Account::Beginner});
+    const std::string code = game.server().PlayerState(server::CreateBeginner(game.server())).displayId;
+    for (int i = 0; i < 6; ++i) AddFriend(game, 2, 0);
+    OpenFriends(game);
+    const ReferralFriendsPanel& panel = *DialogProfile::instance->friendsPanel;
+    const Object& content = *panel.scrollRect->content;
+    const Object& firstRow = *content.Find("friend");
+    const float entry = panel.form->object().Size().y;
+    const float length = content.Size().y;
+    const float firstRowY = firstRow.anchoredPosition.y;
+    ASSERT_EQ(length, entry + 6 * firstRow.Size().y + 30);
+    ASSERT_GT(length, panel.scrollRect->object().Size().y);
+
+    SendCode(game, code, "btnSendCode");
+    game.UntilGone("codeEntry");
+    game.Wait(1);
+    EXPECT_EQ(firstRow.anchoredPosition.y, firstRowY + entry);
+    EXPECT_EQ(content.Size().y, length);
 }
 
 TEST(Referral, TheBarRunsEvenlyFromGiftToGift) {

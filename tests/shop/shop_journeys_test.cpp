@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/protocol/client.h"
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/core/files.h"
@@ -142,7 +143,9 @@ TEST_F(ShopJourney, OffersMakeTheirEntranceOnlyWhenTheyAreNew) {
     EXPECT_TRUE(entersLate(24h));
 }
 
-TEST_F(ShopJourney, TheSalesmanGoesRoundHisSixLines) {
+TEST_F(ShopJourney, TheSalesmanGoesRoundHisSixLinesOnceAVisit) {
+    client().GetShop();  // a second answer
+    game.Wait(1);
     std::vector<std::string> lines;
     for (int line = 0; line < 7; ++line) {
         game.Wait(45);

@@ -37,6 +37,11 @@ TEST(ShopTiles, OccasionPacksWrapIntoCentredRows) {
         EXPECT_EQ(tiles[1]->anchoredPosition, (Vec2{150, -235}));
         EXPECT_EQ(tiles[2]->anchoredPosition, (Vec2{0, -435}));
         EXPECT_EQ(bar.Size().y, 461);
+
+        Object& tall = bar.AddChild().Sized(400, 260);
+        ArrangeOccasionPackage(bar, {&bar.AddChild().Sized(500, 100), &tall});
+        EXPECT_EQ(tall.anchoredPosition, (Vec2{0, -335}));
+        EXPECT_EQ(bar.Size().y, 421) << "the bar holds a last row taller than the one above it";
     });
 }
 

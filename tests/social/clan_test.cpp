@@ -6,12 +6,15 @@
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "msg/clans.h"
 #include "msg/common.h"
 #include "social/clan/chat/chat_rows.h"
 #include "social/clan/clan_rules.h"
+#include "social/clan/page/clan_search.h"
 #include "tests/support/clan_steps.h"
 #include "tools/harness/second_player.h"
+#include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
 
 namespace {
@@ -253,6 +256,21 @@ TEST_F(ClanHall, AChallengeIsWithdrawnBehindTheDoorsAndAMatesIsFought) {
     game.Tap("btnAcceptBattle");
     game.Until("battleScene");
     EXPECT_THAT(other.received, Contains(testing::Field(&WireMessage::name, "joinBattleComplete")));
+}
+
+TEST_F(ClanHall, AFilterThatPushesTheOtherAlongLetsItComeBack) {
+    game.Tap("btnFilters");
+    game.Wait(0.5f);
+    const auto& filters = DialogManager::instance->GetLastDialog()->object().Require<DialogClanSearchSettings>();
+    for (int i = 0; i < kMaxClanMembers; ++i) game.Tap("maxMembers/btnLeft");
+    ASSERT_FALSE(filters.btnDecMaxMembers->interactable);
+
+    game.Tap("minMembers/btnRight");
+    EXPECT_EQ(filters.filters.maxClanMembers, 1);
+    EXPECT_TRUE(filters.btnDecMaxMembers->interactable);
+    game.Tap("maxMembers/btnLeft");
+    EXPECT_EQ(filters.filters.minClanMembers, 0);
+    EXPECT_FALSE(filters.btnDecMinMembers->interactable);
 }
 
 TEST_F(ClanHall, AloneTheComputersLetThePlayerInAndFight) {

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "engine/core/log.h"
+#include "net/program.h"
 #include "tools/harness/harness.h"
 #include "tools/harness/monkey.h"
 #include "tools/harness/script.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     std::string script;
     int monkeyActions = 0;
     AddOptions(app, options, script, monkeyActions);
-    if (const auto exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
+    if (const auto exitCode = program::ParseCommandLine(app, argc, argv)) return *exitCode;
 
     bool failed = false;
     const Log::Listener errors([&](Log::Level level, const std::string&) { failed |= level == Log::Level::Error; });

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "net/program.h"
 #include "tools/tours/tour.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     app.add_option("OUT_DIR", folder)->required();
     app.add_option("--only", tours, "These tours alone")->check(CLI::IsMember(std::vector(tours)));
     app.add_option("--language", languages, "These languages alone")->check(CLI::IsMember(std::vector(languages)));
-    if (const auto exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
+    if (const auto exitCode = program::ParseCommandLine(app, argc, argv)) return *exitCode;
 
     bool failed = false;
     const Log::Listener errors([&](Log::Level level, const std::string&) { failed |= level == Log::Level::Error; });

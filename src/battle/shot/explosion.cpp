@@ -63,6 +63,8 @@ void CircleEfficient::ApplyDamage() {
     for (Collider* found : Physics::OverlapCircleAll(centre, radius, Layers(PlayerLayer, ObjectLayer, DebrisLayer))) {
         Object& thing = found->object();
         if (TankController* tank = TankOf(*found)) {
+            // Any tank hurt spends the blast, not only the last one found: a shielded tank found after a hurt
+            // one must not earn the shooter rage.
             hurtATank |= Hit(*tank);
         } else if (Contains(Lower(thing.name), "obj1")) {
             if (auto* body = thing.Get<RigidBody>()) AddExplosionForce2D(*body, kPushForce, centre, kPushReach);

@@ -41,9 +41,14 @@ public:
     void ShootRainbow();
     Sequence ShootShutgun();
 
-    void StartStream(float period, void (Shooter::*step)());
-    void ShootStream();
-    void TestShoot();
+    // The shells and damages that a stream keeps from its start.
+    struct Stream {
+        int templateIndex;
+        std::vector<int> damages;
+    };
+    void StartStream(float period, void (Shooter::*step)(const Stream&));
+    void ShootStream(const Stream& stream);
+    void TestShoot(const Stream& stream);
     void ShootRifle();
     void ShootColt();
     void ShootBurst(float power, float step, float pause);
@@ -79,7 +84,10 @@ private:
     Shellik* Load(int templateIndex, float angle, Vec2 offset = {});
     static Vec2 Force(float angle, float power);
     ShotOrigin Origin() const { return {_team, _playerId, _rageMultiplier, _penetrateToShield}; }
-    float LevelDamage(int index) const { return static_cast<float>(DamageEntry(row_, index)) * _damageMultiplyer; }
+    float LevelDamage(int index) const { return LevelDamage(row_, index); }
+    float LevelDamage(const std::vector<int>& row, int index) const {
+        return static_cast<float>(DamageEntry(row, index)) * _damageMultiplyer;
+    }
     float TankShare(int parts) const { return static_cast<float>(_tankDamage / parts); }
     float PartDamage(int index, int parts) const;
     void Recoil(const Shellik& shell);

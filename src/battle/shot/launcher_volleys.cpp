@@ -15,19 +15,21 @@ constexpr float kSirenSeconds = 0.9f;
 
 }  // namespace
 
-void Shooter::StartStream(float period, void (Shooter::*step)()) {
-    InvokeRepeating("Stream", 0, period, step);
+// A shot fired while the stream still runs turns its aim and its share of the tank's damage, but its drops stay
+// drops of its own ammo.
+void Shooter::StartStream(float period, void (Shooter::*step)(const Stream&)) {
+    InvokeRepeating("Stream", 0, period, [this, step, stream = Stream{shell_, row_}] { (this->*step)(stream); });
 }
 
-void Shooter::ShootStream() {
+void Shooter::ShootStream(const Stream& stream) {
     if (++_count >= kStreamShells) CancelAllInvokes();
-    ShootWobbling(shell_, PartDamage(_count - 1, kStreamShells));
+    ShootWobbling(stream.templateIndex, LevelDamage(stream.damages, _count - 1) + TankShare(kStreamShells));
 }
 
 // For developers.
-void Shooter::TestShoot() {
+void Shooter::TestShoot(const Stream& stream) {
     if (++_count >= kTestStreamShells) CancelAllInvokes();
-    ShootWobbling(shell_, static_cast<float>(DamageEntry(row_, 0)));
+    ShootWobbling(stream.templateIndex, static_cast<float>(DamageEntry(stream.damages, 0)));
 }
 
 void Shooter::ShootWobbling(int templateIndex, float damage) {

@@ -4,9 +4,21 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+fs::path& AssetFolder() {
+    static fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    return folder;
+}
+
+}  // namespace
+
 fs::path AssetPath(std::string_view name) {
-    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
-    return name.empty() ? folder : folder / name;
+    return name.empty() ? AssetFolder() : AssetFolder() / name;
+}
+
+void UseAssetFolder(fs::path folder) {
+    AssetFolder() = std::move(folder);
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

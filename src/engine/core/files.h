@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-// A built asset: they lie in the folder "assets" beside the program.
+// A built asset: they lie in the folder "assets" beside the program, unless the program has found them elsewhere.
 std::filesystem::path AssetPath(std::string_view name = {});
+// Set at the start, before anything is loaded.
+void UseAssetFolder(std::filesystem::path folder);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -85,7 +86,8 @@ void Handle(Window& window, const SDL_Event& event) {
 
 }  // namespace
 
-void RunInWindow(Window& window) {
+void RunInWindow(Window& window, const std::filesystem::path& firstPicture) {
+    bool pictureTaken = firstPicture.empty();
     SDL_StartTextInput();
     auto previous = SteadyClock::now() - std::chrono::milliseconds(1);
     auto due = previous;
@@ -94,7 +96,8 @@ void RunInWindow(Window& window) {
 
         const auto now = SteadyClock::now();
         World::Step(std::min(std::chrono::duration<double>(now - std::exchange(previous, now)).count(), kLongestFrame));
-        if (!IsMinimised(window)) DrawFrameWhenDue();
+        const auto drawn = IsMinimised(window) ? std::nullopt : DrawFrameWhenDue();
+        if (drawn && drawn->shown && !std::exchange(pictureTaken, true)) CaptureScreen().SavePng(firstPicture);
 
         due = std::max(due + std::chrono::microseconds(1'000'000 / Time::TargetFrameRate()), now);
         std::this_thread::sleep_until(due);

@@ -121,7 +121,7 @@ Sequence UIController::ShowNewTrophy(int lastTrophy, int newTrophy) {
         trophyCoinMotion->Collect(kIconGap, kTrophyIcons);
         PlayUiSound("fuix_(32)");
     }
-    co_await Seconds(rose ? 1 : 0.5f);
+    if (newTrophy != lastTrophy) co_await Seconds(rose ? 1 : 0.5f);
 
     Animator& animator = txtTrophy->object().Require<Animator>();
     txtTrophy->color = rose ? palette::Lime : palette::Coral;

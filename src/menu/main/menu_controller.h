@@ -56,6 +56,9 @@ public:
     const std::optional<std::vector<C_Quest>>& Quests() const { return _quests; }
     void SetQuests(std::vector<C_Quest> quests);
 
+    // Counts the trophy text from one number to the other, on the trophy text.
+    Sequence ShowNewTrophy(int lastTrophy, int newTrophy);
+
     void GetTutorialGift(int stepId, bool collect);
     void GotoStep80();
     void ChestDisplayer_Close();
@@ -145,7 +148,6 @@ private:
     int UnclaimedAchievements() const;
     void ShowUpdatesWindow(int tutorialStep);
     void Celebrate();
-    Sequence ShowNewTrophy(int lastTrophy, int newTrophy);
     Sequence AnimateBattlePassStars(int stars);
 
     // menu_collection.cpp

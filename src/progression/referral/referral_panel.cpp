@@ -121,12 +121,15 @@ void ReferralFriendsPanel::Build(const ReferralFriendsData& data) {
     }
     const int room = kMostFriends - Count(list);
     txtInviteDesc->text = room > 0 ? Text(msg::InvitesLeft, room) : Text(msg::NoInvitesLeft);
-    PlaceRows();
+    // Sized once: the collapse of the code entry moves the rows up and leaves the list as long as it was.
+    const float depth = PlaceRows();
+    scrollRect->content->sizeDelta.y = std::max(depth + kListMargin, scrollRect->object().Size().y);
     scrollRect->SetVerticalPosition(1);
     RefreshBadges();
 }
 
-void ReferralFriendsPanel::PlaceRows() {
+// Gives how deep the last row reaches.
+float ReferralFriendsPanel::PlaceRows() {
     Object& entry = form->object();
     entry.SetActive(formShare_ > 0);
     entry.scale.y = formShare_;
@@ -136,7 +139,7 @@ void ReferralFriendsPanel::PlaceRows() {
         row->object().At(0, -depth - height / 2);
         depth += height;
     }
-    scrollRect->content->sizeDelta.y = std::max(depth + kListMargin, scrollRect->object().Size().y);
+    return depth;
 }
 
 void ReferralFriendsPanel::ShowKeys(int keys) {

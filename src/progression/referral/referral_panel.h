@@ -39,7 +39,7 @@ private:
 
     void LoadReferralFriendsData();
     void Build(const ReferralFriendsData& data);
-    void PlaceRows();
+    float PlaceRows();
     void openReferralFriendGiftComplete(const ReferralGiftResult& gift);
     void ShowKeys(int keys);
     void BtnClaim_Click();

@@ -120,6 +120,7 @@ void Shop::GetShop() {
 }
 
 void Shop::getShopComplete(const C_ShopDetail& data) {
+    // Once a visit: a later answer would start another round of his lines over the first.
     if (!shopData && TutorialManager::StepNumber() >= step::Completion) WakeSalesman();
     SharedInfo::cache.ShopDetails = shopData = data;
     CancelInvoke("GetShop");

@@ -117,5 +117,6 @@ void ArrangeOccasionPackage(Object& bar, std::vector<Object*> packs) {
         rowSize = {rowSize.x + tile->Size().x, std::max(rowSize.y, tile->Size().y)};
         PlaceRow(row, rowSize.x, kFirstRowY - above);
     }
+    // The last row's own tallest tile: a taller tile alone on a new row would otherwise hang out of the bar.
     bar.sizeDelta.y = above + rowSize.y + kBarMargins;
 }

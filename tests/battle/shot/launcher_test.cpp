@@ -1,5 +1,7 @@
 #include "battle/shot/launcher.h"
 
+#include <set>
+
 #include "battle/field/tank/tank_layout.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
@@ -131,6 +133,34 @@ TEST_F(Launcher, TheDevelopersStreamIsThirtyBareShells) {
     const auto fired = Watch(100);
     ASSERT_EQ(fired.size(), 30u);
     EXPECT_EQ(fired.back().damage, 7);
+}
+
+TEST_F(Launcher, AShotFiredIntoAStreamRestartsItWithItsOwnDrops) {
+    SetDamage(1, {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000});
+    SetDamage(6, {7});
+    std::vector<Ref<Shellik>> seen;
+    std::vector<int> damages;
+    std::set<int> dropSizes;  // of the blasts of all but the grenade
+    const auto watch = [&](float seconds) {
+        for (const float end = Time::Now() + seconds; Time::Now() < end; game.Step()) {
+            for (Shellik* shell : Shells()) {
+                if (Holds(seen, shell)) continue;
+                seen.emplace_back(shell);
+                damages.push_back(shell->Damage);
+                if (shell->Damage != 7) dropSizes.insert(shell->radius);
+            }
+        }
+    };
+    Fire(me, 1, kAngle, kPower);
+    watch(0.2f);
+    Fire(me, 6, kAngle, kPower);
+    watch(1.2f);
+
+    ASSERT_THAT(damages, testing::Contains(7).Times(1));
+    const auto grenade = std::ranges::find(damages, 7);
+    EXPECT_THAT(std::vector(damages.begin(), grenade), testing::Each(testing::AnyOfArray(Row(1).Damage)));
+    EXPECT_THAT(std::vector(grenade + 1, damages.end()), testing::ElementsAreArray(Row(1).Damage));
+    EXPECT_EQ(dropSizes.size(), 1u);
 }
 
 TEST_F(Launcher, TheNukeHoldsTheShotOpenThroughItsSirens) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <numeric>
 
 #include "battle/weapons/kinds.h"
@@ -199,6 +200,30 @@ TEST_F(ShellRules, RainbowAndGhostsSpareTheirOwnTankAndTheGround) {
     FireAtEnemy(60);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Blasts(), 6);
+}
+
+TEST_F(ShellRules, EachGhostKeepsItsOwnPace) {
+    constexpr float kOffsets[] = {0, 25, -10, 3, 45, 50};
+    const Vec2 aim = Vec2::FromDegrees(45);
+    Fire(me, 60, 45, 50);
+    std::map<int, float> along;  // each ghost's way along the aim, by its place in the volley
+    for (const float end = Time::Now() + 2; Time::Now() < end;) {
+        game.Step();
+        std::map<int, float> paces;
+        for (const Shellik* ghost : Shells()) {
+            const float way = Dot(ghost->Position(), aim);
+            if (along.contains(ghost->volleyIndex)) paces[ghost->volleyIndex] = way - along[ghost->volleyIndex];
+            along[ghost->volleyIndex] = way;
+        }
+        for (const auto& [slower, slowerPace] : paces) {
+            for (const auto& [faster, fasterPace] : paces) {
+                if (kOffsets[slower] < kOffsets[faster]) {
+                    ASSERT_LT(slowerPace, fasterPace) << "ghosts " << slower << " and " << faster;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(along.size(), 6u);
 }
 
 TEST_F(ShellRules, TheBoomerangComesDownBehindItsTank) {

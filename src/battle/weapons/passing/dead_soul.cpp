@@ -15,7 +15,10 @@ class DeadSoul final : public WeavingShell {
     void Fired() override {
         const TankController* tank = TankOfPlayer(playerId);
         startPos = tank ? tank->Position() : Position();
+        // A wide, slow sway and a pace that surges: a soul drifts more loosely than a ghost.
+        speedMagnitide = 50;
         frequency = 5;
+        magnitude = 15;
         WeavingShell::Fired();
     }
 

@@ -4,7 +4,8 @@
 
 namespace {
 
-// Each ghost of a volley has its own pace and its own place in the wave.
+// Each ghost of a volley has its own pace and its own place in the wave. Their paces swing by less than the gaps
+// between them, so a slower ghost never overtakes a faster one.
 class bltGhost final : public WeavingShell {
     static constexpr float kSpeedOffsets[] = {0, 25, -10, 3, 45, 50};
     static constexpr float kPhaseStep = 60;

@@ -2,14 +2,6 @@
 
 #include "engine/core/time.h"
 
-namespace {
-
-// Its pace swells and ebbs too.
-constexpr float speedFrequency = 3;
-constexpr float speedMagnitide = 50;
-
-}  // namespace
-
 void WeavingShell::Fired() {
     pos = Position();
     axis = std::exchange(_shotForce, {}).Normalized();

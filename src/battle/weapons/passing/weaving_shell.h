@@ -15,8 +15,12 @@ protected:
     virtual void Blast() { explode(Position(), penetrate); }
 
     float MoveSpeed = 300;
-    float frequency = 7;
-    float magnitude = 15;
+    // Its pace swells and ebbs a little around that.
+    float speedFrequency = 3;
+    float speedMagnitide = 1;
+    // The sideways weave, in radians a second and in units.
+    float frequency = 20;
+    float magnitude = 0.5f;
     float _phase = 0;
 
 private:

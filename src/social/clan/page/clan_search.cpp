@@ -36,6 +36,7 @@ void DialogClanSearchSettings::Initial(const ClanSearchFilters& current) {
         for (const auto& [button, by] : {std::pair{&down, -1}, {&up, 1}}) {
             button->onClick.Add(this, [this, step, by = by] {
                 (this->*step)(by);
+                // Every pair, not only the tapped one: raising the fewest members may raise the most off zero.
                 Refresh();
             });
         }
