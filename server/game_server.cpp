@@ -16,7 +16,9 @@ struct GameServer::Parts {
 
 GameServer::GameServer(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {
     Family family{parts_->world, parts_->routes};
+    parts_->routes.tables.push_back(Players::Table());
     AddFamilies(family);
+    CheckTables(parts_->world.db, parts_->routes.tables);
     for (const auto& start : parts_->routes.starts) Transact(start);
 }
 
@@ -79,6 +81,14 @@ void GameServer::Attempt(const std::string& what, const std::function<void(World
         report(Severity::Warning, refusal);
     } catch (const JsonError& malformed) {
         report(Severity::Warning, malformed);
+    } catch (const StoredFault& fault) {
+        // The file was changed behind the server's back: the check at the start names the place.
+        try {
+            CheckTables(parts_->world.db, parts_->routes.tables);
+            report(Severity::Error, fault);
+        } catch (const DamagedFile& damage) {
+            report(Severity::Error, damage);
+        }
     } catch (const std::exception& failure) {
         report(Severity::Error, failure);
     }

@@ -169,9 +169,14 @@ void OrderChest(const Request& request) {
 }  // namespace
 
 void AddChests(Family& family) {
-    family.Schema(
-        "CREATE TABLE IF NOT EXISTS chest_slots (player TEXT, slot INTEGER, type INTEGER, videos_left INTEGER, "
-        "ready_at INTEGER, next_video INTEGER, PRIMARY KEY (player, slot))");
+    family.Table({"chest_slots",
+                  {{"player", kText},
+                   {"slot", Whole(1, kSlots)},
+                   {"type", Whole(static_cast<int>(ChestType::AmmoPack), static_cast<int>(ChestType::PassChest4))},
+                   {"videos_left", kCount},
+                   {"ready_at", OrEmpty(kMoment)},
+                   {"next_video", kMoment}},
+                  "PRIMARY KEY (player, slot)"});
     family.On("OrderChest", OrderChest);
     family.When<ChestEarned>(FillFreeSlot);
     family.When<RecordWritten>(WriteSlots);

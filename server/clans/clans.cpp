@@ -168,13 +168,29 @@ void WriteProfile(World& world, const ProfileWritten& event) {
 }  // namespace
 
 void AddClans(Family& family) {
+    constexpr ColumnRule kRank = Whole(static_cast<int>(Rank::Member), static_cast<int>(Rank::Leader));
+    family.Table({"clans",
+                  {{"id", kCount, "PRIMARY KEY AUTOINCREMENT"},
+                   {"name", kText},
+                   {"flag", kCount},
+                   {"banner", kText},
+                   {"province", kText},
+                   {"by_approval", kFlag},
+                   {"min_trophies", Whole(0, kHighestMinTrophies)}}});
+    family.Table({"clan_members", {{"player", kText, "PRIMARY KEY"}, {"clan", kCount}, {"rank", kRank}}});
+    family.Table(
+        {"clan_feed",
+         {{"number", kCount, "PRIMARY KEY AUTOINCREMENT"},
+          {"clan", kCount},
+          {"kind", Whole(static_cast<int>(FeedEntry::Kind::Joined), static_cast<int>(FeedEntry::Kind::Withdrawn))},
+          {"sender", kText},
+          {"text", kText},
+          {"target", kText},
+          {"old_rank", kRank},
+          {"new_rank", kRank},
+          {"date", kMoment}}});
     family.Schema(
-        "CREATE TABLE IF NOT EXISTS clans (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, flag INTEGER, banner TEXT, "
-        "province TEXT, by_approval INTEGER, min_trophies INTEGER);"
-        "CREATE TABLE IF NOT EXISTS clan_members (player TEXT PRIMARY KEY, clan INTEGER, rank INTEGER);"
         "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan);"
-        "CREATE TABLE IF NOT EXISTS clan_feed (number INTEGER PRIMARY KEY AUTOINCREMENT, clan INTEGER, kind INTEGER, "
-        "sender TEXT, text TEXT, target TEXT, old_rank INTEGER, new_rank INTEGER, date INTEGER);"
         "CREATE INDEX IF NOT EXISTS clan_feed_by_clan ON clan_feed (clan);"
         "CREATE INDEX IF NOT EXISTS clan_feed_by_kind ON clan_feed (kind, sender)");
     family.On("SearchClan", Search);

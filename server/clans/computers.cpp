@@ -160,7 +160,7 @@ void Act(World& world) {
 }  // namespace
 
 void AddComputerPlayers(Family& family) {
-    family.Schema("CREATE TABLE IF NOT EXISTS computer_applications (player TEXT, clan INTEGER)");
+    family.Table({"computer_applications", {{"player", kText}, {"clan", kCount}}});
     family.AtStart(Seed);
     family.EveryTick(Act);
 }

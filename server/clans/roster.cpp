@@ -57,10 +57,10 @@ std::vector<Membership> MembersOf(World& world, int clan) {
 }
 
 int FoundClan(World& world, const Charter& charter) {
-    world.db.Run("INSERT INTO clans DEFAULT VALUES");
-    const int id = static_cast<int>(world.db.LastInsertedId());
-    StoreCharter(world, id, charter);
-    return id;
+    world.db.Run(
+        "INSERT INTO clans (name, flag, banner, province, by_approval, min_trophies) VALUES (?, ?, ?, ?, ?, ?)",
+        {charter.name, charter.flag, charter.banner, charter.province, charter.byApproval, charter.minTrophies});
+    return static_cast<int>(world.db.LastInsertedId());
 }
 
 void StoreCharter(World& world, int clan, const Charter& charter) {

@@ -4,25 +4,55 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace server {
 
-const SqlValue& Row::At(std::string_view column) const {
+namespace {
+
+template <class... Kinds>
+struct Overloaded : Kinds... {
+    using Kinds::operator()...;
+};
+
+}  // namespace
+
+StoredFault::StoredFault(std::string_view column, std::string_view problem)
+    : std::runtime_error(fmt::format("column {} {}", column, problem)), column(column) {}
+
+std::string WhatItHolds(const SqlValue& value) {
+    return std::visit(Overloaded{[](std::monostate) -> std::string { return "is empty (NULL)"; },
+                                 [](std::int64_t number) { return fmt::format("holds {}", number); },
+                                 [](double number) { return fmt::format("holds {}", number); },
+                                 // Not quoted: the text may be a player's.
+                                 [](const std::string&) -> std::string { return "holds a text"; },
+                                 [](const SqlBytes&) -> std::string { return "holds bytes"; }},
+                      value.value);
+}
+
+const SqlValue& Row::Value(std::string_view column) const {
     const auto found = columns_.find(column);
     if (found == columns_.end()) throw std::runtime_error(fmt::format("database: no column \"{}\"", column));
     return found->second;
 }
 
 bool Row::IsNull(std::string_view column) const {
-    return std::holds_alternative<std::monostate>(At(column).value);
+    return std::holds_alternative<std::monostate>(Value(column).value);
 }
 
 std::int64_t Row::Int64(std::string_view column) const {
-    return IsNull(column) ? 0 : std::get<std::int64_t>(At(column).value);
+    const SqlValue& value = Value(column);
+    if (const auto* number = std::get_if<std::int64_t>(&value.value)) return *number;
+    if (IsNull(column)) return 0;
+    throw StoredFault(column, WhatItHolds(value) + " where a whole number belongs");
 }
 
 int Row::Int(std::string_view column) const {
-    return static_cast<int>(Int64(column));
+    const std::int64_t number = Int64(column);
+    if (!std::in_range<int>(number)) {
+        throw StoredFault(column, fmt::format("holds {}, too large a number for what reads it", number));
+    }
+    return static_cast<int>(number);
 }
 
 bool Row::Bool(std::string_view column) const {
@@ -30,7 +60,18 @@ bool Row::Bool(std::string_view column) const {
 }
 
 std::string Row::Text(std::string_view column) const {
-    return IsNull(column) ? "" : std::get<std::string>(At(column).value);
+    const SqlValue& value = Value(column);
+    if (const auto* text = std::get_if<std::string>(&value.value)) return *text;
+    if (IsNull(column)) return "";
+    throw StoredFault(column, WhatItHolds(value) + " where a text belongs");
+}
+
+Json Row::Parsed(std::string_view column) const {
+    try {
+        return Json::Parse(Text(column));
+    } catch (const JsonError&) {
+        throw StoredFault(column, "holds a text that is not JSON");
+    }
 }
 
 Time Row::When(std::string_view column) const {
@@ -45,13 +86,14 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file) : file_(file.empty() ? ":memory:" : file.string()) {
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &handle);
+    const int status = sqlite3_open(file_.c_str(), &handle);
     handle_.reset(handle);
     Check(status);
     // With a write-ahead log a commit survives the process being killed, without waiting for the disk.
     RunScript("PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    wasEmpty_ = !One("SELECT 1 FROM sqlite_schema LIMIT 1");
 }
 
 int Database::Run(std::string_view sql, const Values& values) {
@@ -103,13 +145,19 @@ void Database::Bind(sqlite3_stmt* statement, const Values& values) {
     int place = 0;
     for (const auto& [value] : values) {
         ++place;
-        if (const auto* number = std::get_if<std::int64_t>(&value)) {
-            Check(sqlite3_bind_int64(statement, place, *number));
-        } else if (const auto* text = std::get_if<std::string>(&value)) {
-            Check(sqlite3_bind_text(statement, place, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT));
-        } else {
-            Check(sqlite3_bind_null(statement, place));
-        }
+        Check(std::visit(Overloaded{[&](std::monostate) { return sqlite3_bind_null(statement, place); },
+                                    [&](std::int64_t number) { return sqlite3_bind_int64(statement, place, number); },
+                                    [&](double number) { return sqlite3_bind_double(statement, place, number); },
+                                    [&](const std::string& text) {
+                                        return sqlite3_bind_text(statement, place, text.data(),
+                                                                 static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                                    },
+                                    [&](const SqlBytes& bytes) {
+                                        return sqlite3_bind_blob(statement, place, bytes.bytes.data(),
+                                                                 static_cast<int>(bytes.bytes.size()),
+                                                                 SQLITE_TRANSIENT);
+                                    }},
+                         value));
     }
 }
 
@@ -117,12 +165,20 @@ Row Database::ReadRow(sqlite3_stmt* statement) {
     Row row;
     for (int i = 0; i < sqlite3_column_count(statement); ++i) {
         SqlValue& value = row.columns_[sqlite3_column_name(statement, i)];
-        const int type = sqlite3_column_type(statement, i);
-        if (type == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            value = std::string(text, sqlite3_column_bytes(statement, i));
-        } else if (type != SQLITE_NULL) {
-            value = sqlite3_column_int64(statement, i);
+        switch (sqlite3_column_type(statement, i)) {
+            case SQLITE_INTEGER: value = sqlite3_column_int64(statement, i); break;
+            case SQLITE_FLOAT: value.value = sqlite3_column_double(statement, i); break;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                value = std::string(text, sqlite3_column_bytes(statement, i));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, i));
+                value.value = SqlBytes{std::string(bytes, sqlite3_column_bytes(statement, i))};
+                break;
+            }
+            default: break;
         }
     }
     return row;

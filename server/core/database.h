@@ -6,12 +6,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "net/json.h"
 #include "server/core/time.h"
 
 struct sqlite3;
@@ -19,9 +21,23 @@ struct sqlite3_stmt;
 
 namespace server {
 
-// A value bound to a "?" of a statement, or read from a column. Flags, enumerations and times are kept as integers.
+// A value stored in the file that its column may not hold. It is damage to the file, never a client's fault.
+class StoredFault : public std::runtime_error {
+public:
+    StoredFault(std::string_view column, std::string_view problem);
+
+    const std::string column;
+};
+
+// Bytes that a column holds, never written by the server.
+struct SqlBytes {
+    std::string bytes;
+};
+
+// A value bound to a "?" of a statement, or read from a column. Flags, enumerations and times are kept as integers;
+// the server writes no fractions and no bytes, but a damaged file may hold them.
 struct SqlValue {
-    std::variant<std::monostate, std::int64_t, std::string> value;
+    std::variant<std::monostate, std::int64_t, double, std::string, SqlBytes> value;
 
     SqlValue() = default;  // NULL
     SqlValue(const char* text) : value(std::string(text)) {}
@@ -33,20 +49,24 @@ struct SqlValue {
     requires std::integral<T> || std::is_enum_v<T> SqlValue(T number) : value(static_cast<std::int64_t>(number)) {}
 };
 
-// One row of a result, read by column name. NULL reads as 0 or "".
+// "holds 1.5", "holds a text", "is empty (NULL)": never the text itself, which may be a player's.
+std::string WhatItHolds(const SqlValue& value);
+
+// One row of a result, read by column name. NULL reads as 0 or "", as an aggregate of no rows gives it; any other
+// value of the wrong kind, or a number too large for what reads it, throws StoredFault.
 class Row {
 public:
     int Int(std::string_view column) const;
     std::int64_t Int64(std::string_view column) const;
     bool Bool(std::string_view column) const;
     std::string Text(std::string_view column) const;
+    Json Parsed(std::string_view column) const;  // a column of JSON text
     Time When(std::string_view column) const;
     bool IsNull(std::string_view column) const;
+    const SqlValue& Value(std::string_view column) const;
 
 private:
     friend class Database;
-
-    const SqlValue& At(std::string_view column) const;
 
     std::map<std::string, SqlValue, std::less<>> columns_;
 };
@@ -62,6 +82,11 @@ public:
     using Values = std::vector<SqlValue>;
 
     explicit Database(const std::filesystem::path& file);  // an empty path keeps it in memory
+
+    // Whether the file held no table when it was opened.
+    bool WasEmpty() const { return wasEmpty_; }
+    // For messages: the path, or ":memory:".
+    const std::string& File() const { return file_; }
 
     // Returns how many rows were inserted, changed or deleted.
     int Run(std::string_view sql, const Values& values = {});
@@ -85,6 +110,8 @@ private:
     static Row ReadRow(sqlite3_stmt* statement);
     void Check(int status) const;
 
+    std::string file_;
+    bool wasEmpty_ = false;
     std::unique_ptr<sqlite3, Closer> handle_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
 };

@@ -15,6 +15,11 @@ void HandleAsPlayer(const GuestRequest& request, const Family::Handler& handler)
 
 }  // namespace
 
+void Family::Table(StoredTable table) {
+    CreateTable(world_.db, table);
+    routes_.tables.push_back(std::move(table));
+}
+
 void Family::Schema(const std::string& sql) {
     world_.db.RunScript(sql);
 }

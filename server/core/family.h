@@ -8,6 +8,7 @@
 
 #include "net/json.h"
 #include "server/core/events.h"
+#include "server/core/stored_tables.h"
 #include "server/core/world.h"
 
 namespace server {
@@ -41,13 +42,17 @@ public:
     // What all families together have signed up.
     struct Routes {
         std::map<std::string, GuestHandler, std::less<>> handlers;
+        std::vector<StoredTable> tables;
         std::vector<Work> starts;
         std::vector<Work> ticks;
     };
 
     Family(World& world, Routes& routes) : world_(world), routes_(routes) {}
 
-    // Run at every start, so write "CREATE TABLE IF NOT EXISTS".
+    // Made where the file lacks it, and checked whole at every start. A column that a file made earlier lacks is
+    // damage: give the new column a step of its own that adds it to such files.
+    void Table(StoredTable table);
+    // Anything else that the tables need, such as an index. Run at every start, so write "IF NOT EXISTS".
     void Schema(const std::string& sql);
 
     void On(const std::string& event, Handler handler);

@@ -62,7 +62,7 @@ void KeepLetter(const Request& request) {
 }  // namespace
 
 void AddInbox(Family& family) {
-    family.Schema("CREATE TABLE IF NOT EXISTS letters (sender TEXT, sent INTEGER, text TEXT)");
+    family.Table({"letters", {{"sender", kText}, {"sent", kMoment}, {"text", kText}}});
     family.On("OpenGift", OpenGift);
     family.On("GetInstagramGift", TakeFollowGift);
     family.On("OnContactUS", KeepLetter);

@@ -150,9 +150,12 @@ void WriteMedals(World& world, const ProfileWritten& event) {
 }  // namespace
 
 void AddLeaderboards(Family& family) {
-    family.Schema(
-        "CREATE TABLE IF NOT EXISTS leaderboard_seasons (id INTEGER PRIMARY KEY);"
-        "CREATE TABLE IF NOT EXISTS season_winners (season INTEGER, place INTEGER, player TEXT, trophies INTEGER)");
+    family.Table({"leaderboard_seasons", {{"id", kCount, "PRIMARY KEY"}}});
+    family.Table({"season_winners",
+                  {{"season", kCount},
+                   {"place", Whole(0, kPodium - 1)},
+                   {"player", kText},
+                   {"trophies", Whole(0, kCounterLimit)}}});
     family.On("GetLeaderBoard", ListPlayers);
     family.On("GetClanLeaderBoard", ListClans);
     family.AtStart(FollowSeason);

@@ -124,11 +124,11 @@ void CountStars(World& world, const BattleSettled& battle) {
 }  // namespace
 
 void AddPass(Family& family) {
-    family.Schema(
-        "CREATE TABLE IF NOT EXISTS pass_stars (player TEXT, season INTEGER, stars INTEGER, PRIMARY KEY (player, "
-        "season));"
-        "CREATE TABLE IF NOT EXISTS pass_claims (player TEXT, season INTEGER, step INTEGER, premium INTEGER, "
-        "PRIMARY KEY (player, season, step, premium))");
+    family.Table(
+        {"pass_stars", {{"player", kText}, {"season", kCount}, {"stars", kCount}}, "PRIMARY KEY (player, season)"});
+    family.Table({"pass_claims",
+                  {{"player", kText}, {"season", kCount}, {"step", kCount}, {"premium", kFlag}},
+                  "PRIMARY KEY (player, season, step, premium)"});
     family.On("GetPlayerPass", GetPass);
     family.On("ClaimBattlePass", Claim);
     family.On("BuyPassStep", Buy);

@@ -10,7 +10,6 @@
 namespace server {
 namespace {
 
-constexpr int kCounterLimit = 999'999;
 constexpr std::size_t kInboxSize = 50;
 
 constexpr int kIdLength = 32;  // hexadecimal digits: 128 bits

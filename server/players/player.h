@@ -10,6 +10,8 @@
 namespace server {
 
 constexpr int kTutorialDone = 95;
+// The most metal, gems or trophies that an account holds: what the game's counters show.
+constexpr int kCounterLimit = 999'999;
 
 struct OwnedAmmo {
     int level = 1;

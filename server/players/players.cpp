@@ -6,47 +6,48 @@
 
 #include "net/json.h"
 #include "server/core/database.h"
+#include "server/core/stored_tables.h"
 
 namespace server {
 namespace {
 
-// The one list of a player's columns: the schema, reading and writing all come from it.
+// The one list of a player's columns: the schema, reading, writing and the check of a stored file all come from it.
 void ForEachColumn(auto& player, auto visit) {
-    visit("id", player.id);
-    visit("display_id", player.displayId);
-    visit("name", player.name);
-    visit("email", player.email);
-    visit("avatar", player.avatar);
-    visit("computer", player.computer);
-    visit("created", player.created);
-    visit("banned_until", player.bannedUntil);
-    visit("ban_reason", player.banReason);
-    visit("tutorial_step", player.tutorialStep);
-    visit("metal", player.metal);
-    visit("gems", player.gems);
-    visit("coins", player.coins);
-    visit("xp", player.xp);
-    visit("trophies", player.trophies);
-    visit("best_trophies", player.bestTrophies);
-    visit("wins", player.wins);
-    visit("three_star_wins", player.threeStarWins);
-    visit("streak", player.streak);
-    visit("best_streak", player.bestStreak);
-    visit("selected_tank", player.selectedTank);
-    visit("tanks", player.tanks);
-    visit("ammo", player.ammo);
-    visit("avatars", player.avatars);
-    visit("inbox", player.inbox);
-    visit("collector_stored", player.collector.stored);
-    visit("collector_since", player.collector.since);
-    visit("iron_mill_stored", player.ironMill.stored);
-    visit("iron_mill_since", player.ironMill.since);
-    visit("producing", player.producing);
-    visit("production_boost_end", player.productionBoostEnd);
-    visit("battle_boost_end", player.battleBoostEnd);
-    visit("metal_reward_day", player.metalRewardDay);
-    visit("metal_rewards", player.metalRewards);
-    visit("follow_gift_taken", player.followGiftTaken);
+    visit("id", player.id, kText);
+    visit("display_id", player.displayId, kText);
+    visit("name", player.name, kText);
+    visit("email", player.email, kText);
+    visit("avatar", player.avatar, Whole(1, kBillion));
+    visit("computer", player.computer, kFlag);
+    visit("created", player.created, kMoment);
+    visit("banned_until", player.bannedUntil, kMoment);
+    visit("ban_reason", player.banReason, Whole(-1, 3));
+    visit("tutorial_step", player.tutorialStep, Whole(0, kTutorialDone));
+    visit("metal", player.metal, Whole(0, kCounterLimit));
+    visit("gems", player.gems, Whole(0, kCounterLimit));
+    visit("coins", player.coins, kCount);
+    visit("xp", player.xp, kCount);
+    visit("trophies", player.trophies, Whole(0, kCounterLimit));
+    visit("best_trophies", player.bestTrophies, Whole(0, kCounterLimit));
+    visit("wins", player.wins, kCount);
+    visit("three_star_wins", player.threeStarWins, kCount);
+    visit("streak", player.streak, kCount);
+    visit("best_streak", player.bestStreak, kCount);
+    visit("selected_tank", player.selectedTank, kCount);
+    visit("tanks", player.tanks, kJson);
+    visit("ammo", player.ammo, kJson);
+    visit("avatars", player.avatars, kJson);
+    visit("inbox", player.inbox, kJson);
+    visit("collector_stored", player.collector.stored, kCount);
+    visit("collector_since", player.collector.since, kMoment);
+    visit("iron_mill_stored", player.ironMill.stored, kCount);
+    visit("iron_mill_since", player.ironMill.since, kMoment);
+    visit("producing", player.producing, kFlag);
+    visit("production_boost_end", player.productionBoostEnd, kMoment);
+    visit("battle_boost_end", player.battleBoostEnd, kMoment);
+    visit("metal_reward_day", player.metalRewardDay, kCount);
+    visit("metal_rewards", player.metalRewards, kCount);
+    visit("follow_gift_taken", player.followGiftTaken, kFlag);
 }
 
 // A list is kept as a JSON array in one column: nothing ever searches inside it.
@@ -78,12 +79,25 @@ void AddItem(std::set<int>& avatars, const Json& json) {
     avatars.insert(json.Int());
 }
 
+// A level starts at 1, and cards count up from none.
+int Level(const Json& json) {
+    const int level = json["level"].Int();
+    if (level < 1) throw JsonError("a level below 1");
+    return level;
+}
+
+int Cards(const Json& json) {
+    const int cards = json["cards"].Int();
+    if (cards < 0) throw JsonError("fewer than no cards");
+    return cards;
+}
+
 void AddItem(std::map<int, OwnedAmmo>& ammo, const Json& json) {
-    ammo[json["id"].Int()] = {json["level"].Int(), json["cards"].Int()};
+    ammo[json["id"].Int()] = {Level(json), Cards(json)};
 }
 
 void AddItem(std::map<int, OwnedTank>& tanks, const Json& json) {
-    tanks[json["id"].Int()] = {json["level"].Int(), json["cards"].Int(), json["deck"].Ints(),
+    tanks[json["id"].Int()] = {Level(json), Cards(json), json["deck"].Ints(),
                                json["skins"].Map([](const Json& skin) { return skin.Text(); }), json["skin"].Text()};
 }
 
@@ -101,41 +115,69 @@ SqlValue ColumnValue(const T& field) {
     }
 }
 
+// Every column is written with every account, so an empty one is damage, as is a value of the wrong kind.
 template <typename T>
 void ReadColumn(const Row& row, const char* column, T& field) {
-    if (row.IsNull(column)) return;  // the column is younger than the account
+    if (row.IsNull(column)) throw StoredFault(column, WhatItHolds(row.Value(column)));
     if constexpr (std::integral<T>) {
-        field = static_cast<T>(row.Int64(column));
+        field = static_cast<T>(row.Int(column));
     } else if constexpr (std::same_as<T, Time>) {
         field = row.When(column);
     } else if constexpr (std::same_as<T, std::string>) {
         field = row.Text(column);
     } else {
-        const Json items = Json::Parse(row.Text(column));
-        for (const Json& item : items.Items()) AddItem(field, item);
+        try {
+            const Json items = row.Parsed(column);
+            for (const Json& item : items.Items()) AddItem(field, item);
+        } catch (const JsonError& wrong) {
+            throw StoredFault(column, fmt::format("holds JSON of the wrong shape ({})", wrong.what()));
+        }
     }
+}
+
+Player ReadPlayer(const Row& row) {
+    Player player;
+    ForEachColumn(player, [&](const char* column, auto& field, ColumnRule) { ReadColumn(row, column, field); });
+    return player;
 }
 
 std::vector<std::string> ColumnNames() {
     std::vector<std::string> names;
     const Player any;
-    ForEachColumn(any, [&](const char* column, const auto&) { names.emplace_back(column); });
+    ForEachColumn(any, [&](const char* column, const auto&, ColumnRule) { names.emplace_back(column); });
     return names;
+}
+
+std::string InsertStatement() {
+    const std::vector<std::string> names = ColumnNames();
+    const std::vector<std::string> places(names.size(), "?");
+    return fmt::format("INSERT INTO players ({}) VALUES ({})", fmt::join(names, ", "), fmt::join(places, ", "));
 }
 
 std::string UpdateStatement() {
     return fmt::format("UPDATE players SET {} = ? WHERE id = ?", fmt::join(ColumnNames(), " = ?, "));
 }
 
+Database::Values ColumnValues(const Player& player) {
+    Database::Values values;
+    ForEachColumn(player, [&](const char*, const auto& field, ColumnRule) { values.push_back(ColumnValue(field)); });
+    return values;
+}
+
 }  // namespace
+
+StoredTable Players::Table() {
+    StoredTable table{.name = "players", .readRow = [](const Row& row) { ReadPlayer(row); }};
+    const Player any;
+    ForEachColumn(any, [&](const char* column, const auto&, ColumnRule rule) {
+        table.columns.push_back({column, rule, table.columns.empty() ? "PRIMARY KEY" : ""});
+    });
+    return table;
+}
 
 Players::Players(Database& db) : db_(db) {
     db.Run("BEGIN");
-    db.Run("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY)");
-    for (const std::string& column : ColumnNames()) {
-        if (db.One("SELECT 1 FROM pragma_table_info('players') WHERE name = ?", {column})) continue;
-        db.RunScript("ALTER TABLE players ADD COLUMN " + column);
-    }
+    CreateTable(db, Table());
     db.RunScript(R"(
         CREATE UNIQUE INDEX IF NOT EXISTS players_by_display_id ON players (display_id);
         CREATE INDEX IF NOT EXISTS players_by_email ON players (email);
@@ -147,8 +189,7 @@ Player* Players::Find(const std::string& id) {
     if (const auto known = inUse_.find(id); known != inUse_.end()) return &known->second.current;
     const auto row = db_.One("SELECT * FROM players WHERE id = ?", {id});
     if (!row) return nullptr;
-    Player player;
-    ForEachColumn(player, [&](const char* column, auto& field) { ReadColumn(*row, column, field); });
+    const Player player = ReadPlayer(*row);
     return &(inUse_[id] = {player, player}).current;
 }
 
@@ -169,8 +210,8 @@ Player& Players::Get(const std::string& id) {
 }
 
 Player& Players::Add(const Player& player) {
-    db_.Run("INSERT INTO players (id) VALUES (?)", {player.id});
-    Store(player);
+    static const std::string kInsert = InsertStatement();
+    db_.Run(kInsert, ColumnValues(player));
     return Get(player.id);
 }
 
@@ -188,8 +229,7 @@ void Players::Release() {
 
 void Players::Store(const Player& player) {
     static const std::string kUpdate = UpdateStatement();
-    Database::Values values;
-    ForEachColumn(player, [&](const char*, const auto& field) { values.push_back(ColumnValue(field)); });
+    Database::Values values = ColumnValues(player);
     values.emplace_back(player.id);
     db_.Run(kUpdate, values);
 }

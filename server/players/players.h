@@ -8,6 +8,7 @@
 namespace server {
 
 class Database;
+struct StoredTable;
 
 // The accounts. A player is read from the database at first use in a transaction and written back at its end if
 // anything changed, so a Player& is good for one transaction only: keep the id instead. Other families may read the
@@ -16,6 +17,9 @@ class Database;
 class Players {
 public:
     explicit Players(Database& db);
+
+    // The table `players`, with the rules of its columns and a reader of its rows.
+    static StoredTable Table();
 
     Player* Find(const std::string& id);
     Player* FindByDisplayId(const std::string& displayId);

@@ -1,6 +1,7 @@
 #include "server/quests/achievements.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "server/core/family.h"
 #include "server/players/economy.h"
@@ -104,10 +105,11 @@ bool ClaimAchievement(World& world, Player& player, const std::string& tierId) {
 }
 
 void AddAchievements(Family& family) {
-    family.Schema(
-        "CREATE TABLE IF NOT EXISTS achievement_counts (player TEXT, type TEXT, count INTEGER, PRIMARY KEY (player, "
-        "type));"
-        "CREATE TABLE IF NOT EXISTS achievement_claims (player TEXT, tier TEXT, PRIMARY KEY (player, tier))");
+    // A count of metal collected grows for as long as the account is played.
+    family.Table({"achievement_counts",
+                  {{"player", kText}, {"type", kText}, {"count", Whole(0, std::numeric_limits<std::int64_t>::max())}},
+                  "PRIMARY KEY (player, type)"});
+    family.Table({"achievement_claims", {{"player", kText}, {"tier", kText}}, "PRIMARY KEY (player, tier)"});
     family.When<BattleSettled>(CountBattle);
     family.When<MetalCollected>(
         [](World& world, const MetalCollected& event) { Count(world, event.player, "MetalCollected", event.amount); });

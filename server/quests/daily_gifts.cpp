@@ -59,8 +59,8 @@ void WriteDailyGifts(World& world, const Player& player, Json& answer) {
 }
 
 void AddDailyGifts(Family& family) {
-    family.Schema(
-        "CREATE TABLE IF NOT EXISTS daily_gifts (player TEXT PRIMARY KEY, day INTEGER, step INTEGER, due INTEGER)");
+    family.Table(
+        {"daily_gifts", {{"player", kText, "PRIMARY KEY"}, {"day", kCount}, {"step", kCount}, {"due", kMoment}}});
     family.On("OpenDailyGift", OpenGift);
 }
 

@@ -121,9 +121,9 @@ void ClaimDailyQuest(World& world, Player& player, const std::string& type) {
 }
 
 void AddDailyQuests(Family& family) {
-    family.Schema(
-        "CREATE TABLE IF NOT EXISTS daily_quests (player TEXT, type TEXT, day INTEGER, progress INTEGER, "
-        "PRIMARY KEY (player, type))");
+    family.Table({"daily_quests",
+                  {{"player", kText}, {"type", kText}, {"day", kCount}, {"progress", Whole(kClaimed, kBillion)}},
+                  "PRIMARY KEY (player, type)"});
     family.On("GetPlayerQuest", ListClaimable);
     family.When<BattleSettled>(CountBattle);
     family.When<MetalCollected>(CountMetal);

@@ -150,9 +150,8 @@ void ClaimTank(const Request& request) {
 }  // namespace
 
 void AddReferral(Family& family) {
-    family.Schema(
-        "CREATE TABLE IF NOT EXISTS referrals (invited TEXT PRIMARY KEY, inviter TEXT, claimed_level INTEGER);"
-        "CREATE INDEX IF NOT EXISTS referrals_by_inviter ON referrals (inviter)");
+    family.Table({"referrals", {{"invited", kText, "PRIMARY KEY"}, {"inviter", kText}, {"claimed_level", kCount}}});
+    family.Schema("CREATE INDEX IF NOT EXISTS referrals_by_inviter ON referrals (inviter)");
     family.On("GetReferralFriends", ListFriends);
     family.On("SetReferId", EnterCode);
     family.On("OpenRefferalFriendGift", OpenGift);

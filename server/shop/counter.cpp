@@ -22,7 +22,7 @@ Json WithTotals(Json answer, const Player& player) {
 std::optional<Json> FindReceipt(World& world, const Player& player, const std::string& key) {
     const auto row = world.db.One("SELECT result FROM shop_receipts WHERE player = ? AND key = ?", {player.id, key});
     if (!row) return std::nullopt;
-    return Json::Parse(row->Text("result"));
+    return row->Parsed("result");
 }
 
 void KeepReceipt(World& world, const Player& player, const std::string& key, const Json& result) {

@@ -33,7 +33,7 @@ struct AnsweredSkips {
 
 Page LoadPage(World& world, const Player& player) {
     const auto row = world.db.One("SELECT day, offers FROM shop_pages WHERE player = ?", {player.id});
-    return row ? Page{row->Int("day"), Json::Parse(row->Text("offers"))} : Page{};
+    return row ? Page{row->Int("day"), row->Parsed("offers")} : Page{};
 }
 
 void Store(World& world, const Player& player, const Page& page) {
@@ -213,7 +213,7 @@ void WriteDailyOffers(World& world, const Player& player, Json& shop) {
 }
 
 void AddDailyOffers(Family& family) {
-    family.Schema("CREATE TABLE IF NOT EXISTS shop_pages (player TEXT PRIMARY KEY, day INTEGER, offers TEXT)");
+    family.Table({"shop_pages", {{"player", kText, "PRIMARY KEY"}, {"day", kCount}, {"offers", kJson}}});
     family.On("OrderShopOffer", OrderShopOffer);
     family.On("SkipShopOffer", SkipShopOffer);
     family.When<PlayerLeft>(ForgetSkips);

@@ -65,8 +65,8 @@ void OrderShopChest(World& world, const ShopChestOrdered& order) {
 }  // namespace
 
 void AddShop(Family& family) {
-    family.Schema(
-        "CREATE TABLE IF NOT EXISTS shop_receipts (player TEXT, key TEXT, result TEXT, PRIMARY KEY (player, key))");
+    family.Table(
+        {"shop_receipts", {{"player", kText}, {"key", kText}, {"result", kJson}}, "PRIMARY KEY (player, key)"});
     family.On("GetShop", GetShop);
     family.On("OrderStuff", OrderMetalPack);
     family.When<ShopChestOrdered>(OrderShopChest);

@@ -21,7 +21,7 @@ public:
         if (const auto row = world.db.One("SELECT * FROM video_packs WHERE player = ?", {player.id})) {
             taken_ = row->Int("taken");
             fullAt_ = std::max(fullAt_, row->When("full_at"));
-            lastPrize_ = Json::Parse(row->Text("last_prize"));
+            lastPrize_ = row->Parsed("last_prize");
         }
     }
 
@@ -104,9 +104,8 @@ void WriteVideoPacks(World& world, const Player& player, Json& shop) {
 }
 
 void AddVideoPacks(Family& family) {
-    family.Schema(
-        "CREATE TABLE IF NOT EXISTS video_packs (player TEXT PRIMARY KEY, taken INTEGER, full_at INTEGER, last_prize "
-        "TEXT)");
+    family.Table({"video_packs",
+                  {{"player", kText, "PRIMARY KEY"}, {"taken", kCount}, {"full_at", kMoment}, {"last_prize", kJson}}});
     family.On("OrderVideoPack", OrderVideoPack);
 }
 

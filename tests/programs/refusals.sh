@@ -33,6 +33,22 @@ data=$(damaged) && mkdir "$data/server" && echo junk >"$data/server/server.sqlit
 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$data/server" timeout 60 "$build/craterline" --data-dir "$data"
 data=$(damaged) && touch "$data/server"
 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$data/server" timeout 60 "$build/craterline" --data-dir "$data"
+# One bad value in the database: neither the server nor the game starts, and both name the file, table, row and column.
+data=$(damaged) && mkdir "$data/server"
+coproc server { exec "$build/craterline-server" --port 0 --data-dir "$data/server"; }
+read -r _ <&"${server[0]}" || fail "the server did not start"
+kill "$server_PID" && wait "$server_PID" || true  # it may not have its signal handler yet
+python3 - "$data/server/server.sqlite" <<'END'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+columns = [row[0] for row in db.execute("SELECT name FROM pragma_table_info('players')")]
+# As the server made the table before its columns had types, with a number where a text belongs.
+db.executescript("DROP TABLE players; CREATE TABLE players (%s); INSERT INTO players (id, display_id) VALUES ('A', 5)"
+                 % ", ".join(columns))
+END
+said="$data/server/server.sqlite is damaged: table players, row 1, column display_id holds 5 where a text belongs"
+refuses "$said" "$build/craterline-server" --port 0 --data-dir "$data/server"
+SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$said" timeout 60 "$build/craterline" --data-dir "$data"
 data=$(damaged) && mkdir "$data/settings.db"
 refuses "$data/settings.db" timeout 60 "$build/craterline" --data-dir "$data"
 # Even root cannot write to what is made unchangeable, where the file system allows that.

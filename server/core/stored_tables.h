@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "server/core/database.h"
+
+namespace server {
+
+// What one column may hold. A file made before these rules were written down has tables without them, so every value
+// is also checked when the file is opened.
+struct ColumnRule {
+    enum class Kind { Whole, Text, Json };
+
+    Kind kind = Kind::Whole;
+    std::int64_t least = 0;
+    std::int64_t most = 0;
+    bool mayBeEmpty = false;  // NULL
+};
+
+constexpr std::int64_t kBillion = 1'000'000'000;
+
+constexpr ColumnRule Whole(std::int64_t least, std::int64_t most) {
+    return {.least = least, .most = most};
+}
+constexpr ColumnRule kCount = Whole(0, kBillion);  // what the wire carries as a number
+constexpr ColumnRule kFlag = Whole(0, 1);
+// Milliseconds since 1970, up to the year 9999.
+constexpr ColumnRule kMoment = Whole(0, 253'402'300'799'999);
+constexpr ColumnRule kText{.kind = ColumnRule::Kind::Text};
+constexpr ColumnRule kJson{.kind = ColumnRule::Kind::Json};
+constexpr ColumnRule OrEmpty(ColumnRule rule) {
+    rule.mayBeEmpty = true;
+    return rule;
+}
+
+struct Column {
+    std::string name;
+    ColumnRule rule;
+    std::string key = {};  // such as "PRIMARY KEY AUTOINCREMENT"
+};
+
+// A table as the server keeps it. Its name and columns are the server's own words, never a client's.
+struct StoredTable {
+    std::string name;
+    std::vector<Column> columns;
+    std::string keys = {};  // such as "PRIMARY KEY (player, slot)"
+    // Reads a row as the server would, for what the rules above cannot say, such as the shape of a JSON column. It
+    // throws StoredFault or JsonError at what it cannot take.
+    std::function<void(const Row&)> readRow = {};
+};
+
+// The file cannot be used as it stands. Nothing in it has been changed.
+class DamagedFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Makes the table where the file has none: STRICT, and with each column's rule as a constraint, so that a value
+// outside it is refused when it is written.
+void CreateTable(Database& db, const StoredTable& table);
+
+// Throws DamagedFile, naming the file, the table, the row and the column, at the first column that the file lacks and
+// the first value that its column may not hold.
+void CheckTables(Database& db, std::span<const StoredTable> tables);
+
+}  // namespace server
