@@ -89,6 +89,23 @@ TEST_F(BotBattle, IsSettledOnceByTheFinalHealths) {
     }
 }
 
+TEST_F(BotBattle, AStagedOneIsOnItsMapWithItsHand) {
+    const std::vector<int> hand = {63, 33, 5};
+    server->Settings().stagedBattle = StagedBattle{.map = 41, .hand = hand};
+    FakeClient& client = Beginner();
+    ASSERT_FALSE(client.State().ammo.contains(63));
+
+    const Json match = StartBotBattle(*server, client);
+    EXPECT_EQ(match["MapId"].Int(), 41);
+    EXPECT_EQ(match["BattleObjects"].Size(), 0) << "a map of no arena has nowhere to hide gifts";
+    EXPECT_EQ(client.State().Tank().deck, hand) << "whatever deck the search asked with";
+    EXPECT_TRUE(client.State().ammo.contains(63));
+    ReportBotBattle(client, 1000, 0);
+
+    server->Settings().stagedBattle->map = 12;
+    EXPECT_EQ(StartBotBattle(*server, client)["MapId"].Int(), 12);
+}
+
 TEST_F(BotBattle, EndsAfterTheLastTurnAndLeavingItIsALoss) {
     FakeClient& client = Veteran();
     const int trophies = client.State().trophies;
