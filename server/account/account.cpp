@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t kNameLength = 24;
 constexpr std::size_t kEmailLength = 254;
-// So many new accounts come from one address in a while; more are refused until the oldest is that old.
+// So many new accounts come from one address in a while; more are refused, with the time until the oldest is that
+// old.
 constexpr std::size_t kSignUpsPerAddress = 5;
 constexpr Duration kSignUpPeriod = 10min;
 
@@ -87,36 +88,45 @@ void BindIfFree(World& world, Player& player, const std::string& email) {
     if (!email.empty() && !world.players.FindByEmail(email)) player.email = email;
 }
 
-void CountSignUp(World& world, const std::string& address) {
-    if (address.empty()) return;
+// The times of the address's latest accounts, oldest first, once those of the period before have been forgotten.
+std::deque<Time>& SignUpsFrom(World& world, const std::string& address) {
     auto& recent = world.Memory<RecentSignUps>().byAddress;
     for (auto entry = recent.begin(); entry != recent.end();) {
         std::deque<Time>& times = entry->second;
         while (!times.empty() && times.front() <= world.Now() - kSignUpPeriod) times.pop_front();
         entry = times.empty() ? recent.erase(entry) : std::next(entry);
     }
-    std::deque<Time>& times = recent[address];
-    if (times.size() >= kSignUpsPerAddress) throw Refusal("too many sign-ups from one address");
-    times.push_back(world.Now());
+    return recent[address];
 }
 
-Player& Register(const GuestRequest& request) {
+// None when the address has made as many accounts as it may: the player is told when to try again.
+const Player* Register(const GuestRequest& request) {
     const std::string name = TypedText(request.payload["displayName"], kNameLength);
     if (name.empty()) throw Refusal("the name is empty");
     const int avatar = request.payload["Avatar"].Int();
     const std::string email = EmailIn(request.payload);
-    CountSignUp(request.world, request.client.address);
+    if (!request.client.address.empty()) {
+        std::deque<Time>& times = SignUpsFrom(request.world, request.client.address);
+        if (times.size() >= kSignUpsPerAddress) {
+            const auto wait =
+                std::chrono::ceil<std::chrono::seconds>(times.front() + kSignUpPeriod - request.world.Now());
+            request.world.Log(Severity::Warning, "refused a sign-up: too many sign-ups from one address");
+            request.Reply("signUpRefused", {{"RetryIn", wait.count()}});
+            return nullptr;
+        }
+        times.push_back(request.world.Now());
+    }
     Player& player = CreatePlayer(request.world, name, avatar);
     BindIfFree(request.world, player, email);
     request.client.playerId = player.id;
-    return player;
+    return &player;
 }
 
 // A repeat finds the account that the first one made, and counts for nothing.
 void SignUp(const GuestRequest& request) {
     const Player* known = request.world.players.Find(request.client.playerId);
-    const Player& player = known ? *known : Register(request);
-    request.Reply("signUpComplete", {{"Id", player.id}, {"Gmail", player.email}});
+    const Player* player = known ? known : Register(request);
+    if (player) request.Reply("signUpComplete", {{"Id", player->id}, {"Gmail", player->email}});
 }
 
 void CheckEmail(const GuestRequest& request) {

@@ -27,7 +27,7 @@ std::optional<Charter> ReadCharter(const Json& payload) {
     if (name == TypedText(payload["Name"], 1)) return std::nullopt;
     return Charter{.name = name,
                    .flag = std::max(payload["Flag"].Int(), 1),
-                   .banner = TypedText(payload["Banner"], kBannerLength),
+                   .banner = TypedText(payload["Banner"], kBannerLength, Lines::Kept),
                    .province = TypedText(payload["Province"], kProvinceLength),
                    .byApproval = payload["AcceptRequire"].Bool(),
                    .minTrophies = std::clamp(payload["MinTrophyReq"].Int(), 0, kHighestMinTrophies)};
@@ -58,8 +58,10 @@ Json MembersJson(const Request& request, int clan) {
     });
 }
 
+// Names are compared as they show, so an invisible character tells no two apart.
 bool Matches(const Clan& clan, const Json& filter) {
-    return LowerCased(clan.name).find(LowerCased(filter.TextOr("Name"))) != std::string::npos &&
+    const auto shown = [](const std::string& name) { return LowerCased(CleanText(name, std::string::npos)); };
+    return shown(clan.name).find(shown(filter.TextOr("Name"))) != std::string::npos &&
            clan.memberCount >= filter.IntOr("MemberCountFrom", 0) &&
            clan.memberCount <= filter.IntOr("MemberCountTo", kClanSize) &&
            clan.flag == filter.IntOr("Flag", clan.flag) && clan.province == filter.TextOr("Province", clan.province) &&
@@ -144,7 +146,7 @@ void Chat(const Request& request) {
 void Broadcast(const Request& request) {
     World& world = request.world;
     const InboxEntry letter{.kind = InboxEntry::Kind::ClanMessage,
-                            .text = TypedText(request.payload["Message"], kBroadcastLength),
+                            .text = TypedText(request.payload["Message"], kBroadcastLength, Lines::Kept),
                             .senderId = request.player.displayId,
                             .senderName = request.player.name};
     const auto own = MembershipOf(world, request.player);

@@ -1,32 +1,90 @@
 #include "server/core/text.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include "net/json.h"
+#include "net/log_text.h"
 
 namespace server {
 namespace {
 
-constexpr const char* kBlanks = " \t\r\n";
+constexpr char32_t kNonJoiner = U'\u200C';
 
-bool StartsCharacter(char utf8) {
-    return (static_cast<unsigned char>(utf8) & 0xC0U) != 0x80U;
+bool IsLetter(char32_t character) {
+    return u_isalpha(static_cast<UChar32>(character)) || (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK);
+}
+
+bool IsInvisible(char32_t character) {
+    return net::IsUnseen(character) ||
+           u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// The characters of the text, broken bytes left out.
+std::u32string Characters(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t offset = 0; offset < text.size();) {
+        UChar32 character = 0;
+        U8_NEXT(text.data(), offset, text.size(), character);
+        if (character >= 0) characters += static_cast<char32_t>(character);
+    }
+    return characters;
+}
+
+std::string Utf8(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) {
+        char bytes[U8_MAX_LENGTH];
+        std::size_t length = 0;
+        U8_APPEND_UNSAFE(bytes, length, character);
+        text.append(bytes, length);
+    }
+    return text;
+}
+
+bool IsBlank(char32_t character) {
+    return character == U' ' || character == U'\n' || character == kNonJoiner;
+}
+
+// Without the blanks at either end, and without a non-joiner left there by the cut.
+std::u32string_view Trimmed(std::u32string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace
+
+std::string CleanText(std::string_view text, std::size_t maxCharacters, Lines lines) {
+    const std::u32string typed = Characters(text);
+    std::u32string kept;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        char32_t character = typed[i];
+        if (character == U'\r') {
+            if (i + 1 < typed.size() && typed[i + 1] == U'\n') continue;
+            character = U'\n';
+        }
+        if (character == U'\n' || character == U'\t') {
+            kept += character == U'\n' && lines == Lines::Kept ? U'\n' : U' ';
+        } else if (character == kNonJoiner) {
+            const bool betweenLetters =
+                !kept.empty() && IsLetter(kept.back()) && i + 1 < typed.size() && IsLetter(typed[i + 1]);
+            if (betweenLetters) kept += character;
+        } else if (!IsInvisible(character)) {
+            kept += u_isUWhiteSpace(static_cast<UChar32>(character)) ? U' ' : character;
+        }
+    }
+    const std::u32string_view trimmed = Trimmed(kept);
+    return Utf8(Trimmed(trimmed.substr(0, maxCharacters)));
+}
 
 std::string StringOf(const Json& value) {
     if (!value.IsString()) throw JsonError("a string was expected");
     return value.Text();
 }
 
-std::string TypedText(const Json& value, std::size_t maxCharacters) {
-    std::string text = StringOf(value);
-    text.erase(0, text.find_first_not_of(kBlanks));
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (StartsCharacter(text[i]) && ++characters > maxCharacters) text.resize(i);
-    }
-    text.erase(text.find_last_not_of(kBlanks) + 1);
-    return text;
+std::string TypedText(const Json& value, std::size_t maxCharacters, Lines lines) {
+    return CleanText(StringOf(value), maxCharacters, lines);
 }
 
 std::string LowerCased(std::string text) {

@@ -50,7 +50,7 @@ void TakeFollowGift(const Request& request) {
 }
 
 void KeepLetter(const Request& request) {
-    const std::string text = TypedText(request.payload["msg"], kLetterLength);
+    const std::string text = TypedText(request.payload["msg"], kLetterLength, Lines::Kept);
     request.world.db.Run("INSERT INTO letters (sender, sent, text) VALUES (?, ?, ?)",
                          {request.player.displayId, request.world.Now(), text});
     request.world.db.Run(

@@ -120,8 +120,13 @@ void ResetTrophies(World& world) {
     }
 }
 
+bool HasWinners(World& world, int season) {
+    return world.db.One("SELECT place FROM season_winners WHERE season = ?", {season}).has_value();
+}
+
 // Seasons that passed while the server was off count as one. At the very first start, the computer players that are
-// there already become last season's winners.
+// there already become last season's winners. The server inside the game never shows a bare podium, as it never
+// shows a bare list: a season that was counted before its computer players came is crowned once they are there.
 void FollowSeason(World& world) {
     Time& nextCheck = world.Memory<SeasonWatch>().nextCheck;
     if (world.Now() < nextCheck) return;
@@ -135,6 +140,9 @@ void FollowSeason(World& world) {
             SendGifts(world);
             ResetTrophies(world);
         }
+    } else if (world.options.insideGame && !HasWinners(world, season.Previous().id)) {
+        world.players.StoreChanged();
+        CrownWinners(world, season.Previous().id);
     }
     nextCheck = season.Next().Start();
 }

@@ -82,6 +82,7 @@ const Entry kDialogs[] = {
     {"DialogCannotStore", BuildDialogCannotStore},
     {"DialogRestoreAccount", BuildDialogRestoreAccount},
     {"DialogSignUp", BuildDialogSignUp},
+    {"DialogSignUpRefused", BuildDialogSignUpRefused},
 
     // Battle
     {"DialogSurrender", BuildDialogSurrender},

@@ -1,11 +1,18 @@
 #include "net/channel.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <boost/asio/post.hpp>
 
 namespace net {
 namespace {
 
 constexpr std::chrono::milliseconds kGoodbyeTime{1000};
+// What the kernel may hold that it has not sent yet. Past that, frames wait in the outbox, where a ping can still go
+// ahead of them; on a slow link the kernel would otherwise take in every answer at once and keep them in order.
+constexpr int kUnsentInKernel = 16 << 10;
 
 }  // namespace
 
@@ -22,18 +29,35 @@ Channel::~Channel() {
 void Channel::Listen() {
     beast::error_code ignored;
     stream_.next_layer().set_option(Tcp::no_delay(true), ignored);
+#ifdef TCP_NOTSENT_LOWAT
+    setsockopt(stream_.next_layer().native_handle(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kUnsentInKernel,
+               sizeof kUnsentInKernel);
+#endif
     state_ = State::Open;
     ReadNext();
 }
 
 void Channel::Send(std::string frame) {
+    Queue(std::move(frame), false);
+}
+
+void Channel::SendAhead(std::string frame) {
+    Queue(std::move(frame), true);
+}
+
+void Channel::Queue(std::string frame, bool ahead) {
     if (state_ != State::Open) return;
-    const bool behind = !outbox_.empty();
+    const bool behind = !outbox_.empty() || !ahead_.empty();
     if (queuedBytes_ + frame.size() > limits_->dropAt) return Drop();
     if (behind && limits_->queued + frame.size() > limits_->inAll) return Drop();
     queuedBytes_ += frame.size();
     limits_->queued += frame.size();
-    outbox_.push_back(std::move(frame));
+    if (ahead) {
+        ahead_.push_back(std::move(frame));
+    } else {
+        outbox_.push_back(std::move(frame));
+        ++framesQueued_;
+    }
     if (!behind) WriteNext();
 }
 
@@ -76,12 +100,16 @@ void Channel::ReadNext() {
 }
 
 void Channel::WriteNext() {
-    stream_.async_write(asio::buffer(outbox_.front()), Then([this](std::size_t) {
-                            queuedBytes_ -= outbox_.front().size();
-                            limits_->queued -= outbox_.front().size();
-                            outbox_.pop_front();
+    writingAhead_ = !ahead_.empty();
+    const std::string& frame = writingAhead_ ? ahead_.front() : outbox_.front();
+    stream_.async_write(asio::buffer(frame), Then([this](std::size_t) {
+                            std::deque<std::string>& queue = writingAhead_ ? ahead_ : outbox_;
+                            queuedBytes_ -= queue.front().size();
+                            limits_->queued -= queue.front().size();
+                            queue.pop_front();
+                            if (!writingAhead_) ++framesSent_;
                             if (!reading_ && state_ != State::Opening) ReadNext();
-                            if (!outbox_.empty()) return WriteNext();
+                            if (!outbox_.empty() || !ahead_.empty()) return WriteNext();
                             if (state_ == State::HangingUp)
                                 stream_.async_close(beast::websocket::close_code::normal, Then([this] { Drop(); }));
                         }));

@@ -37,6 +37,8 @@ public:
     virtual ~Channel();
 
     void Send(std::string frame);
+    // Goes out before everything queued but the frame on its way: a ping must not wait behind answers.
+    void SendAhead(std::string frame);
     // Sends what is queued, says goodbye and ends. What arrives meanwhile is ignored.
     void HangUp();
     // Ends at once.
@@ -51,6 +53,10 @@ protected:
     void Listen();
     // Replaces the deadline.
     void SetDeadline(std::chrono::milliseconds fromNow);
+
+    // Frames given to Send so far, and how many of them have gone out whole. Those of SendAhead are not counted.
+    std::uint64_t FramesQueued() const { return framesQueued_; }
+    std::uint64_t FramesSent() const { return framesSent_; }
 
     // The completion handler of an operation: keeps the channel alive, drops it on an error, else goes on with `next`.
     template <typename Next>
@@ -67,6 +73,7 @@ private:
     enum class State { Opening, Open, HangingUp, Dropped };
 
     void ReadNext();
+    void Queue(std::string frame, bool ahead);
     void WriteNext();
 
     State state_ = State::Opening;
@@ -74,7 +81,11 @@ private:
     beast::flat_buffer inbox_;
     bool reading_ = false;
     std::deque<std::string> outbox_;
+    std::deque<std::string> ahead_;  // goes out first
+    bool writingAhead_ = false;      // the frame on its way is the front of `ahead_`
     std::size_t queuedBytes_ = 0;
+    std::uint64_t framesQueued_ = 0;
+    std::uint64_t framesSent_ = 0;
     std::shared_ptr<OutboxLimits> limits_;
 };
 

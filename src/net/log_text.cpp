@@ -5,10 +5,9 @@
 #include <unicode/utf8.h>
 
 namespace net {
-namespace {
 
-bool Unseen(UChar32 character) {
-    switch (u_charType(character)) {
+bool IsUnseen(char32_t character) {
+    switch (u_charType(static_cast<UChar32>(character))) {
         case U_CONTROL_CHAR:
         case U_FORMAT_CHAR:
         case U_LINE_SEPARATOR:
@@ -17,15 +16,13 @@ bool Unseen(UChar32 character) {
     }
 }
 
-}  // namespace
-
 std::string LogText(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
     for (std::size_t offset = 0; offset < text.size();) {
         UChar32 character = 0;
         U8_NEXT_OR_FFFD(text.data(), offset, text.size(), character);
-        if (Unseen(character)) {
+        if (IsUnseen(static_cast<char32_t>(character))) {
             shown += fmt::format("\\u{:04X}", static_cast<std::uint32_t>(character));
             continue;
         }

@@ -10,4 +10,8 @@ namespace net {
 // them) become \uXXXX.
 std::string LogText(std::string_view text);
 
+// A control, a line or paragraph separator or an invisible format character: what shows nothing, or changes how the
+// text around it shows.
+bool IsUnseen(char32_t character);
+
 }  // namespace net

@@ -66,7 +66,7 @@ private:
         switch (packet.type) {
             case Packet::Type::Open: return Opened(packet.data);
             case Packet::Type::Connect: mailbox_.SetConnected(true); break;
-            case Packet::Type::Ping: Send(Packet{Packet::Type::Pong}.Encode()); break;
+            case Packet::Type::Ping: SendAhead(Packet{Packet::Type::Pong}.Encode()); break;
             case Packet::Type::Event: mailbox_.Put({LinkEvent::Kind::Message, packet.name, packet.data}); break;
             case Packet::Type::Pong:
             case Packet::Type::Noop: break;

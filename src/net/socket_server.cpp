@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "net/channel.h"
 #include "net/http_exchange.h"
@@ -130,13 +131,23 @@ private:
         if (packet.type == Packet::Type::Noop) return;
         if (!joined_) return packet.type == Packet::Type::Connect ? Join() : Drop();
         switch (packet.type) {
-            case Packet::Type::Event:
-                // Not named by the client's word: that may be anything it holds, its credential too.
-                return game_.Call("an event", &SocketHandler::Received, *this, packet.name, packet.data);
+            case Packet::Type::Event: return Answer(packet);
             case Packet::Type::Pong: return AwaitNextPing();
-            case Packet::Type::Ping: return Send(Packet{Packet::Type::Pong}.Encode());
+            case Packet::Type::Ping: return SendAhead(Packet{Packet::Type::Pong}.Encode());
             default: return Drop();
         }
+    }
+
+    // The game repeats a request every second until its answer arrives. While the answer to an earlier copy still
+    // waits here unsent, a repeat is served by it: answering each again would only bury a slow link deeper.
+    void Answer(const Packet& request) {
+        const std::size_t key = std::hash<std::string>{}(request.name + '\n' + request.data.Dump());
+        std::erase_if(awaited_, [this](const Awaited& earlier) { return earlier.lastFrame <= FramesSent(); });
+        if (std::ranges::any_of(awaited_, [&](const Awaited& earlier) { return earlier.request == key; })) return;
+        const std::uint64_t before = FramesQueued();
+        // Not named by the client's word: that may be anything it holds, its credential too.
+        game_.Call("an event", &SocketHandler::Received, *this, request.name, request.data);
+        if (FramesQueued() > before) awaited_.push_back({key, FramesQueued()});
     }
 
     void Join() {
@@ -154,7 +165,7 @@ private:
     void DeadlinePassed() override {
         if (!joined_ || pongOwed_) return Drop();
         pongOwed_ = true;
-        Send(Packet{Packet::Type::Ping}.Encode());
+        SendAhead(Packet{Packet::Type::Ping}.Encode());
         SetDeadline(game_.options.pingTimeout);
     }
 
@@ -171,6 +182,14 @@ private:
     Query query_;
     bool joined_ = false;
     bool pongOwed_ = false;
+
+    // A request whose answer has not gone out whole: a hash of its event and payload (so that a flood of large
+    // requests holds no copies of them), and the number of the answer's last frame.
+    struct Awaited {
+        std::size_t request;
+        std::uint64_t lastFrame;
+    };
+    std::vector<Awaited> awaited_;
 };
 
 }  // namespace

@@ -212,8 +212,27 @@ SettingsStore::SettingsStore(const std::filesystem::path& file, std::vector<std:
         if (auto copy = ReadWhole(CopyOf(key)); copy && !copy->empty())
             salvaged.insert_or_assign(key, std::move(*copy));
     }
-    for (auto& [key, value] : salvaged) Store(key, std::move(value));
-    for (const std::string& key : keptApart_) KeepApart(key);
+    for (auto& [key, value] : salvaged) {
+        values_.insert_or_assign(key, std::move(value));
+        held_.insert(key);
+    }
+    // A copy that a kill left behind the store is mended now.
+    for (const std::string& key : keptApart_) {
+        if (ReadWhole(CopyOf(key)).value_or("") != GetString(key)) held_.insert(key);
+    }
+    if (Unsaved()) WriteHeld();
+    // The journal that a kill left is folded into the file at once, which needs room as a new journal would. Where
+    // there is none, the store cannot be used from the start, and it says so rather than fail at its first write.
+    if (const int folded =
+            sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        folded != SQLITE_OK && folded != SQLITE_BUSY && !Unsaved()) {
+        refusal_ = sqlite3_errstr(folded);
+    }
+    if (!refusal_.empty()) throw std::runtime_error("cannot write to " + file.string() + ": " + refusal_);
+}
+
+SettingsStore::~SettingsStore() {
+    Retry();
 }
 
 // The journal goes with the file: SQLite would otherwise lay its pages over the new one.
@@ -287,32 +306,79 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     Store(key, std::string(value));
 }
 
-// The copy goes first: a copy left behind by a kill would bring a deleted id back. Then the deletion goes through to
-// the file itself at once: until then the file's pages still hold the id, and a cut that lost the journal, or a scan of
-// the pages of a damaged file, would bring it back.
 void SettingsStore::DeleteKey(std::string_view key) {
-    ForgetCopies(key);
-    Change("DELETE FROM setting WHERE key = ?", &key);
-    values_.erase(std::string(key));
-    if (IsKeptApart(key)) Save();
+    if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+    Hold(key);
 }
 
 void SettingsStore::DeleteAll() {
-    ForgetCopies({});
-    Change("DELETE FROM setting");
     values_.clear();
-    if (!keptApart_.empty()) Save();
+    held_ = {keptApart_.begin(), keptApart_.end()};
+    clearHeld_ = true;
+    WriteHeld();
 }
 
 void SettingsStore::Save() {
     sqlite3_wal_checkpoint(database_.get(), nullptr);
 }
 
+void SettingsStore::Retry() {
+    if (Unsaved()) WriteHeld();
+}
+
 void SettingsStore::Store(std::string_view key, Value value) {
     if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
-    Change("REPLACE INTO setting VALUES (?, ?)", &key, &value);
     values_[std::string(key)] = std::move(value);
-    KeepApart(key);
+    Hold(key);
+}
+
+void SettingsStore::Hold(std::string_view key) {
+    held_.emplace(key);
+    WriteHeld();
+}
+
+// In the order that leaves nothing wrong after a kill. The copy of a deleted value goes first, as one left behind
+// would bring the value back. The rows go together, all or none. The copies of new values go last: a kill before
+// them leaves the store ahead, and the next start mends the copy. A deletion then goes through to the file itself at
+// once, as until then the file's pages still hold the value, and a cut that lost the journal, or a scan of the pages
+// of a damaged file, would bring it back.
+void SettingsStore::WriteHeld() {
+    const bool forgetsKeptApart = std::ranges::any_of(
+        held_, [this](const std::string& key) { return IsKeptApart(key) && !values_.contains(key); });
+    try {
+        for (const std::string& key : held_) {
+            if (!values_.contains(key)) ForgetCopies(key);
+        }
+        WriteHeldRows();
+        for (const std::string& key : held_) KeepApart(key);
+    } catch (const std::runtime_error& error) {
+        refusal_ = error.what();
+        return;
+    }
+    if (forgetsKeptApart) Save();
+    held_.clear();
+    clearHeld_ = false;
+    refusal_.clear();
+}
+
+void SettingsStore::WriteHeldRows() {
+    Change("BEGIN IMMEDIATE");
+    try {
+        if (clearHeld_) Change("DELETE FROM setting");
+        for (const std::string& key : held_) {
+            const std::string_view name = key;
+            if (const auto found = values_.find(key); found != values_.end()) {
+                Change("REPLACE INTO setting VALUES (?, ?)", &name, &found->second);
+            } else {
+                Change("DELETE FROM setting WHERE key = ?", &name);
+            }
+        }
+        Change("COMMIT");
+    } catch (const std::runtime_error&) {
+        if (!sqlite3_get_autocommit(database_.get()))
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void SettingsStore::Change(const char* sql, const std::string_view* key, const Value* value) {
@@ -321,7 +387,7 @@ void SettingsStore::Change(const char* sql, const std::string_view* key, const V
     if (const auto* number = std::get_if<int>(value)) sqlite3_bind_int(statement.get(), 2, *number);
     if (const auto* text = std::get_if<std::string>(value)) BindText(statement, 2, *text);
     if (sqlite3_step(statement.get()) != SQLITE_DONE) {
-        throw std::runtime_error(std::string("Cannot store the settings: ") + sqlite3_errmsg(database_.get()));
+        throw std::runtime_error(sqlite3_errmsg(database_.get()));
     }
 }
 
@@ -333,13 +399,12 @@ std::filesystem::path SettingsStore::CopyOf(std::string_view key) const {
     return file_.string() + "." + std::string(key);
 }
 
-// Written after the store, so that a kill in between leaves the store ahead, and the next start mends the copy.
 void SettingsStore::KeepApart(std::string_view key) {
     if (!IsKeptApart(key)) return;
     const std::string text = GetString(key);
     if (text.empty()) return ForgetCopies(key);
     if (ReadWhole(CopyOf(key)) != text && !WriteDurably(CopyOf(key), text)) {
-        throw std::runtime_error("Cannot store the settings: cannot write " + CopyOf(key).string());
+        throw std::runtime_error("cannot write " + CopyOf(key).string());
     }
 }
 
@@ -348,7 +413,7 @@ void SettingsStore::ForgetCopies(std::string_view key) {
     for (const std::string& kept : keptApart_) {
         std::error_code error;
         if ((key.empty() || key == kept) && !std::filesystem::remove(CopyOf(kept), error) && error) {
-            throw std::runtime_error("Cannot store the settings: cannot delete " + CopyOf(kept).string());
+            throw std::runtime_error("cannot delete " + CopyOf(kept).string());
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,8 +15,10 @@ struct sqlite3;
 namespace platform {
 
 // The device's key-value store: the player id, the switches and the cached tables. Only its owner can read the file,
-// and a value is in it by the time its setter returns, so a kill at any moment loses nothing. A write that fails
-// throws std::runtime_error.
+// and a value is in it by the time its setter returns, so a kill at any moment loses nothing.
+//
+// A write that the device refuses, for want of room or otherwise, never stops the game: the store goes on with the
+// values it holds, and writes them at the next change, at `Retry` or when it closes. Until then `Unsaved` says so.
 //
 // The journal keeps the file whole through a crash, but not through damage from outside it: a copy cut short, a bad
 // sector. So the texts that cannot be had again, such as the player id, are kept apart as well, each in a file
@@ -25,6 +28,9 @@ public:
     // A damaged file is set aside as "<file>.damaged", and the store starts with what could be read of it, row by
     // row. Throws std::runtime_error when the file cannot be opened or written to.
     explicit SettingsStore(const std::filesystem::path& file, std::vector<std::string> keptApart = {});
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    ~SettingsStore();
 
     // A text of the file, read without a change to it: "" when there is none that can be read. For when the store
     // itself cannot be opened.
@@ -43,6 +49,12 @@ public:
     // Pushes what is stored through to the disk itself, against a power cut.
     void Save();
 
+    // Whether some values are held that the file lacks, and what the device said when it refused them.
+    bool Unsaved() const { return !held_.empty() || clearHeld_; }
+    const std::string& WhyUnsaved() const { return refusal_; }
+    // Tries once more to write what is held.
+    void Retry();
+
 private:
     using Value = std::variant<int, std::string>;
     struct CloseDatabase {
@@ -52,6 +64,9 @@ private:
     int Load(const std::filesystem::path& file);
     void SetAside(const std::filesystem::path& file);
     void Store(std::string_view key, Value value);
+    void Hold(std::string_view key);
+    void WriteHeld();
+    void WriteHeldRows();
     void Change(const char* sql, const std::string_view* key = nullptr, const Value* value = nullptr);
     bool IsKeptApart(std::string_view key) const;
     std::filesystem::path CopyOf(std::string_view key) const;
@@ -62,6 +77,10 @@ private:
     std::vector<std::string> keptApart_;
     std::unique_ptr<sqlite3, CloseDatabase> database_;
     std::map<std::string, Value, std::less<>> values_;
+    // The keys whose value, or whose absence, the file may lack; and whether it may still hold rows that went.
+    std::set<std::string, std::less<>> held_;
+    bool clearHeld_ = false;
+    std::string refusal_;
 };
 
 }  // namespace platform

@@ -334,6 +334,22 @@ TEST(DeckScreen, TheFirstLessonIsPlayedByFollowingTheFinger) {
     EXPECT_EQ(game.wire().CountSent("JoinBattle"), 0);
 }
 
+TEST(DeckScreen, TheFirstLessonKeepsTheDeckInViewWhileTheDealerSpeaks) {
+    Harness game({.account = Account::Beginner});
+    game.EditPlayer([](server::Player& player) { player.tutorialStep = step::MovementBattle; });
+    game.SignIn();
+    game.Wait(2);
+    game.Tap("btnBattle");
+    int framesAway = 0;
+    ASSERT_TRUE(game.WaitFor([&] {
+        const bool shown = SelectBullet::instance && !Deck().isLoading;
+        if (shown && (Deck().scrollRect->NormalizedPosition().y != 1 || !game.Sees("slot1"))) ++framesAway;
+        return TutorialManager::IsAt(moment::LoadLessonCard);
+    }));
+    EXPECT_EQ(framesAway, 0);
+    EXPECT_TRUE(game.Sees("finger"));
+}
+
 TEST(DeckScreen, TheFirstLessonHoldsTheSlotsOnlyWhileTheCardGoesIn) {
     Harness game({.account = Account::Beginner});
     EditAndSignIn(game, [](server::Player& player) { player.tutorialStep = step::MovementBattle; });

@@ -8,10 +8,12 @@
 #include "garage/skins/skin_tiles.h"
 #include "garage/workshop/buy_tank_button.h"
 #include "garage/workshop/garage_dialogs.h"
+#include "msg/garage.h"
 #include "shop/orders/dialog_accept_buy.h"
 #include "tools/harness/harness.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/text/text.h"
 
 namespace {
 
@@ -41,6 +43,25 @@ TEST_F(GarageOffersTest, ASkinTileFetchesItsPosterAndSellsOnce) {
     tile.Claim();
     game.Tap("tile");
     EXPECT_EQ(calls, 1);
+}
+
+// A skin that is the player's already is not on sale, so it shows no discount.
+TEST_F(GarageOffersTest, AWeeklySkinShowsItsDiscountOnlyWhileItIsForSale) {
+    auto& tile = AddWeeklySkinButton(*shelf, "tile", {0, 0, 340, 260});
+    C_ShopSkin offer = runic;
+    offer.off = 30;
+    const std::string badge = Text(msg::TankDiscount, 30);
+    tile.Initial(offer, {});
+    game.Until("tile/offer");
+    EXPECT_TRUE(game.Reads(badge));
+    tile.Claim();
+    game.Step();
+    EXPECT_FALSE(game.Reads(badge));
+
+    offer.claimed = true;
+    tile.Initial(offer, {});
+    game.Step();
+    EXPECT_FALSE(game.Reads(badge));
 }
 
 TEST_F(GarageOffersTest, ASkinCostsItsWholePrice) {

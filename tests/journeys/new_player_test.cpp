@@ -2,6 +2,7 @@
 
 #include "core/sign_in/games_account_manager.h"
 #include "core/state/shared_info.h"
+#include "core/util/time_text.h"
 #include "msg/sign_in.h"
 #include "server/game_server.h"
 #include "server/ready_accounts.h"
@@ -78,6 +79,41 @@ TEST(NewPlayer, SignsUpWithAValidNameEvenWhenTheFirstAnswerIsLost) {
     EXPECT_EQ(game.wire().CountSent("SignUp"), 2);
     EXPECT_EQ(game.Player().avatar, 9);
     EXPECT_EQ(game.Player().email, kAddress);
+}
+
+// The network has made as many accounts as it may for a while: the game says so, waits without asking, and then asks
+// again by itself.
+TEST(NewPlayer, HearsWhenASignUpIsRefusedAndWhenItWillBeTriedAgain) {
+    constexpr const char* kNetwork = "192.0.2.7";
+    struct Neighbour final : net::Connection {
+        void Emit(std::string_view, const Json&) override {}
+        void Close() override {}
+        std::string Address() const override { return kNetwork; }
+    };
+    Harness game({.account = Account::New});
+    game.wire().address = kNetwork;
+    game.Launch();
+    Recruit(game).PlayUntil([&] { return game.Sees("DialogSignUp"); });
+    for (int i = 0; i < 5; ++i) {
+        Neighbour neighbour;
+        game.server().Connected(neighbour, {});
+        game.server().Received(neighbour, "SignUp", {{"GMail", ""}, {"displayName", "Sam"}, {"Avatar", 1}});
+        game.server().Disconnected(neighbour);
+    }
+
+    game.Tap("inputFieldName");
+    game.Type("Sara");
+    game.Tap("btnOK");
+    game.Until("DialogSignUpRefused");
+    EXPECT_TRUE(game.Reads(Text(msg::SignUpRefused)));
+    EXPECT_TRUE(game.Reads(TovLibrary::TimeSpanToText(std::chrono::minutes(10))));
+    const int asked = game.wire().CountSent("SignUp");
+    game.Wait(9 * 60);
+    EXPECT_EQ(game.wire().CountSent("SignUp"), asked) << "asked again while refused";
+    ASSERT_TRUE(game.WaitFor([&] { return !game.PlayerId().empty(); }, 90));
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("DialogSignUpRefused"));
+    EXPECT_EQ(game.Player().name, "Sara");
 }
 
 TEST(NewDevice, RestoresTheAccountOfItsAddress) {

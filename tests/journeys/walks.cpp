@@ -96,6 +96,7 @@ std::vector<Walk> SignInWalks() {
     const Step learn(
         [](Walker& game) { Recruit(game).PlayUntil([&] { return game.wire().CountSent("NextTutorialStep") > 0; }); });
     const Step signUp([](Walker&) { AskToSignUp(1, {}); });
+    const Step holdAnswers([](Walker& game) { game.wire().holdAnswers = true; });
     return {
         {"SignIn",
          {launch},
@@ -108,6 +109,9 @@ std::vector<Walk> SignInWalks() {
          {Unchecked("WaitForServerUpdate"), {"Banned", ban}}},
         {"NewDevice", {launch}, {"checkGmailComplete"}, {.account = Account::New, .accountEmail = kAddress}},
         {"SignUp", ToMenu() + Steps{signUp, "inputFieldName", Type("Sara"), "DialogSignUp/btnOK"}, {"signUpComplete"}},
+        {"SignUpRefused",
+         ToMenu() + Steps{signUp, "inputFieldName", Type("Sara"), holdAnswers, "DialogSignUp/btnOK"},
+         {{"signUpRefused", Json{{"RetryIn", 600}}}}},
         {"Tutorial", {launch, learn}, {"nextTutorialStepComplete"}, {.account = Account::New}},
         {"Address", ToMenu() + Steps{bindAddress}, {"setGmailComplete"}, {.accountEmail = kAddress}},
     };

@@ -5,6 +5,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket.hpp>
 #include <thread>
 
@@ -116,16 +117,18 @@ TEST_F(Limits, OneAddressHoldsOnlyItsShareAndNothingIdleForLong) {
     server.reset();  // it ticks the handler, which goes with this scope
 }
 
-// It sends request after request and reads none of the answers, until the server drops it.
+// It sends request after request, each a new one, and reads none of the answers, until the server drops it.
 void Flood(int port) {
     Stranger greedy(port);
     beast::websocket::stream<Tcp::socket&> socket(greedy.Socket());
     socket.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
     socket.text(true);
     socket.write(asio::buffer(std::string("40")));
-    const std::string request = R"(42["Echo",")" + std::string(200'000, 'x') + "\"]";
     beast::error_code dropped;
-    for (int i = 0; i < 400 && !dropped; ++i) socket.write(asio::buffer(request), dropped);
+    for (int i = 0; i < 400 && !dropped; ++i) {
+        const std::string request = R"(42["Echo",")" + std::to_string(i) + std::string(200'000, 'x') + "\"]";
+        socket.write(asio::buffer(request), dropped);
+    }
 }
 
 TEST_F(Limits, AClientThatDoesNotReadIsHeardNoMore) {
@@ -148,6 +151,69 @@ TEST_F(Limits, ClientsThatDoNotReadShareOneBudget) {
     EXPECT_TRUE(Eventually([&] { return echo.disconnected == 1; }));
     server.reset();
     flood.join();
+}
+
+// A player on a slow link, whose window the kernel keeps small: what it has not read yet waits at the server.
+class SlowPlayer {
+public:
+    explicit SlowPlayer(int port) : stranger_(port), socket_(stranger_.Socket()) {
+        socket_.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
+        socket_.text(true);
+        Write("40");
+        Next();  // the opening
+        Next();  // the joining
+    }
+
+    void Write(const std::string& frame) { socket_.write(asio::buffer(frame)); }
+
+    std::string Next() {
+        beast::flat_buffer frame;
+        socket_.read(frame);
+        return beast::buffers_to_string(frame.data());
+    }
+
+private:
+    Stranger stranger_;
+    beast::websocket::stream<Tcp::socket&> socket_;
+};
+
+std::string Table(int number) {
+    return R"(42["Table",")" + std::to_string(number) + std::string(60'000, 'x') + "\"]";
+}
+
+// The game asks again every second; on a slow link the repeats come before the first answer has gone out. The player
+// reads nothing until the server has heard the last request, which the ones before it cannot overtake.
+TEST_F(Limits, ARepeatIsServedByTheAnswerThatStillWaits) {
+    Echo echo;
+    server.emplace(net::ServerOptions{.pingInterval = 10min});
+    server->Start(echo);
+    SlowPlayer player(server->Port());
+    for (int repeat = 0; repeat < 5; ++repeat) player.Write(Table(1));
+    player.Write(R"(42["Done"])");
+    ASSERT_TRUE(Eventually([&] { return echo.heard >= 2; }));
+    int tables = 0;
+    for (std::string answer = player.Next(); answer != R"(42["echoed"])"; answer = player.Next()) ++tables;
+    EXPECT_EQ(tables, 1);
+    player.Write(Table(1));
+    EXPECT_THAT(player.Next(), testing::StartsWith(R"(42["echoed","1xx)")) << "once out, it is answered again";
+    EXPECT_EQ(echo.heard, 3);
+    server.reset();
+}
+
+// Answers to four requests wait for a slow reader; its ping is answered before the last of them.
+TEST_F(Limits, APingDoesNotWaitBehindAnswers) {
+    Echo echo;
+    server.emplace(net::ServerOptions{.pingInterval = 10min});
+    server->Start(echo);
+    SlowPlayer player(server->Port());
+    for (int table = 1; table <= 4; ++table) player.Write(Table(table));
+    player.Write("2");
+    player.Write(R"(42["Done"])");
+    ASSERT_TRUE(Eventually([&] { return echo.heard == 5; }));
+    std::vector<std::string> heard;
+    while (heard.empty() || heard.back() != R"(42["echoed"])") heard.push_back(player.Next().substr(0, 13));
+    EXPECT_THAT(heard, testing::ElementsAre(testing::_, "3", testing::_, testing::_, testing::_, testing::_));
+    server.reset();
 }
 
 }  // namespace

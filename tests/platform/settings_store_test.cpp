@@ -4,10 +4,16 @@
 
 #include <fmt/core.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <csignal>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/files.h"
+#include "tests/support/child_process.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/unwritable.h"
 #include "tools/harness/temp_folder.h"
 
@@ -17,6 +23,13 @@ namespace fs = std::filesystem;
 using platform::SettingsStore;
 
 struct Settings : testing::Test {
+    // A kill right after a write, which leaves the journal behind.
+    void StoreAndDie() {
+        SettingsStore store(file);
+        store.SetString("playerid", "p-17");
+        std::raise(SIGKILL);
+    }
+
     TempFolder folder;
     fs::path file = folder / "settings.db";
 };
@@ -46,12 +59,7 @@ TEST_F(Settings, ValuesKeepTheirKindAndBytesAcrossRuns) {
 }
 
 TEST_F(Settings, AKillLosesNothingAndLeavesOnlyPrivateFiles) {
-    const auto storeAndDie = [this] {
-        SettingsStore store(file);
-        store.SetString("playerid", "p-17");
-        std::raise(SIGKILL);
-    };
-    EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(StoreAndDie(), testing::KilledBySignal(SIGKILL), "");
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
     }
@@ -73,6 +81,103 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsRefusedAtOnce) {
     EXPECT_THAT([&] { SettingsStore{file}; },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot write to " + file.string())));
     EXPECT_EQ(SettingsStore::Peek(file, "playerid"), "p-17");
+}
+
+// The disk fills while the game plays, and room comes back later: at the next change, or only when the game closes.
+TEST_F(Settings, WritesThatFindNoRoomAreHeldUntilThereIsRoom) {
+    for (const bool changedAgain : {true, false}) {
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        FullDisk disk(file);
+        {
+            SettingsStore store(file, {"playerid"});
+            store.SetString("playerid", "p-17");
+            store.SetString("Language", "English");
+            disk.Fill();
+            store.SetString("Cache", std::string(20000, 'x'));
+            store.DeleteKey("Language");
+            store.DeleteAll();
+            store.SetString("playerid", "p-18");
+            store.SetInt("SFX", 0);
+            EXPECT_TRUE(store.Unsaved());
+            EXPECT_EQ(store.WhyUnsaved(), "database or disk is full");
+            EXPECT_EQ(store.GetString("playerid"), "p-18");
+            EXPECT_EQ(SettingsStore::Peek(file, "playerid"), "p-17");
+            EXPECT_EQ(SettingsStore::Peek(file, "Language"), "English");
+
+            disk.MakeRoom();
+            if (changedAgain) {
+                store.SetInt("PlayMusic", 1);
+                EXPECT_FALSE(store.Unsaved());
+                EXPECT_EQ(store.WhyUnsaved(), "");
+            }
+        }
+        const SettingsStore store(file, {"playerid"});
+        EXPECT_EQ(store.GetString("playerid"), "p-18") << changedAgain;
+        EXPECT_EQ(store.GetInt("SFX", -1), 0) << changedAgain;
+        EXPECT_FALSE(store.HasKey("Language")) << changedAgain;
+        EXPECT_FALSE(store.HasKey("Cache")) << changedAgain;
+        EXPECT_EQ(ReadFile(folder / "settings.db.playerid"), "p-18") << changedAgain;
+    }
+}
+
+// A small disk of its own, in a process that may mount one. False where the system lets no one do that.
+bool MountSmallDisk(const fs::path& folder) {
+    const auto uid = getuid();
+    const auto gid = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << fmt::format("{0} {0} 1", uid);
+    std::ofstream("/proc/self/gid_map") << fmt::format("{0} {0} 1", gid);
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+}
+
+// Fills the disk to the last byte with a file that can be removed to make room.
+void FillUp(const fs::path& filler) {
+    std::ofstream stream(filler, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (stream.write(block.data(), block.size()) && stream.flush()) {
+    }
+}
+
+// The same on a real disk, where the kernel finds no room, for the store's file, its journal and the id's copy alike.
+TEST_F(Settings, AFullDiskHoldsTheWritesUntilThereIsRoom) {
+    enum Outcome { kHeld, kCannotMount, kNotHeld, kNotWritten };
+    ChildProcess child([this](ProcessLine) {
+        if (!MountSmallDisk(folder.Path())) return kCannotMount;
+        {
+            SettingsStore store(file, {"playerid"});
+            store.SetString("playerid", "p-17");
+            FillUp(folder / "filler");
+            for (int i = 0; i < 50 && !store.Unsaved(); ++i)
+                store.SetString(fmt::format("Cache{}", i), std::string(9000, 'x'));
+            store.SetString("playerid", "p-18");
+            if (!store.Unsaved() || store.GetString("playerid") != "p-18") return kNotHeld;
+            fs::remove(folder / "filler");
+            store.Retry();
+            if (store.Unsaved()) return kNotHeld;
+        }
+        return SettingsStore(file, {"playerid"}).GetString("playerid") == "p-18" &&
+                       ReadFile(folder / "settings.db.playerid") == "p-18"
+                   ? kHeld
+                   : kNotWritten;
+    });
+    const int outcome = child.ExitCode();
+    if (outcome == kCannotMount) GTEST_SKIP() << "this system lets no one mount a disk of their own";
+    EXPECT_EQ(outcome, kHeld);
+}
+
+// The journal that a kill left must go into the file, and cannot: the game is told at once, not at its first write.
+TEST_F(Settings, AJournalThatFindsNoRoomAtTheStartIsRefusedAtOnce) {
+    EXPECT_EXIT(StoreAndDie(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_GT(fs::file_size(folder / "settings.db-wal"), 0);
+    FullDisk disk(file);
+    disk.Fill();
+    EXPECT_THAT([&] { SettingsStore{file}; }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                                  "cannot write to " + file.string() + ": database or disk is full")));
+    disk.MakeRoom();
+    EXPECT_EQ(SettingsStore(file).GetString("playerid"), "p-17");
 }
 
 // As the game fills it: the id first, then the switches and a heap of cached tables.

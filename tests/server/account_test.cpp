@@ -39,23 +39,29 @@ TEST_F(Account, SigningUpOnceOrTwiceMakesOneAccountWithAWholeRecord) {
     EXPECT_FALSE(record.Has("TankSkin"));
 }
 
-// The game repeats a sign-up until it is answered: a repeat gets its account again and counts for nothing.
+// The game repeats a sign-up until it is answered: a repeat gets its account again and counts for nothing. One that is
+// refused hears when it may come again.
 TEST_F(Account, OneAddressMakesOnlySoManyAccountsInAWhile) {
     constexpr const char* kAddress = "192.0.2.7";
     std::vector<std::pair<FakeClient*, Json>> made;
     for (int i = 0; i < 5; ++i) {
         FakeClient& client = ConnectFrom(kAddress);
         made.emplace_back(&client, SignUp(client, "")["Id"]);
+        Advance(1min);
     }
     FakeClient& late = ConnectFrom(kAddress);
-    late.Send("SignUp", {{"GMail", ""}, {"displayName", "Late"}, {"Avatar", 1}, {"Version", 2011}});
+    const Json request{{"GMail", ""}, {"displayName", "Late"}, {"Avatar", 1}, {"Version", 2011}};
+    EXPECT_EQ(late.Ask("SignUp", request, "signUpRefused"), (Json{{"RetryIn", 5 * 60}}));
     EXPECT_THAT(late.TakeNames(), IsEmpty());
     EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("too many sign-ups")));
 
     for (const auto& [client, id] : made) EXPECT_EQ(SignUp(*client, "")["Id"], id);
     EXPECT_TRUE(SignUp(ConnectFrom("192.0.2.8"), "").Has("Id"));
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(SignUp(Connect(), "").Has("Id")) << "the game inside this process";
-    Advance(10min);
+    Advance(4min + 59s + 500ms);
+    EXPECT_EQ(late.Ask("SignUp", request, "signUpRefused")["RetryIn"], 1);
+    TakeWarnings();
+    Advance(500ms);
     EXPECT_TRUE(SignUp(late, "").Has("Id"));
 }
 

@@ -316,6 +316,37 @@ TEST_F(HostileClient, TheLogGetsEveryLineValidAndWhole) {
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre("broken \uFFFD, moved\\u2028\\u0085 and \\u202Eturned"));
 }
 
+// Every text of every request in its turn comes wrapped in controls, direction overrides and invisible characters,
+// none of which is kept or reaches the other player. What is only said back to the sender may keep them.
+TEST_F(HostileClient, NoInvisibleCharacterIsKeptOrPassedOn) {
+    const std::string wrapper = "\u202E\u200B\u2066";
+    const std::string tail = std::string("\0\u2028\u0085\u2069", 10);
+    const auto unseen = [](const std::string& text) {
+        for (const char* mark : {"\u202E", "\u200B", "\u2066", "\u2069", "\u2028", "\u0085", "\\u0000"}) {
+            if (text.find(mark) != std::string::npos) return true;
+        }
+        return text.find('\0') != std::string::npos;
+    };
+    int wrapped = 0;
+    GoThroughEveryRequest([&](FakeClient& sender, const std::string& event, const Json& sound) {
+        FakeClient& reader = &sender == &other ? player : other;
+        for (FakeClient* each : {&player, &other}) each->TakeNames();
+        if (sound.IsObject()) {
+            for (const auto& [key, value] : sound.Members()) {
+                if (!value.IsString()) continue;
+                ++wrapped;
+                sender.Send(event, Json(sound).Set(key, wrapper + value.Text() + tail));
+            }
+        }
+        sender.Send(event, sound);
+        for (const auto& [name, payload] : std::exchange(reader.received, {})) {
+            EXPECT_FALSE(unseen(payload.Dump())) << name;
+        }
+    });
+    EXPECT_GT(wrapped, 40);
+    EXPECT_FALSE(unseen(Stored()));
+}
+
 TEST_F(HostileClient, LettersCannotFillTheDisk) {
     other.Send("OnContactUS", {{"msg", "A fair question"}});
     const auto flood = [&] {

@@ -35,6 +35,20 @@ TEST_F(ProfilesTest, OthersNeverLearnAPlayerId) {
     EXPECT_THAT(Board(looker).Dump(), testing::Not(testing::HasSubstr(shown.id)));
 }
 
+// A data folder that a lone server counted the season in before the game's own server took it over.
+TEST_F(ProfilesTest, TheServerInsideTheGameNeverShowsABarePodium) {
+    RestartOnDisk();
+    EXPECT_THAT(Board(Beginner())["PreviousWinner"].Items(), testing::IsEmpty());
+    options.insideGame = true;
+    Restart();
+    const Json podium = Board(Beginner("Second"))["PreviousWinner"];
+    ASSERT_EQ(podium.Size(), 3u);
+    for (const Json& winner : podium.Items()) {
+        EXPECT_FALSE(winner["DisplayName"].Text().empty());
+        EXPECT_GT(winner["Trophy"].Int(), 0);
+    }
+}
+
 TEST_F(ProfilesTest, ASeasonEndsOnceWithGiftsMedalsAndTheReset) {
     RestartOnDisk();
     const std::string championId = Beginner("Champion").id;

@@ -97,6 +97,25 @@ TEST(ShopTiles, AnOfferTileComesBackFromEitherWayOfLeaving) {
     }
 }
 
+// What has been claimed is on sale no more, so its discount goes with it.
+TEST(ShopTiles, AnOfferShowsItsDiscountOnlyWhileItIsForSale) {
+    Harness game;
+    const Ref<ShopStuffButton> tile = StageOfferTile<ShopStuffButton>(game);
+    ShopStuffItem offer{
+        .type = ShopStuffType::Metal, .value = 500, .price = 40, .priceUnit = ResourceType::Gem, .discount = 30};
+    for (const bool used : {false, true}) {
+        offer.used = used;
+        tile->Init(offer, {}, 0);
+        game.Step();
+        EXPECT_EQ(game.Reads(tile->txtDiscount->text), !used) << used;
+    }
+    offer.used = false;
+    tile->Init(offer, {}, 0);
+    tile->Complete();
+    game.Step();
+    EXPECT_FALSE(game.Reads(tile->txtDiscount->text));
+}
+
 TEST(ShopTiles, AChainCountsItsOffersDownToClaimed) {
     Harness game;
     const Ref<ShopStuffPack> tile = StageOfferTile<ShopStuffPack>(game);

@@ -86,12 +86,13 @@ public:
         Succeeds();
     }
 
-    // Waits for its end. Ask only once.
-    bool Succeeds() {
+    // Waits for its end, and gives the code it exited with: -1 when it was killed. Ask only once.
+    int ExitCode() {
         int status = -1;
         waitpid(std::exchange(id_, 0), &status, 0);
-        return status == 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    bool Succeeds() { return ExitCode() == 0; }
 
 private:
     // Whatever happens, the copy must not go on with its parent's work.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/pointer.h"
+#include "msg/common.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/sight.h"
 #include "tutorial/overlay/dark_panel.h"
 #include "tutorial/overlay/overlay_layout.h"
 #include "tutorial/tutorial_manager.h"
@@ -27,12 +29,13 @@ protected:
     Harness game;
 };
 
-TEST_F(Overlay, ALineOverTheTransparentPanelIgnoresTapsAndAdvancesByItself) {
+TEST_F(Overlay, ALineOverTheTransparentPanelRefusesTapsAndAdvancesByItself) {
     TutorialManager::SetStep(step::BuildGarage, 0);
     game.Wait(1.5f);
     EXPECT_TRUE(game.Reads(Text(5005)));
     game.Tap(kMiddle);
     EXPECT_EQ(TutorialManager::SubStepNumber(), 0);
+    EXPECT_TRUE(game.Reads(Text(msg::LockedForNow))) << "a held-back tap says why";
     UntilLineEnds();
     game.Wait(0.6f);
     EXPECT_EQ(TutorialManager::SubStepNumber(), 1);
@@ -78,6 +81,21 @@ TEST_F(Overlay, TheGeneralHintReadsItsRowsLineAndAMomentIsVoicedOnce) {
     game.Wait(1);
     EXPECT_TRUE(game.Reads(Text(2328)));
     EXPECT_FALSE(game.Reads(Text(2327)));
+}
+
+// The tail of a box points at what it explains, so a prompt outside the box may cross either.
+TEST_F(Overlay, AHintThatWaitsForATapSaysSoWithinItsBox) {
+    const Moment kWaiting[] = {
+        {step::MovementBattle, 6}, {step::MovementBattle, 7}, {step::MovementBattle, 9}, {step::RageBattle, 6}};
+    for (const Moment moment : kWaiting) {
+        TutorialManager::SetStep(moment.step, moment.subStep);
+        game.Wait(1);
+        const auto prompts = Sight::FindVisible("tapToContinue");
+        ASSERT_EQ(prompts.size(), 1u) << moment.step << "/" << moment.subStep;
+        const Rect prompt = prompts[0]->WorldRect();
+        const Rect box = prompts[0]->parent()->WorldRect();
+        EXPECT_TRUE(box.Contains(prompt.min) && box.Contains(prompt.max)) << moment.step << "/" << moment.subStep;
+    }
 }
 
 TEST_F(Overlay, OnlyTheHoleLetsTapsThroughWhereverItIsMoved) {

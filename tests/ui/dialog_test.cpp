@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/image.h"
@@ -101,6 +103,32 @@ TEST_F(DialogTest, ThePanelDarkensForTheDialogsThatWantItAndIgnoresAnEarlyBackKe
     EXPECT_EQ(Top(), "fresh");
     game.Back();
     EXPECT_EQ(Top(), "");
+}
+
+// Of stacked dialogs only the top one may be answered, and only it stands out: a shade lies over each one beneath.
+TEST_F(DialogTest, ADialogOverAnotherDimsItAndABoxDoesNot) {
+    const auto shades = [] {
+        std::vector<std::string> order;
+        for (const Object* child : DialogManager::instance->BackPanel->object().children()) {
+            if (!child->IsActive()) continue;
+            const Image* shade = child->name == "veil" ? child->Get<Image>() : nullptr;
+            order.push_back(shade ? fmt::format("shade {}", shade->color.a) : child->Require<Dialog>()._Caption);
+        }
+        return order;
+    };
+    Open("settings");
+    Open("language");
+    Open("are you sure");
+    EXPECT_THAT(shades(), testing::ElementsAre("settings", "shade 0.5", "language", "shade 0.5", "are you sure"));
+    Open("tip", {.hideDarkPanel = true});
+    EXPECT_THAT(shades(),
+                testing::ElementsAre("settings", "shade 0.5", "language", "shade 0.5", "are you sure", "tip"));
+
+    game.Tap(kBesideTheWindow);
+    EXPECT_EQ(Top(), "are you sure");
+    game.Tap(kBesideTheWindow);
+    EXPECT_EQ(Top(), "language");
+    EXPECT_THAT(shades(), testing::ElementsAre("settings", "shade 0.5", "language"));
 }
 
 TEST_F(DialogTest, AnUnknownNameOpensNothing) {

@@ -29,6 +29,7 @@ public:
 
     void Emit(std::string_view name, const Json& payload) override { Post(toGame_, {std::string(name), payload}); }
     void Close() override { closedByServer_ = true; }
+    std::string Address() const override { return wire_.address; }
 
     void Request(const WireMessage& message) {
         if (!connected) return;

@@ -30,6 +30,8 @@ public:
     std::function<bool(const WireMessage&)> lose;
     // While set, the server's messages wait, so that the game repeats its requests.
     bool holdAnswers = false;
+    // Where the game seems to be, to the server. Empty: inside its process, which no limit of an address holds to.
+    std::string address;
     // Everything the game has sent, and everything it was handed.
     std::vector<WireMessage> sent;
     std::vector<WireMessage> received;

@@ -47,6 +47,13 @@ const Tour account("account", [](Tourist& game) {
     game.Shot("sign-up");
     game.Tap("btnAddAvatar");
     game.Shot("sign-up-avatars");
+    game.Tap("btnAvatar5");
+    game.Tap("inputFieldName");
+    game.Type("Sara");
+    game.wire().holdAnswers = true;
+    game.Tap("btnOK");
+    game.wire().Push("signUpRefused", {{"RetryIn", 7 * 60 + 30}});
+    game.Shot("sign-up-refused");
 });
 
 const Tour connection("connection", [](Tourist& game) {

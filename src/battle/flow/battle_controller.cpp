@@ -55,15 +55,9 @@ void InputManager::ActiveFiringControl(bool active) {
 
 void InputManager::screenCollisionChecker_MouseDown(Vec2 position, bool mouseIsDown) {
     const auto point = touchController->FieldPoint(position, mouseIsDown);
-    if (!mouseIsDown) {
-        isMouseDown = false;
-        return aim->Release();
-    }
+    if (!mouseIsDown) return aim->Release();
     if (!point) return;
-
-    const bool justPressed = !std::exchange(isMouseDown, true);
     if (_gameStatus == GameStatus::Target && !deckManager->btnFirePressed) aim->Drag(*point);
-    if (justPressed && metalRewardEnabled) metalRewardDisplayed = true;
 }
 
 // The server gives up a bot battle that has been quiet for long, so ask when the player comes back.

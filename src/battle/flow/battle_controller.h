@@ -66,6 +66,7 @@ public:
     // battle_end.cpp
     void Surrender();
     void ExitBattle();
+    void TapPrompt_Click();  // claims the spoils while the reward card waits
 
     // tutorial_battles.cpp. Leaves without a word to the server, which knows nothing of these battles.
     void Exit_Click();
@@ -294,7 +295,6 @@ private:
     bool lootedItemsdisplayed = false;
     bool metalRewardEnabled = false;  // the reward card waits for a tap
     bool metalRewardDisplayed = false;
-    bool isMouseDown = false;
 
     bool fscShow = false;  // the sign-up dialog has been opened
     bool rageTutorialDisplayed = false;

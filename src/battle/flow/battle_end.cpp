@@ -133,8 +133,10 @@ void InputManager::DisableTopCanvas() {
     field.camera->Require<Camera>().HideWorld();
 }
 
-// The wreck gives up a card: one tap brings it forward, the next takes it home.
+// The wreck gives up a card: one tap brings it forward, the next takes it home. The hand and the fire button go at
+// once, so that nothing looks as if it still took a tap, and the card cannot fall behind them.
 Sequence InputManager::PresentMetalReward(int metal) {
+    topCanvas->HideControls();
     Opponent().Explode();
     const Vec2 middle{static_cast<float>(TerrainManager::mapWidth / 2),
                       TerrainManager::mapWidth * kCanvasSize.y / kCanvasSize.x * 0.5f};
@@ -154,12 +156,18 @@ Sequence InputManager::PresentMetalReward(int metal) {
     co_await Seconds(kCardFlipSeconds + 2);
 }
 
+// The prompt lies over the whole screen and takes the tap wherever it lands.
 Sequence InputManager::WaitForTap() {
     metalRewardEnabled = true;
     metalRewardDisplayed = false;
     tapPrompt->SetActive(true);
     while (!metalRewardDisplayed) co_await NextFrame();
+    metalRewardEnabled = false;
     tapPrompt->SetActive(false);
+}
+
+void InputManager::TapPrompt_Click() {
+    if (metalRewardEnabled) metalRewardDisplayed = true;
 }
 
 // Once the battle is decided there is nothing to give up, and the question would call a win a defeat.

@@ -21,8 +21,10 @@
 #include "battle/flow/hud/versus_screen.h"
 #include "battle/flow/result/result_layout.h"
 #include "battle/flow/result/result_screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/tap_area.h"
 #include "msg/battle_flow.h"
 #include "msg/field.h"
 #include "msg/sign_in.h"
@@ -119,11 +121,15 @@ void AddControls(Object& scene, InputManager& battle) {
     battle.powerAngleAnimator = controls.powerAngleAnimator;
 }
 
-Object& AddTapPrompt(Object& scene) {
-    Object& prompt = kit::Box(kit::Screen(scene, "prompts"), "tapPrompt", {0, 220}).Hidden();
-    kit::Picture(prompt, "controls/band");
-    kit::Title(prompt, {0, 0, 700, 60}, msg::TapForSpoils, 38).color = palette::Yellow;
-    kit::Animate(prompt, kit::Pulse(prompt));
+// Over the whole HUD, as a tap anywhere claims.
+Object& AddTapPrompt(Object& scene, InputManager& battle) {
+    Object& prompt = kit::Page(kit::Screen(scene, "prompts", layer::Screen + 1), "tapPrompt").Hidden();
+    prompt.Add<TapArea>();
+    prompt.Add<Button>().onClick.Add(&battle, &InputManager::TapPrompt_Click);
+    Object& band = kit::Box(prompt, "band", {0, 220});
+    kit::Picture(band, "controls/band");
+    kit::Title(band, {0, 0, 700, 60}, msg::TapForSpoils, 38).color = palette::Yellow;
+    kit::Animate(band, kit::Pulse(band));
     return prompt;
 }
 
@@ -155,7 +161,7 @@ void BuildBattleScene(Object& scene) {
 
     AddControls(scene, battle);
     AddHud(scene, battle);
-    battle.tapPrompt = AddTapPrompt(scene);
+    battle.tapPrompt = AddTapPrompt(scene, battle);
     if (DeveloperControls::AreSwitchedOn()) AddDeveloperControls(scene, battle);
     battle.startBattleCon1vs1 = AddVersusScreen(scene);
     battle.battleResultController = AddResultScreen(scene);

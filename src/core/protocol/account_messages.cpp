@@ -86,6 +86,7 @@ void AccountMessages::RegisterAccountEvents() {
     On("getPlayerDetailsComplete", getPlayerDetailsComplete, ConvertJsonToC_PlayerInfo);
     On("signUpComplete", signUpComplete,
        [](const Json& json) { return std::tuple(json["Id"].Text(), json["Gmail"].Text()); });
+    On("signUpRefused", signUpRefused, [](const Json& json) { return SecondsFromNow(json["RetryIn"].Int()); });
     On("checkGmailComplete", checkGmailComplete, ParseAccountOfAddress);
     On("setGmailComplete", setGmailComplete, [](const Json& json) { return json["Gmail"].Text(); });
     On("getPong", getPong, [](const Json& json) { return json["i"].Int(); });

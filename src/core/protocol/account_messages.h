@@ -25,7 +25,8 @@ public:
 
     Callback<const C_PlayerInfo&> loginComplete;
     Callback<const C_PlayerInfo&> getPlayerDetailsComplete;
-    Callback<const std::string&, const std::string&> signUpComplete;      // player id, address
+    Callback<const std::string&, const std::string&> signUpComplete;  // player id, address
+    Callback<DateTime> signUpRefused;  // the network has made its accounts for a while: when to come again
     Callback<const std::string&, const std::string&> checkGmailComplete;  // player id and name; "" without an account
     Callback<const std::string&> setGmailComplete;                        // the address now bound
     Callback<int> getPong;

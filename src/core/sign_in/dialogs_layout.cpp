@@ -105,3 +105,12 @@ void BuildDialogSignUp(Object& root) {
     dialog.AvatarsPanel = AddAvatarChoices(window.body, dialog);
     dialog.btnOK = kit::Button(window.footer, "btnOK", Tone::Confirm, msg::Enlist, kWideButton);
 }
+
+void BuildDialogSignUpRefused(Object& root) {
+    const auto window =
+        kit::Window(root, kNoticeSize, {.title = msg::SignUpRefusedTitle, .tone = Tone::Gold, .closeButton = false});
+    auto& dialog = AddDialog<DialogSignUpRefused>(root, window);
+    AddNotice(window.body, "notices/account", msg::SignUpRefused);
+    Object& plate = kit::Panel(window.footer, "kit/well", {0, 0, 300, 64}).object();
+    dialog.Text = kit::Title(plate, {0, 0, 270, 50});
+}

@@ -6,6 +6,7 @@
 #include "core/sign_in/sign_in.h"
 #include "core/start/cross_fade.h"
 #include "core/start/start_layout.h"
+#include "core/state/unsaved_settings.h"
 #include "msg/sign_in.h"
 #include "ui/ads/video_layout.h"
 #include "ui/dialogs/dialog_layout.h"
@@ -37,6 +38,7 @@ void AddLongLivedObjects(Object& scene) {
     scene.AddChild("ImageDownloadManager").Add<ImageDownloadManager>();
     Instantiate(BuildVideoAds, scene);
     scene.AddChild("GooglePlayManager").Add<GooglePlayManager>();
+    scene.AddChild("UnsavedSettings").Add<UnsavedSettings>();
 }
 
 void BuildSignInScene(Object& scene) {

@@ -17,3 +17,4 @@ void BuildDialogDownloadFailed(Object& root);
 void BuildDialogCannotStore(Object& root);
 void BuildDialogRestoreAccount(Object& root);
 void BuildDialogSignUp(Object& root);
+void BuildDialogSignUpRefused(Object& root);

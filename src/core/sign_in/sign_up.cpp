@@ -4,8 +4,11 @@
 #include "core/sign_in/bound_address.h"
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
+#include "core/util/time_text.h"
+#include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -27,23 +30,43 @@ public:
     void Send(Dialog& answered) {
         const auto& dialog = static_cast<DialogSignUp&>(answered);
         DialogManager::instance->disableBackPanelClick = false;
+        name_ = dialog.displayName;
+        avatarId_ = dialog.avatarId;
         client().signUpComplete.Bind(this, &SignUpRequest::Complete);
-        Start(SendUntilAnswered(dialog.displayName, dialog.avatarId));
+        client().signUpRefused.Bind(this, &SignUpRequest::Refused);
+        Start(SendUntilAnswered());
     }
 
 private:
     static constexpr float kPatienceSeconds = 5;
 
-    Sequence SendUntilAnswered(std::string name, int avatarId) {
+    Sequence SendUntilAnswered() {
         while (true) {
             while (!client().IsConnected()) co_await NextFrame();
-            client().SignUp(BoundAddress::Get(), name, avatarId, SharedInfo::settings.MajorVersion);
+            client().SignUp(BoundAddress::Get(), name_, avatarId_, SharedInfo::settings.MajorVersion);
             co_await Seconds(kPatienceSeconds);
         }
     }
 
+    // Asking again before the time would only be refused again; the dialog asks once it has come.
+    void Refused(DateTime until) {
+        if (waiting_) return;
+        StopAllSequences();
+        auto& dialog =
+            ShowDialog<DialogSignUpRefused>("DialogSignUpRefused", {.OKAction = {this, &SignUpRequest::Retry}});
+        dialog.Initial(until);
+        waiting_ = dialog;
+    }
+
+    void Retry(Dialog&) {
+        waiting_ = {};
+        Start(SendUntilAnswered());
+    }
+
     void Complete(const std::string& playerId, const std::string& address) {
         client().signUpComplete.Clear();
+        client().signUpRefused.Clear();
+        if (waiting_) waiting_->Finish();
         StopAllSequences();
         object().Destroy();
         if (address.empty()) BoundAddress::Drop();
@@ -52,9 +75,32 @@ private:
     }
 
     Callback<> signedUp_;
+    std::string name_;
+    int avatarId_ = 0;
+    Ref<DialogSignUpRefused> waiting_;  // the refusal on show
 };
 
 }  // namespace
+
+void DialogSignUpRefused::Initial(DateTime until) {
+    PreventExit = true;
+    until_ = until;
+    FrameStep();
+}
+
+void DialogSignUpRefused::Finish() {
+    PreventExit = false;
+    Close();
+}
+
+void DialogSignUpRefused::FrameStep() {
+    const auto left = std::chrono::ceil<std::chrono::seconds>(until_ - Time::Wall());
+    if (left.count() <= 0) {
+        PreventExit = false;
+        return OkButton_Click();
+    }
+    Text->text = TovLibrary::TimeSpanToText(left);
+}
 
 void DialogSignUp::Initial(int selectedAvatarId) {
     btnOK->onClick.Add(this, &DialogSignUp::btnOK_Click);

@@ -2,7 +2,6 @@
 
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
-#include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -85,12 +84,10 @@ Sequence SelectBullet::CreateAllButtons() {
 
 Sequence SelectBullet::Teach() {
     if (TutorialManager::IsAt(moment::DeckTour)) {
+        // The page stays at its top while he speaks: a tour down to the locked cards would take the deck out of view
+        // just as the player is asked to fill it.
         Say(*forooshandehCharacter, "Gun Dealer_Tutorial_1", msg::SalesmanFillYourDeck);
-        for (float elapsed = 0; elapsed < kTourSeconds; elapsed += Time::Delta()) {
-            scrollRect->SetVerticalPosition(elapsed / kTourSeconds);
-            co_await NextFrame();
-        }
-        scrollRect->SetVerticalPosition(1);
+        co_await Seconds(kTourSeconds);
         if (!availableButtons.empty()) PointAt(availableButtons.front()->object());
         TutorialManager::NextSubStep();
     } else if (TutorialManager::StepNumber() == step::AmmoUpgrade) {

@@ -46,8 +46,9 @@ void NewSkinButton::Initial(const C_ShopSkin& offer, int buttonSize, ClickAction
          std::move(onClick));
 }
 
+// A skin that is the player's already is on sale no more, at whatever price.
 void WeeklySkinButton::Initial(const std::optional<C_ShopSkin>& offer, ClickAction onClick) {
-    objDiscount->SetActive(offer && offer->off > 0);
+    objDiscount->SetActive(offer && offer->off > 0 && !offer->claimed);
     animator->SetBool("Available", offer.has_value());
     if (offer) {
         txtDiscountValue->text = Text(msg::TankDiscount, offer->off);
@@ -57,4 +58,9 @@ void WeeklySkinButton::Initial(const std::optional<C_ShopSkin>& offer, ClickActi
         animator->SetBool("Claimed", false);
         button->onClick.Remove(this);
     }
+}
+
+void WeeklySkinButton::Claim() {
+    SkinTile::Claim();
+    objDiscount->SetActive(false);
 }

@@ -26,7 +26,7 @@ public:
     Ref<Button> button;
     C_ShopSkin data;
 
-    void Claim();
+    virtual void Claim();
 
 protected:
     // The poster is "<folder>/<prefix><tank>_<skin>.png".
@@ -51,4 +51,5 @@ public:
     Ref<Object> objDiscount;
 
     void Initial(const std::optional<C_ShopSkin>& offer, ClickAction onClick);
+    void Claim() override;
 };

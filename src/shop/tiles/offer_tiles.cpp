@@ -91,14 +91,14 @@ void OfferTile::Present(const ShopStuffItem& offer) {
     animator->SetBool("PriceUnit_Metal", priceUnit_ == ResourceType::Metal);
     animator->SetBool("PriceUnit_Video", priceUnit_ == ResourceType::Video);
     animator->SetBool("Reward_Ammo", offer.type == ShopStuffType::Ammo);
+    objDiscount->SetActive(offer.discount > 0);
+    txtDiscount->text = PercentText(offer.discount);
     SetClaimed(offer.used);
     ssCard->Init(offer);
 
     const bool isAmount = offer.type == ShopStuffType::Metal || offer.type == ShopStuffType::Gem;
     txtName->text = OfferName(offer);
     txtCount->text = isAmount ? std::to_string(offer.value) : "";
-    objDiscount->SetActive(offer.discount > 0);
-    txtDiscount->text = PercentText(offer.discount);
     if (offer.type == ShopStuffType::Ammo) ShowCardProgress(*ammoBar, offer.ammoId);
 }
 
@@ -106,9 +106,11 @@ void OfferTile::ShowRemaining(int left, int of) {
     txtCardRems->text = Text(msg::OffersLeft, fmt::format("{}/{}", left, of));
 }
 
+// What has been claimed is on sale no more, so it has no discount to show either.
 void OfferTile::SetClaimed(bool claimed) {
     animator->SetBool("Ready", !claimed);
     animator->SetBool("Claimed", claimed);
+    if (claimed) objDiscount->SetActive(false);
 }
 
 void ShopStuffButton::Init(const ShopStuffItem& data, ClickAction click, int xpLevelRequire) {

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "tutorial/button_access.h"
 #include "tutorial/overlay/dark_panel.h"
 #include "tutorial/overlay/hint_box.h"
 #include "tutorial/tutorial_character.h"
@@ -161,9 +162,12 @@ void TutorialOverlay::btnFullBackPanel_Click() {
     director->Click();
 }
 
+// While someone speaks the panel holds every tap back, and says so as a refused control would: the menu beneath looks
+// as open as ever.
 void TutorialOverlay::BackPanel_Click() {
     const TutorialSubStep* row = director->CurrentSubStep();
-    if (row && row->characterType == TutorialCharacterType::None) btnFullBackPanel_Click();
+    if (!row) return;
+    row->characterType == TutorialCharacterType::None ? btnFullBackPanel_Click() : CheckButtonAccess::Scold();
 }
 
 bool TutorialOverlay::HoldsPlayer() const {

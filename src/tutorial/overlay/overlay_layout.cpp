@@ -156,18 +156,24 @@ constexpr Hint kHints[] = {
     {"DlgBlueTank", 33, "icons/shield", {410, 40}, {-400, -30}, true},
 };
 
+// A box that waits for a tap says so on its own last line, where no tail and nothing that it points at can cross it.
 TutorialDialog& AddHint(Object& screen, const Hint& hint) {
-    const kit::Place place{hint.at.x, hint.at.y, 560, hint.waitsForTap ? 140.f : 112.f};
+    constexpr float kPromptHeight = 30;
+    const float promptRoom = hint.waitsForTap ? kPromptHeight + 8 : 0;
+    const kit::Place place{hint.at.x, hint.at.y, 560, 112 + promptRoom};
     Object& root = kit::Box(screen, hint.name, {0, 0, 0, 0, Anchor::BottomLeft}).Hidden();
     Object& box =
         hint.tail == Vec2{} ? kit::Panel(root, "kit/bubble", place).object() : kit::Bubble(root, place, hint.tail);
-    kit::Picture(box, hint.icon, kit::Mirrored({226, 0, 68, 68}));
-    if (hint.waitsForTap) AddContinuePrompt(box, {130, -place.height / 2 - 24, 290, 36}, 21);
+    kit::Picture(box, hint.icon, kit::Mirrored({226, promptRoom / 2, 68, 68}));
+    if (hint.waitsForTap) {
+        AddContinuePrompt(box, kit::Mirrored({-38, -place.height / 2 + kPromptHeight / 2 + 10, 290, kPromptHeight}),
+                          21);
+    }
 
     auto& dialog = root.Add<TutorialDialog>();
     dialog.dialogName = hint.name;
     dialog.dialogId = hint.dialogId;
-    dialog.txt = kit::Paragraph(box, kit::Mirrored({-38, 0, 440, place.height - 22}), {}, 25);
+    dialog.txt = kit::Paragraph(box, kit::Mirrored({-38, promptRoom / 2, 440, place.height - 22 - promptRoom}), {}, 25);
     dialog.anim = root.Add<Animator>();
     dialog.anim->State("DialogShow", kit::Pop(box)).State("DialogHide", kit::Shrink(box));
     return dialog;

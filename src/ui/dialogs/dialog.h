@@ -8,6 +8,7 @@
 class Animator;
 class Button;
 class CanvasGroup;
+class Image;
 class Dialog;
 class DialogManager;
 class Label;
@@ -70,6 +71,7 @@ private:
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Animator> animation;
+    Ref<Image> veil_;  // the shade between this dialog and those beneath it, when there are any
     Fade fade_;
     bool closing_ = false;
 };

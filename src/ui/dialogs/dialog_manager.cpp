@@ -4,10 +4,12 @@
 
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/still_beneath.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "ui/kit/theme.h"
 #include "ui/sound/sfx_manager.h"
 
 namespace {
@@ -46,12 +48,22 @@ Dialog* DialogManager::Show(std::string_view DialogName, const DialogRequest& re
 
     object().SetActive(true);
     while (request.closeAllBefore && HasDialog() && !GetLastDialog()->PreventExit) CloseLastDialog();
+    Ref<Image> veil = HasDialog() && !request.hideDarkPanel ? &AddVeil() : nullptr;
     Dialog& dialog = Create(DialogName, templates.at(KeyOf(DialogName)), request);
+    dialog.veil_ = veil;
     if (HasDialog()) GetLastDialog()->SetFrozen(true);
     dialogStack.emplace_back(dialog);
     if (dialogStack.size() == 1 || (panelWasHidden && !request.hideDarkPanel)) FadeIn();
     HoldStillBeneath();
     return &dialog;
+}
+
+// A dialog over others has a shade of its own between them, so that only the one that may be answered stands out.
+// It takes no taps: those beside the top dialog still reach the panel and close it.
+Image& DialogManager::AddVeil() {
+    Image& veil = BackPanel->object().AddChild("veil").Stretched().Add<Image>(palette::Black.WithAlpha(0));
+    veil.takesTaps = false;
+    return veil;
 }
 
 Dialog& DialogManager::Create(std::string_view name, const Template& layout, const DialogRequest& request) {
@@ -85,6 +97,7 @@ void DialogManager::Dismiss(Dialog& dialog) {
     if (dialog.PreventExit || std::erase(dialogStack, &dialog) == 0) return;
     dialog.closing_ = true;
     dialog.object().Destroy();
+    if (dialog.veil_) dialog.veil_->object().Destroy();
     if (HasDialog()) {
         GetLastDialog()->SetFrozen(false);
     } else {
@@ -113,7 +126,15 @@ void DialogManager::FrameStep() {
         BackPanel->color.a = fade_.Step() * alphaPanelMul * kPanelOpacity;
         if (!fade_.IsRunning() && !fade_.IsIn()) object().SetActive(false);
     }
+    FadeTopVeil();
     HoldStillBeneath();
+}
+
+// The shade comes and goes with its dialog.
+void DialogManager::FadeTopVeil() {
+    const Dialog* top = GetLastDialog();
+    if (!top || !top->veil_) return;
+    top->veil_->color.a = kPanelOpacity * (top->canvasGroup ? top->canvasGroup->alpha : 1);
 }
 
 // Only a veil at its full darkness hides what moves beneath it; while it fades, and under a dialog that left it clear,

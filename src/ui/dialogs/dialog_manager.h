@@ -49,6 +49,8 @@ private:
     void FrameStep() override;
 
     void FadeIn();
+    Image& AddVeil();
+    void FadeTopVeil();
     void HoldStillBeneath();
     Dialog& Create(std::string_view name, const Template& layout, const DialogRequest& request);
 

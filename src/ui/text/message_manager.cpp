@@ -70,10 +70,11 @@ void MessaageManager::Setup() {
     BecomeSoleInstance(*this);
 }
 
-void MessaageManager::Show(std::string_view text, Color color) {
+MessageTextController& MessaageManager::Show(std::string_view text, Color color) {
     auto& toast = Instantiate<MessageTextController>(messageTextController, *panel);
     toast.Show(text, color);
     toast.object().scale = {1, 1};
+    return toast;
 }
 
 void MessaageManager::Show(MessageId id, Color color) {

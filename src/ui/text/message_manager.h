@@ -12,6 +12,7 @@ enum class AmmoType;
 enum class BanReason;
 enum class ClanPost;
 enum class TankType;
+class MessageTextController;
 
 // Every text of the game by number, in the interface language. The table needs no object; the one long-lived instance
 // shows toasts. "ui/text/text.h" has the short calls for both.
@@ -50,7 +51,8 @@ public:
     static std::string GetLocationName(int locationId);
     static std::string GetclanPostName(ClanPost post);
 
-    void Show(std::string_view text, Color color = {});
+    // The toast, whose time the caller may lengthen.
+    MessageTextController& Show(std::string_view text, Color color = {});
     void Show(MessageId id, Color color = {});
 
     void Setup() override;

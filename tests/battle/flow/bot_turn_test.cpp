@@ -4,12 +4,16 @@
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/bot/tank_ai.h"
 #include "battle/flow/hand/ammo_button.h"
+#include "battle/flow/hud/phase_clock.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/image.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "engine/ui/toggle.h"
 #include "tests/battle/flow/staged_battle.h"
 #include "ui/developer/tank_tester.h"
+#include "ui/kit/theme.h"
 
 namespace {
 
@@ -65,6 +69,45 @@ TEST_F(BotTurn, APhasesPingGoesASecondAfterItsTimeAndThenEveryFrameUntilAnswered
     const int answered = game.wire().CountSent("SendAIPing");
     game.Wait(1);
     EXPECT_EQ(game.wire().CountSent("SendAIPing"), answered);
+}
+
+TEST_F(BotTurn, TheDialStaysLitOnceTheAimIsUpAndRestsWhileTheShellsFly) {
+    Begin();
+    pilot.Until(GameStatus::Target);
+    refereeAnswers = false;
+    const PhaseClock& clock = *pilot.battle().clock;
+    ASSERT_TRUE(game.WaitFor([&] { return pilot.battle().newTime < -0.2f; }));
+    EXPECT_EQ(clock.txtTimer->text, "00");
+    EXPECT_EQ(clock.txtTimer->color, palette::Red) << "a dial gone blank would look broken";
+    EXPECT_TRUE(game.Sees("txtModeTarget"));
+
+    refereeAnswers = true;
+    pilot.Until(GameStatus::Shot);
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        ASSERT_EQ(clock.txtTimer->text, "--") << frame;
+        EXPECT_EQ(clock.txtTimer->color, palette::White);
+        ASSERT_EQ(clock.timerImage->fillAmount, 0);
+    }
+}
+
+// A win of three stars gives a card of metal, claimed with two taps, and the prompt asks for them everywhere.
+TEST_F(BotTurn, TheSpoilsAreClaimedWhereverTheTapLandsWithTheHandOutOfTheWay) {
+    Begin();
+    const Vec2 firePlace = game.Reach("btnFire");
+    constexpr Vec2 kCardPlace{717, 88};
+    Answer("GameMode", R"({"GameMode":5})");
+    Answer("getGameResultComplete",
+           R"({"WinnerTeam":1,"Cup":3,"ChestType":"","Trophy":25,"VideoRequire":false,"MetalReward":120})");
+    game.Until("tapPrompt");
+    EXPECT_FALSE(game.Sees("btnFire")) << "the card may not fall behind the hand";
+    EXPECT_FALSE(game.Sees("hand"));
+    for (const Vec2 place : {firePlace, kCardPlace}) {
+        game.Until("tapPrompt");
+        game.Tap(place);
+        EXPECT_FALSE(game.Sees("tapPrompt"));
+    }
+    pilot.Until(GameStatus::ShowResult);
 }
 
 TEST_F(BotTurn, AgainstAChampionMostPlainShotsHit) {

@@ -276,7 +276,7 @@ TEST_F(OnlineTurn, ShowsThatItWaitsAndKeepsAsking) {
     constexpr float overdue = terms::kOverdueSeconds + 1.5f;
     const Label& timer = *pilot.battle().clock->txtTimer;
     EXPECT_EQ(timer.text, "--");
-    EXPECT_EQ(timer.color, palette::Red.WithAlpha(0)) << "the dashes keep the colour of the count's last blink";
+    EXPECT_EQ(timer.color, palette::Red) << "the dashes keep the lit red of the time that ran out";
     EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 1 + ToInt(overdue / terms::kRepeatSeconds)) << "once a second";
 }
 

@@ -16,11 +16,16 @@ void BattleCanvasController::HideAll() {
     hiding_ = true;
 }
 
+void BattleCanvasController::HideControls() {
+    hidingControls_ = true;
+}
+
 void BattleCanvasController::FrameStep() {
-    if (!hiding_) return;
     const float slide = kSlidePerSecond * Time::Delta();
-    const float top = TopCanvas->anchoredPosition.y;
-    if (top < kTopRestsAbove) TopCanvas->At(0, top + slide);
+    if (hiding_) {
+        const float top = TopCanvas->anchoredPosition.y;
+        if (top < kTopRestsAbove) TopCanvas->At(0, top + slide);
+    }
     const Vec2 bottom = ButtomCanvas->Position();
-    if (bottom.y > kBottomGoneBelow) ButtomCanvas->SetPosition(bottom - Vec2{0, slide});
+    if ((hiding_ || hidingControls_) && bottom.y > kBottomGoneBelow) ButtomCanvas->SetPosition(bottom - Vec2{0, slide});
 }

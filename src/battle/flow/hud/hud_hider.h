@@ -9,9 +9,12 @@ public:
     Ref<Object> ButtomCanvas;
 
     void HideAll();
+    // Slides away only the bottom row, the hand and the fire button, and leaves the players' panels.
+    void HideControls();
 
     void FrameStep() override;
 
 private:
     bool hiding_ = false;
+    bool hidingControls_ = false;
 };

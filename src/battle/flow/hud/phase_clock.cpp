@@ -18,6 +18,13 @@ constexpr int kEntranceCount = 3;
 
 void PhaseClock::Show(GameStatus phase, float secondsLeft, int phaseSeconds) {
     objOpponentAnswer->SetActive(secondsLeft < -terms::kOverdueSeconds);
+    // The shells fly in a time that nobody can use, so the dial neither counts it nor fills for it.
+    if (phase == GameStatus::Shot) {
+        timerImage->fillAmount = 0;
+        txtTimer->text = "--";
+        txtTimer->color = palette::White;
+        return;
+    }
     timerImage->fillAmount = std::max(Ratio(secondsLeft, phaseSeconds), 0.f);
 
     const int whole = ToInt(secondsLeft);
@@ -31,7 +38,10 @@ void PhaseClock::Show(GameStatus phase, float secondsLeft, int phaseSeconds) {
     if (shown > kLastSeconds) {
         txtTimer->color = palette::White;
     } else {
-        txtTimer->color = palette::Red.WithAlpha(secondsLeft - whole >= 0.5f ? 1 : 0);
+        // The last seconds blink, but a time that is up stays lit: a blank dial would look broken while the phase
+        // waits for its end.
+        const bool lit = secondsLeft <= 0 || secondsLeft - whole >= 0.5f;
+        txtTimer->color = palette::Red.WithAlpha(lit ? 1 : 0);
         const bool playerMayAct = phase == GameStatus::Move || phase == GameStatus::Target;
         if (playerMayAct && text != txtTimer->text) OverlapUiSound("timerBeep");
     }
