@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
+#include <memory>
 
 namespace server {
 namespace {
@@ -10,6 +13,14 @@ namespace {
 std::string HostAndPort(const std::string& host, int port) {
     const bool ipv6 = host.find(':') != std::string::npos;
     return ipv6 ? fmt::format("[{}]:{}", host, port) : fmt::format("{}:{}", host, port);
+}
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+std::uint16_t LastPort(const std::filesystem::path& portFile) {
+    std::uint16_t lastPort = 0;
+    std::ifstream(portFile) >> lastPort;
+    return lastPort;
 }
 
 Options ReachableAt(Options options, const std::string& address) {
@@ -39,17 +50,50 @@ void Host::Run() {
 std::unique_ptr<Host> HostForGame(const std::filesystem::path& dataFolder, const std::filesystem::path& assetsFolder) {
     const Options options{.dataFolder = dataFolder, .assetsFolder = assetsFolder, .insideGame = true};
     const auto portFile = dataFolder / "port";
-    std::uint16_t lastPort = 0;
-    std::ifstream(portFile) >> lastPort;
+    const std::uint16_t lastPort = LastPort(portFile);
 
     std::unique_ptr<Host> host;
     try {
-        host = std::make_unique<Host>(options, "127.0.0.1", lastPort);
+        host = std::make_unique<Host>(options, kLoopback, lastPort);
     } catch (const std::runtime_error&) {
         host = std::make_unique<Host>(options);  // any other trouble shows again here
     }
     std::ofstream(portFile) << host->Port() << '\n';
     return host;
+}
+
+std::filesystem::path GameDatabase(const std::filesystem::path& dataFolder) {
+    return dataFolder / "server.sqlite";
+}
+
+// Lost when neither the file nor its log holds a byte. A folder in its place is no database, and says so at the start.
+bool GameDatabaseLost(const std::filesystem::path& dataFolder) {
+    const auto holdsNothing = [](const std::filesystem::path& file) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        return error ? !std::filesystem::exists(file, error) : size == 0;
+    };
+    const auto file = GameDatabase(dataFolder);
+    return holdsNothing(file) && holdsNothing(file.string() + "-wal");
+}
+
+std::string LastGameServerAddress(const std::filesystem::path& dataFolder) {
+    const std::uint16_t port = LastPort(dataFolder / "port");
+    return port == 0 ? "" : HostAndPort(kLoopback, port);
+}
+
+bool GameServerKnows(const std::filesystem::path& dataFolder, const std::string& playerId) {
+    sqlite3* opened = nullptr;
+    const auto file = GameDatabase(dataFolder).string();
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    sqlite3_stmt* prepared = nullptr;
+    if (result != SQLITE_OK ||
+        sqlite3_prepare_v2(opened, "SELECT 1 FROM players WHERE id = ?", -1, &prepared, nullptr) != SQLITE_OK)
+        return false;
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> query(prepared, sqlite3_finalize);
+    sqlite3_bind_text(prepared, 1, playerId.c_str(), static_cast<int>(playerId.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(prepared) == SQLITE_ROW;
 }
 
 }  // namespace server

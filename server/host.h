@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "net/socket_server.h"
@@ -34,5 +35,14 @@ private:
 // The server inside the game. Its address is part of the tables' version, so it keeps to the port of its last run, and
 // the device's copy of the tables stays good; when that port is taken it moves to a free one.
 std::unique_ptr<Host> HostForGame(const std::filesystem::path& dataFolder, const std::filesystem::path& assetsFolder);
+
+// What the data folder of the server inside the game tells before that server starts, read without a change to it.
+std::filesystem::path GameDatabase(const std::filesystem::path& dataFolder);
+// Gone, or empty: a start would make a new database.
+bool GameDatabaseLost(const std::filesystem::path& dataFolder);
+// Whether the database has the account of that id.
+bool GameServerKnows(const std::filesystem::path& dataFolder, const std::string& playerId);
+// "127.0.0.1:PORT" of its last run; "" when it never ran.
+std::string LastGameServerAddress(const std::filesystem::path& dataFolder);
 
 }  // namespace server

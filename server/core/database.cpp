@@ -184,8 +184,11 @@ Row Database::ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// Named by its file, which the one who reads the line may have to mend.
 void Database::Check(int status) const {
-    if (status != SQLITE_OK) throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(handle_.get())));
+    if (status == SQLITE_OK) return;
+    throw std::runtime_error(
+        fmt::format("database {}: {}", file_, handle_ ? sqlite3_errmsg(handle_.get()) : sqlite3_errstr(status)));
 }
 
 }  // namespace server

@@ -8,6 +8,7 @@
 struct GameOptions {
     std::string server;                 // "host:port"
     std::optional<Languages> language;  // replaces the stored setting
+    bool serverInside = false;          // the server is the one inside the game
 };
 
 // Gets the process ready to show any scene. The device's services must be open.

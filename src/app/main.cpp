@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/built_in_server.h"
 #include "app/command_line.h"
 #include "core/state/player_pref_keys.h"
 #include "engine/audio/audio_device.h"
@@ -56,17 +57,22 @@ auto InDataFolder(Step step, const std::string& doing = {}) {
 
 void Play(GameOptions options, const fs::path& dataFolder) {
     CheckAssets();
+    const fs::path serverFolder = dataFolder / "server";
+    options.serverInside = options.server.empty();
     InDataFolder([&] {
         auto device = platform::Options::FromEnvironment(dataFolder);
+        device.deviceKeys = PlayerPrefKeys::DeviceKeys();
         device.keptApart = {PlayerPrefKeys::PlayerId};
+        device.server = options.serverInside ? std::string(platform::Settings::kBuiltIn) : options.server;
         platform::Open(device);
+        PlaceOldSettings(serverFolder);
     });
+    if (options.serverInside) CheckGameDatabase(serverFolder);
     Window window("Craterline");
     const AudioDevice speakers;
 
     std::unique_ptr<server::Host> localServer;
-    if (options.server.empty()) {
-        const fs::path serverFolder = dataFolder / "server";
+    if (options.serverInside) {
         const std::string doing = "the built-in server cannot use " + serverFolder.string() + ": ";
         localServer = InDataFolder([&] { return server::HostForGame(serverFolder, AssetPath()); }, doing);
         InDataFolder([&] { localServer->Start(); }, doing);
@@ -104,17 +110,28 @@ std::vector<Languages> LanguagesToTell(std::optional<Languages> known) {
     return {*known, Languages::English};
 }
 
-// For a player who started the game from a desktop and would see nothing of the line on the terminal.
+// What the player can do about it, when there is something.
+std::optional<MessageId> Advice(const std::exception& error) {
+    if (dynamic_cast<const LostDatabase*>(&error)) return msg::GameDatabaseLost;
+    if (dynamic_cast<const DataFolderError*>(&error)) return msg::DataFolderFailed;
+    return std::nullopt;
+}
+
+// For a player who started the game from a desktop and would see nothing of the line on the terminal. The window shows
+// the languages whose writing it can draw.
 void TellInAWindow(const std::exception& error, const GameOptions& options, const fs::path& dataFolder) {
     if (!CanShowMessageWindow()) return;
-    const bool inDataFolder = dynamic_cast<const DataFolderError*>(&error) != nullptr;
+    const auto advice = Advice(error);
     std::string title;
     std::string text;
     for (const Languages language : LanguagesToTell(PlayersLanguage(options, dataFolder))) {
-        title += (title.empty() ? "" : " · ") + MessageIn(language, msg::StartFailedTitle);
-        if (inDataFolder) text += MessageIn(language, msg::DataFolderFailed) + "\n\n";
+        const std::string heading = MessageIn(language, msg::StartFailedTitle);
+        const std::string paragraph = advice ? MessageIn(language, *advice) : "";
+        if (!MessageWindowCanDraw(heading + paragraph)) continue;
+        title += (title.empty() ? "" : " · ") + heading;
+        if (advice) text += paragraph + "\n\n";
     }
-    text += inDataFolder ? fmt::format("{}\n{}", fs::absolute(dataFolder).string(), error.what()) : error.what();
+    text += advice ? fmt::format("{}\n{}", fs::absolute(dataFolder).string(), error.what()) : error.what();
     ShowMessageWindow(title.empty() ? "Craterline" : title, text);
 }
 

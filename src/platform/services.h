@@ -10,7 +10,7 @@
 #include "platform/desktop.h"
 #include "platform/games_account.h"
 #include "platform/notifications.h"
-#include "platform/settings_store.h"
+#include "platform/settings.h"
 #include "platform/timestamp.h"
 
 namespace platform {
@@ -20,8 +20,12 @@ struct Options {
     TimeSource now = std::chrono::system_clock::now;
     std::string accountEmail = {};  // empty: signing in to the games account fails
     StorePages storePages = {};
+    // The settings that are the device's whatever the server; all others belong to the server played on.
+    std::vector<std::string> deviceKeys = {};
     // The settings that are also kept in files of their own, against damage to the store.
     std::vector<std::string> keptApart = {};
+    // The server whose share of the settings is in use at first.
+    std::string server = std::string(Settings::kBuiltIn);
 
     // Reads CRATERLINE_ACCOUNT_EMAIL, CRATERLINE_STORE_PAGE and CRATERLINE_REVIEW_PAGE.
     static Options FromEnvironment(std::filesystem::path dataFolder);
@@ -34,7 +38,7 @@ struct Services {
 
     const std::filesystem::path dataFolder;
     const std::filesystem::path cacheFolder;  // for files that may be lost at any time
-    SettingsStore settings;
+    Settings settings;
     Notifications notifications;
     Analytics analytics;
     Attribution attribution;

@@ -221,14 +221,14 @@ SettingsStore::SettingsStore(const std::filesystem::path& file, std::vector<std:
         if (ReadWhole(CopyOf(key)).value_or("") != GetString(key)) held_.insert(key);
     }
     if (Unsaved()) WriteHeld();
+    if (!refusal_.empty()) throw std::runtime_error(refusal_);
     // The journal that a kill left is folded into the file at once, which needs room as a new journal would. Where
     // there is none, the store cannot be used from the start, and it says so rather than fail at its first write.
     if (const int folded =
             sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        folded != SQLITE_OK && folded != SQLITE_BUSY && !Unsaved()) {
-        refusal_ = sqlite3_errstr(folded);
+        folded != SQLITE_OK && folded != SQLITE_BUSY) {
+        throw std::runtime_error("cannot write to " + file.string() + ": " + sqlite3_errstr(folded));
     }
-    if (!refusal_.empty()) throw std::runtime_error("cannot write to " + file.string() + ": " + refusal_);
 }
 
 SettingsStore::~SettingsStore() {
@@ -318,6 +318,16 @@ void SettingsStore::DeleteAll() {
     WriteHeld();
 }
 
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
+void SettingsStore::CopyTo(SettingsStore& other, std::string_view key) const {
+    if (const auto found = values_.find(key); found != values_.end()) other.Store(key, found->second);
+}
+
 void SettingsStore::Save() {
     sqlite3_wal_checkpoint(database_.get(), nullptr);
 }
@@ -387,7 +397,8 @@ void SettingsStore::Change(const char* sql, const std::string_view* key, const V
     if (const auto* number = std::get_if<int>(value)) sqlite3_bind_int(statement.get(), 2, *number);
     if (const auto* text = std::get_if<std::string>(value)) BindText(statement, 2, *text);
     if (sqlite3_step(statement.get()) != SQLITE_DONE) {
-        throw std::runtime_error(sqlite3_errmsg(database_.get()));
+        throw std::runtime_error("Cannot store the settings in " + file_.string() + ": " +
+                                 sqlite3_errmsg(database_.get()));
     }
 }
 

@@ -46,6 +46,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    std::vector<std::string> Keys() const;
+    // Gives the other store this one's value of the key, of whichever kind it is.
+    void CopyTo(SettingsStore& other, std::string_view key) const;
+
     // Pushes what is stored through to the disk itself, against a power cut.
     void Save();
 

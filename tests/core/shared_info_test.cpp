@@ -70,9 +70,12 @@ TEST(Cache, LookUpsAtAndPastTheEndsOfTheirTables) {
     EXPECT_EQ(cache.ChestContent(ChestType::WarPack, 2)->GemRequire, 40);
     EXPECT_EQ(cache.ChestContent(ChestType::RoyalPack, 2), nullptr);
 
-    cache.avatars = {{.Id = 1}, {.Id = 2, .IsFemale = true}, {.Id = -1, .IsFemale = true}};
+    // Numbered from 1, as the server numbers them, and the last one female.
+    cache.avatars = {{.Id = 1}, {.Id = 2, .IsFemale = true}, {.Id = 3, .IsFemale = true}};
     EXPECT_TRUE(cache.AvatarIsFemale(2));
-    EXPECT_FALSE(cache.AvatarIsFemale(3));
+    EXPECT_TRUE(cache.AvatarIsFemale(3));
+    EXPECT_FALSE(cache.AvatarIsFemale(4));
+    cache.avatars.push_back({.Id = -1, .IsFemale = true});
     EXPECT_FALSE(cache.AvatarIsFemale(-1));
 }
 

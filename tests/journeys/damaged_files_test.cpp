@@ -100,7 +100,7 @@ TEST_F(DamagedFiles, StoredTablesAndNotesNeverKeepThePlayerOut) {
     using namespace PlayerPrefKeys;
     Harness game;
     game.SignIn();
-    platform::SettingsStore& stored = platform::Device().settings;
+    platform::Settings& stored = platform::Device().settings;
     const ExpectedErrors errors;
     const std::vector<std::string> keys{CacheAmmo,  CacheTank,          CacheGameConfigs, CacheLevels,
                                         CacheArena, CacheChests,        CacheMainQuests,  CacheAvatars,
@@ -135,7 +135,7 @@ TEST_F(DamagedFiles, TheSettingsOpenAndTakeNewValues) {
 // The account is whole on the server, so the player must come back as the same player.
 TEST(DamagedSettings, BringBackTheSamePlayer) {
     const TempFolder folder;
-    const fs::path file = folder / "settings.db";
+    const fs::path file = folder / "accounts/built-in/settings.db";
     const std::string id = [&] {
         Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
         game.SignIn();
@@ -145,7 +145,7 @@ TEST(DamagedSettings, BringBackTheSamePlayer) {
     for (const bool copyLost : {false, true}) {
         const std::string sound = ReadFile(file).value();
         WriteFile(file, sound.substr(0, sound.size() / 2));
-        if (copyLost) fs::remove(folder / "settings.db.playerid");
+        if (copyLost) fs::remove(file.string() + ".playerid");
         Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
         EXPECT_EQ(game.PlayerId(), id) << copyLost;
         game.SignIn();
@@ -211,8 +211,7 @@ TEST(PictureCache, StaysAsItWasOverNewStartsAndLosesWhatHasExpired) {
     std::set<std::string> unlisted;
     std::ranges::set_difference(FilesIn(folder.Path()), PicturesIn(folder.Path()),
                                 std::inserter(unlisted, unlisted.end()));
-    EXPECT_EQ(unlisted, std::set<std::string>({"analytics.log", "downlaod.dat", "notifications.txt", "settings.db",
-                                               "settings.db.playerid"}));
+    EXPECT_EQ(unlisted, std::set<std::string>({"analytics.log", "downlaod.dat", "notifications.txt", "settings.db"}));
 }
 
 }  // namespace

@@ -36,9 +36,14 @@ protected:
     }
     static bool In(std::string_view scene) { return Scenes::Current() == scene; }
 
+    // The device's own file, and the share of the server inside the game.
+    static fs::path FileOf(std::string_view key, const fs::path& folder) {
+        return platform::Device().settings.IsDevicesKey(key) ? folder / "settings.db"
+                                                             : folder / "accounts/built-in/settings.db";
+    }
+
     TempFolder folder;
-    fs::path file = folder / "settings.db";
-    FullDisk disk{file};
+    FullDisk disk{std::vector{folder / "settings.db", folder / "accounts/built-in/settings.db"}};
     Harness game{{.account = Account::Beginner, .dataFolder = folder.Path()}};
     int told = 0;
 
@@ -58,9 +63,10 @@ TEST_P(NoRoom, SignInAndTheShopGoOnAndTheHeldSettingsAreWrittenWhenThereIsRoom) 
     EXPECT_FALSE(game.Reads(Text(msg::ComingSoon)));
     EXPECT_EQ(told, 1);
 
-    const platform::SettingsStore& held = platform::Device().settings;
+    const platform::Settings& held = platform::Device().settings;
     EXPECT_TRUE(held.Unsaved());
-    EXPECT_EQ(platform::SettingsStore::Peek(file, PlayerPrefKeys::LastOccPackIdes), "");
+    const auto peek = [&](const char* key) { return platform::SettingsStore::Peek(FileOf(key, folder.Path()), key); };
+    EXPECT_EQ(peek(PlayerPrefKeys::LastOccPackIdes), "");
     disk.MakeRoom();
     EXPECT_TRUE(PlayUntil([&] { return !held.Unsaved(); }, UnsavedSettings::kRetrySeconds + 1));
     EXPECT_EQ(told, 1);
@@ -68,10 +74,10 @@ TEST_P(NoRoom, SignInAndTheShopGoOnAndTheHeldSettingsAreWrittenWhenThereIsRoom) 
     using namespace PlayerPrefKeys;
     for (const char* key : {Language, CacheAmmo, CacheTank, LastOccPackIdes, AmmoData}) {
         EXPECT_NE(held.GetString(key), "") << key;
-        EXPECT_EQ(platform::SettingsStore::Peek(file, key), held.GetString(key)) << key;
+        EXPECT_EQ(peek(key), held.GetString(key)) << key;
     }
     for (const char* key : {PlaySFX, VersionMinor, VersionMajor}) {
-        EXPECT_EQ(platform::SettingsStore::Peek(file, key), std::to_string(held.GetInt(key, -2))) << key;
+        EXPECT_EQ(peek(key), std::to_string(held.GetInt(key, -2))) << key;
     }
 }
 

@@ -58,15 +58,17 @@ TEST(DeveloperScene, OpensOnceForTheMarkerAndSetsPlayerAndServer) {
     game.Tap("btnNotification");
     EXPECT_EQ(platform::Device().notifications.Scheduled().size(), 1u);
 
+    // The id is stored as the chosen server's.
+    game.Tap("locationPickerPort");
+    game.Tap("option 8080");
     game.Tap("txtPid");
     game.Type(" " + Lower(id) + " ");
     game.Tap("btnPid");
-    EXPECT_EQ(game.PlayerId(), id);
-    game.Tap("locationPickerPort");
-    game.Tap("option 8080");
+    EXPECT_EQ(game.PlayerId(), "");
     game.Tap("btnApply");
     game.Until("mainMenuScene");
     EXPECT_EQ(SharedInfo::IP, "127.0.0.1:8080");
+    EXPECT_EQ(game.PlayerId(), id);
 }
 
 TEST(ErrorLog, KeepsTheLastElevenErrorsHeardWhileEnabled) {

@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "server/core/world.h"
 #include "server/game_server.h"
+#include "tests/net/python_peer.h"
 #include "tests/support/stored.h"
 #include "tools/harness/harness.h"
 #include "ui/text/text.h"
@@ -228,13 +229,16 @@ TEST_F(StoredPlayer, MaintenanceHoldsEvenALoadUnderWayUntilTheRetry) {
     for (const Object* object : World::LongLived().children()) EXPECT_EQ(++copies[object->name], 1) << object->name;
 }
 
-TEST_F(StoredPlayer, AnIdThatTheServerDoesNotKnowClearsTheDevice) {
+// The server clears what is its own: the id and the tables. The switches are the device's.
+TEST_F(StoredPlayer, AnIdThatTheServerDoesNotKnowClearsThatServersShare) {
     Stored().SetString(PlayerPrefKeys::PlayerId, "NO SUCH&PLAYER");
+    Stored().SetString(PlayerPrefKeys::CacheAmmo, "<stale/>");
     Stored().SetInt(PlayerPrefKeys::PlayMusic, 0);
     game.Launch();
     ASSERT_TRUE(game.WaitFor([] { return SharedInfo::battleData.MapId == 0; })) << "no first battle was set up";
     EXPECT_EQ(game.PlayerId(), "");
-    EXPECT_TRUE(SharedInfo::settings.PlayMusic);
+    EXPECT_FALSE(Stored().HasKey(PlayerPrefKeys::CacheAmmo));
+    EXPECT_FALSE(SharedInfo::settings.PlayMusic);
 }
 
 TEST_F(StoredPlayer, ADamagedBundleIsFetchedAgainAndStrayFilesGo) {
@@ -272,6 +276,33 @@ TEST_F(StoredPlayer, ABadDownloadStoresNothingAndStartsOver) {
     }
     game.Tap("btnOK");
     game.Until("mainMenuScene");
+}
+
+// Its size only feeds the bar: a file that arrives whole is kept although its size could not be had, and the next
+// sign-in fetches it no more, while the rest of the list comes from the game's own server.
+TEST_F(StoredPlayer, AFileThatArrivesWholeIsKeptWhenItsSizeCouldNotBeHad) {
+    const PythonPeer peer("server");
+    const std::string sizeless =
+        "http://127.0.0.1:" + peer.ReadLine() + "/sizeless" + AssetPath("served/bundles").string();
+    const Json real = Intercept(kAssetList);
+    const auto& [address, bundles] = real["data"].Members().at(0);
+    Json others = bundles;
+    others.Erase("avatars");
+    const Json alone{{sizeless, Json{{"avatars", bundles["avatars"]}}}};
+    const Json withTheRest{{sizeless, Json{{"avatars", bundles["avatars"]}}}, {address, others}};
+
+    game.wire().Push(kAssetList, {{"data", alone}});
+    game.Until("DialogDownloadFailed");
+    EXPECT_TRUE(ReadFile(BundleFile("avatars")) == ReadFile(AssetPath("served/bundles/avatars")));
+
+    game.wire().lose = [](const WireMessage& message) { return message.name == kAssetList; };
+    const int asked = game.wire().CountSent("GetDownloadableAssets");
+    game.Tap("btnOK");
+    ASSERT_TRUE(game.WaitFor([&] { return game.wire().CountSent("GetDownloadableAssets") > asked; }));
+    game.wire().lose = {};
+    game.wire().Push(kAssetList, {{"data", withTheRest}});
+    game.Until("mainMenuScene");
+    EXPECT_FALSE(game.Sees("DialogDownloadFailed"));
 }
 
 // A file holds nothing that cannot be fetched again, while a folder may hold the player's own things.

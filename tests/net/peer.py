@@ -56,9 +56,16 @@ async def server():
             await socket.send_json(reply.data, dumps=lambda data: f'42["heard","{data}"]')
         return socket
 
+    async def sizeless(request):
+        """Any file, by its path after /sizeless; asked only for its size, it fails."""
+        if request.method == "HEAD":
+            return web.Response(status=500)
+        return web.FileResponse("/" + request.match_info["path"])
+
     app = web.Application()
     sockets.attach(app)
     app.add_routes([web.get(f"/{page.__name__}", page) for page in (redirect, text, stall, raw)])
+    app.add_routes([web.get("/sizeless/{path:.*}", sizeless)])
     runner = web.AppRunner(app)
     await runner.setup()
     await web.TCPSite(runner, "127.0.0.1", 0).start()

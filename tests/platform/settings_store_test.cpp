@@ -100,7 +100,7 @@ TEST_F(Settings, WritesThatFindNoRoomAreHeldUntilThereIsRoom) {
             store.SetString("playerid", "p-18");
             store.SetInt("SFX", 0);
             EXPECT_TRUE(store.Unsaved());
-            EXPECT_EQ(store.WhyUnsaved(), "database or disk is full");
+            EXPECT_THAT(store.WhyUnsaved(), testing::HasSubstr(file.string() + ": database or disk is full"));
             EXPECT_EQ(store.GetString("playerid"), "p-18");
             EXPECT_EQ(SettingsStore::Peek(file, "playerid"), "p-17");
             EXPECT_EQ(SettingsStore::Peek(file, "Language"), "English");

@@ -36,3 +36,22 @@ code=0
 wait $refusal || code=$?
 ((code == 1)) || fail "the refusal ended with $code"
 grep -q "$scratch/damaged/server" "$scratch/refusal" || fail "the terminal was not told: $(cat "$scratch/refusal")"
+
+# Where the data folder is a file, the player's language cannot be read: the window says it in what it can draw. It
+# ends with the game, which a request to stop ends.
+touch "$scratch/file"
+ASAN_OPTIONS=detect_leaks=0 "$build/craterline" --data-dir "$scratch/file/data" 2>/dev/null &
+refusal=$!
+deadline=$((SECONDS + 60))
+until xwininfo -root -tree | grep -q '"Craterline cannot start"'; do
+    kill -0 $refusal 2>/dev/null || fail "no window said why the data folder cannot be used"
+    ((SECONDS < deadline)) || fail "no window said why the data folder cannot be used"
+    sleep 0.2
+done
+kill -TERM $refusal
+wait $refusal || true
+deadline=$((SECONDS + 60))
+while xwininfo -root -tree | grep -q 'Craterline cannot start'; do
+    ((SECONDS < deadline)) || fail "the window outlived the game"
+    sleep 0.2
+done

@@ -65,3 +65,19 @@ if chattr +i "$data/settings.db" 2>/dev/null && chattr -i "$data/settings.db"; t
     refuses "cannot write to $data/settings.db" locked "$data/settings.db" "$build/craterline" --data-dir "$data"
     refuses "cannot write to the data folder $data" locked "$data" "$build/craterline" --data-dir "$data"
 fi
+
+# The player of the server inside the game is kept when that server's database is emptied or gone, and comes back, the
+# same, when the file is put back.
+data=$(damaged)
+"$build/craterline-drive" --account beginner --data-dir "$data" <<<"until mainMenuScene" >/dev/null
+id=$(cat "$data/accounts/built-in/settings.db.playerid")
+mkdir "$scratch/kept" && mv "$data"/server/server.sqlite* "$scratch/kept"
+: >"$data/server/server.sqlite"
+SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$data/server/server.sqlite is empty or gone" \
+    timeout 60 "$build/craterline" --data-dir "$data"
+rm "$data/server/server.sqlite"
+SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$data/server/server.sqlite is empty or gone" \
+    timeout 60 "$build/craterline" --data-dir "$data"
+mv "$scratch"/kept/* "$data/server"
+"$build/craterline-drive" --account beginner --data-dir "$data" <<<"until mainMenuScene" >/dev/null
+[[ $(cat "$data/accounts/built-in/settings.db.playerid") == "$id" ]] || fail "the player did not come back"

@@ -3,9 +3,11 @@
 
 #include "net/http_client.h"
 #include "net/socket_client.h"
+#include "server/core/database.h"
 #include "server/core/events.h"
 #include "server/host.h"
 #include "server/players/economy.h"
+#include "server/ready_accounts.h"
 #include "tests/server/fixture.h"
 
 namespace server {
@@ -118,6 +120,30 @@ TEST_F(ServerCore, TheGamesOwnHostKeepsItsPortUnlessThatIsTaken) {
 
     const Host squatter({.assetsFolder = options.assetsFolder}, "127.0.0.1", first);
     EXPECT_NE(open()->Port(), first);
+}
+
+TEST_F(ServerCore, TheGamesOwnDataFolderIsReadWithoutAChangeAndNamedInFailures) {
+    const auto folder = scratch / "own";
+    const auto database = GameDatabase(folder);
+    EXPECT_TRUE(GameDatabaseLost(folder));
+    EXPECT_FALSE(GameServerKnows(folder, "A"));
+    EXPECT_FALSE(std::filesystem::exists(database));
+    std::string id;
+    {
+        GameServer server({.dataFolder = folder, .assetsFolder = options.assetsFolder});
+        id = CreateBeginner(server, "Sardar");
+    }
+    const int port = HostForGame(folder, options.assetsFolder)->Port();
+    EXPECT_EQ(LastGameServerAddress(folder), fmt::format("127.0.0.1:{}", port));
+    EXPECT_FALSE(GameDatabaseLost(folder));
+    EXPECT_TRUE(GameServerKnows(folder, id));
+    EXPECT_FALSE(GameServerKnows(folder, id + "0"));
+
+    std::ofstream(database, std::ios::trunc).flush();
+    EXPECT_TRUE(GameDatabaseLost(folder));
+    std::ofstream(database) << "not a database";
+    EXPECT_FALSE(GameDatabaseLost(folder));
+    EXPECT_THAT([&] { Database{database}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(database.string())));
 }
 
 TEST_F(ServerCore, AHostServesTheBundlesThatItLists) {

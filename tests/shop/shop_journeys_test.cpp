@@ -367,6 +367,18 @@ TEST_F(ShopJourney, AGiftCodeWorksOnce) {
     EXPECT_EQ(game.Player().gems, gems + 30);
 }
 
+// The reveal only shows what the chest held: the metal is on the counter once it is over, not with the next player
+// record.
+TEST_F(ShopJourney, AGiftCodesChestBringsItsMetalToTheCounterAtOnce) {
+    const int metal = game.Player().metal;
+    BrowseTo(game, "BoonBar");
+    Redeem("crater");
+    TapThroughReveal(game);
+    ASSERT_GT(game.Player().metal, metal);
+    EXPECT_EQ(SharedInfo::resources.Metal(), game.Player().metal);
+    EXPECT_EQ(SharedInfo::resources.Gem.Get(), game.Player().gems);
+}
+
 TEST_F(ShopJourney, TheCountersLeadToTheirShelves) {
     for (const auto& [counter, tile] : {std::pair{"btnGemShop", "btnGemPack2"}, {"btnMetalShop", "btnMetalPack2"}}) {
         game.Tap(counter);

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // While it lives and is full, SQLite finds no room on the disk for the files whose paths begin as the one given, the
 // database's own and its journals: every write to them fails as it does on a full disk, and everything else, reads
@@ -13,7 +15,9 @@
 // not touched. One at a time.
 class FullDisk {
 public:
-    explicit FullDisk(std::filesystem::path file) : watched_(std::filesystem::absolute(file).string()) {
+    explicit FullDisk(const std::filesystem::path& file) : FullDisk(std::vector{file}) {}
+    explicit FullDisk(const std::vector<std::filesystem::path>& files) {
+        for (const auto& file : files) watched_.push_back(std::filesystem::absolute(file).string());
         if (current) throw std::logic_error("one full disk at a time");
         real_ = sqlite3_vfs_find(nullptr);
         vfs_ = *real_;
@@ -50,7 +54,9 @@ private:
         auto& disk = *static_cast<FullDisk*>(vfs->pAppData);
         File& file = Of(opened);
         file.base.pMethods = nullptr;
-        file.watched = name && std::string_view(name).starts_with(disk.watched_);
+        file.watched = name && std::ranges::any_of(disk.watched_, [&](const std::string& watched) {
+                           return std::string_view(name).starts_with(watched);
+                       });
         const int result = disk.real_->xOpen(disk.real_, name, file.Real(), flags, outFlags);
         if (file.Real()->pMethods) file.base.pMethods = &kMethods;
         return result;
@@ -123,7 +129,7 @@ private:
 
     static inline FullDisk* current = nullptr;
 
-    std::string watched_;
+    std::vector<std::string> watched_;
     sqlite3_vfs* real_ = nullptr;
     sqlite3_vfs vfs_{};
     bool full_ = false;

@@ -4,6 +4,6 @@
 #include "platform/services.h"
 
 // The settings store of the device under test.
-inline platform::SettingsStore& Stored() {
+inline platform::Settings& Stored() {
     return platform::Device().settings;
 }

@@ -36,7 +36,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) : ChildPro
 
 OnlineGame::OnlineGame(const std::string& serverAddress, const std::string& playerId, bool isFirst, ProcessLine other)
     : Harness({.game = {.server = serverAddress}, .seed = isFirst ? 1u : 2u}), isFirst(isFirst), other_(other) {
-    platform::SettingsStore& stored = platform::Device().settings;
+    platform::Settings& stored = platform::Device().settings;
     stored.SetString(PlayerPrefKeys::PlayerId, playerId);
     // So that the menu opens without news.
     stored.SetInt(PlayerPrefKeys::LastVersionCode, GameSettings{}.MajorVersion);

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/built_in_server.h"
 #include "core/state/game_settings.h"
 #include "core/state/player_pref_keys.h"
 #include "engine/core/files.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr CalendarTime kFirstMorning{2027, 3, 10, 10};
 constexpr double kServerTick = 0.05;
+// Where the game believes the server inside it to be; the wire takes it there whatever the address.
+constexpr const char* kLocalAddress = "127.0.0.1:3000";
 constexpr float kReachSeconds = 5;
 
 void LogServer(server::Severity severity, const std::string& line) {
@@ -42,7 +45,9 @@ Harness::Harness(HarnessOptions options)
     platform::Open({.dataFolder = options_.dataFolder,
                     .now = Time::Wall,
                     .accountEmail = options_.accountEmail,
-                    .keptApart = {PlayerPrefKeys::PlayerId}});
+                    .deviceKeys = PlayerPrefKeys::DeviceKeys(),
+                    .keptApart = {PlayerPrefKeys::PlayerId},
+                    .server = IsRealTime() ? options_.game.server : std::string(platform::Settings::kBuiltIn)});
     if (!IsRealTime()) UseLocalServer();
 }
 
@@ -62,13 +67,14 @@ void Harness::UseLocalServer() {
     wire_.faults = options_.faults;
     files_ = std::make_unique<net::SocketServer>(net::ServerOptions{.servedFolder = AssetPath("served")});
     files_->StartFilesOnly();
+    PlaceOldSettings(options_.dataFolder / "server");
     StartServer();
     if (options_.account != Account::New && PlayerId().empty()) MakeAccount();
 }
 
 void Harness::MakeAccount() {
     const auto make = options_.account == Account::Veteran ? server::CreateVeteran : server::CreateBeginner;
-    platform::SettingsStore& stored = platform::Device().settings;
+    platform::Settings& stored = platform::Device().settings;
     stored.SetString(PlayerPrefKeys::PlayerId, make(*server_, "Sardar"));
 
     // The device has played before, so the menu opens without news.
@@ -97,7 +103,8 @@ void Harness::StopServer() {
 
 // The language option counts once, as on the command line: after that the stored setting holds.
 GameOptions Harness::NextStart() {
-    return {IsRealTime() ? options_.game.server : "127.0.0.1:3000", std::exchange(options_.game.language, {})};
+    if (IsRealTime()) return {options_.game.server, std::exchange(options_.game.language, {})};
+    return {kLocalAddress, std::exchange(options_.game.language, {}), true};
 }
 
 void Harness::Launch() {

@@ -3,6 +3,7 @@
 #include "core/sign_in/restart.h"
 #include "core/sign_in/sign_in.h"
 #include "core/state/player_pref_keys.h"
+#include "core/state/server_share.h"
 #include "core/state/shared_info.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -54,13 +55,20 @@ void testEnterIp::Log(const std::string& line) {
     txtLogs->text += line + "\n";
 }
 
+std::string testEnterIp::Chosen() const {
+    return locationPickerIP->Chosen() + ":" + locationPickerPort->Chosen();
+}
+
 void testEnterIp::Apply() {
-    SharedInfo::IP = locationPickerIP->Chosen() + ":" + locationPickerPort->Chosen();
+    PlayOn(Chosen());
     RestartSignIn();
 }
 
+// The id is the chosen server's: it made it.
 void testEnterIp::StorePlayerId() {
-    platform::Device().settings.SetString(PlayerPrefKeys::PlayerId, Upper(Trim(txtPid->Text())));
+    platform::Device()
+        .settings.OfServer(ShareOf(Chosen()))
+        .SetString(PlayerPrefKeys::PlayerId, Upper(Trim(txtPid->Text())));
 }
 
 Sequence testEnterIp::FetchPicture() {

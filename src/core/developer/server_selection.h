@@ -32,6 +32,7 @@ private:
     void Launch() override;
     void FrameStep() override;
 
+    std::string Chosen() const;  // "HOST:PORT"
     void Apply();
     void StorePlayerId();
     Sequence FetchPicture();

@@ -105,7 +105,7 @@ void AccountMessages::RegisterAccountEvents() {
         }
     });
     OnEvent("clearData", [](const Json&) {
-        platform::Device().settings.DeleteAll();
+        platform::Device().settings.ClearServer();
         Scenes::Load(SceneName::SignIn);
     });
 }

@@ -76,11 +76,12 @@ Sequence SignIn::DownloadAssetBundles(Assets pending, Assets all) {
     txtDownloading->object().SetActive(true);
 
     std::vector<std::int64_t> sizes;
-    bool failed = false;
+    std::string unsized;  // why a size could not be had, which fails the pass once a file is in
     for (const DownloadableAsset& asset : pending) {
         auto query = net::HttpRequest::Head(AddressOf(asset));
         while (!query.Poll()) co_await NextFrame();
-        failed |= !query.Succeeded();
+        if (!query.Succeeded() && unsized.empty())
+            unsized = fmt::format("the size of '{}' is not known. {}", asset.AssetName, query.Error());
         sizes.push_back(query.Succeeded() ? query.ContentLength().value_or(0) : 0);
     }
 
@@ -93,12 +94,13 @@ Sequence SignIn::DownloadAssetBundles(Assets pending, Assets all) {
             ShowDownloadProgress(completed + download.ReceivedBytes(), total);
             if (!done) co_await NextFrame();
         }
-        failed |= !Arrived(pending[i], download);
-        if (failed)
+        if (!Arrived(pending[i], download))
             co_return FailDownload(
                 fmt::format("'{}' did not arrive whole. {}", pending[i].AssetName, download.Error()));
         // Not the connection's fault, so the player must hear which folder to mend.
         if (!AssetDownloader::GetInstance().SaveAsset(pending[i].AssetName, download.Body())) co_return FailToStore();
+        // A file that arrived whole is kept, so the next sign-in need not fetch it again.
+        if (!unsized.empty()) co_return FailDownload(unsized);
         completed += sizes[i];
     }
 

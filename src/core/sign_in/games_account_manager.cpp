@@ -70,7 +70,7 @@ void GooglePlayManager::CheckGmailComplete(const std::string& playerId, const st
 void GooglePlayManager::SwitchTo(const std::string& playerId) {
     DialogManager::instance->disableBackPanelClick = false;
     auto& settings = platform::Device().settings;
-    settings.DeleteAll();
+    settings.ClearServer();
     BoundAddress::Set(address_);
     settings.SetString(PlayerPrefKeys::PlayerId, playerId);
     RestartSignIn();

@@ -34,7 +34,7 @@ constexpr const char* kSocketPath = "/socket.io/?EIO=4&transport=websocket";
 
 const ResetOnRestart reset([] { SignIn::ChangeIPSceneChecked = SignIn::AnalyticsInitialized = false; });
 
-platform::SettingsStore& Stored() {
+platform::Settings& Stored() {
     return platform::Device().settings;
 }
 

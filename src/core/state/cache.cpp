@@ -92,6 +92,8 @@ const C_Avatar* Cache::FindAvatar(int avatarId) const {
     return FindBy(avatars, &C_Avatar::Id, avatarId);
 }
 
+// By the id alone, with no test that it is below the number of avatars: they are numbered from 1, and the last would
+// never be female.
 bool Cache::AvatarIsFemale(int avatarId) const {
     const C_Avatar* avatar = avatarId >= 0 ? FindAvatar(avatarId) : nullptr;
     return avatar && avatar->IsFemale;

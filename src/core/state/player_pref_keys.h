@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The keys of everything the game keeps in the device's settings store. Devices in the field hold these texts, so
 // a key keeps its spelling even where its name here differs.
@@ -57,6 +58,13 @@ inline constexpr const char* MenuExp = "MenuExp";
 inline constexpr const char* MenuExpMin = "MenuExpMin";
 inline constexpr const char* MenuExpMax = "MenuExpMax";
 inline constexpr const char* AmmoData = "ammodata";
+
+// What is the device's, whatever the server played on. Every other key belongs to the server whose player id the device
+// holds beside it: its tables, and what the game noted of that account.
+inline std::vector<std::string> DeviceKeys() {
+    return {Language,        PlayMusic,      PlaySFX,        PlayDialog, ActiveNotifications,
+            ActiveVibration, HaveRateBefore, LastVersionCode};
+}
 
 // The deck used for a tank that has none saved.
 inline constexpr const char* LastLightBullets = "lastLightbullets";

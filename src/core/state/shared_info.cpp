@@ -99,6 +99,7 @@ Resource resources;
 GameSettings settings;
 ProfileData profileData;
 std::string IP = settings.DefaultHost;
+std::string InsideIP;
 SelectWeapons selectWeapons;
 PlayerClan playerClan;
 std::vector<TutorialGift> TutorialGifts;
@@ -115,6 +116,7 @@ const ResetOnRestart reset([] {
     settings = {};
     profileData = {};
     IP = settings.DefaultHost;
+    InsideIP.clear();
     selectWeapons = {};
     playerClan = {};
     TutorialGifts = {};

@@ -87,7 +87,8 @@ extern MenuData menuData;
 extern Resource resources;
 extern GameSettings settings;
 extern ProfileData profileData;
-extern std::string IP;  // the server's host, with or without a port
+extern std::string IP;        // the server's host, with or without a port
+extern std::string InsideIP;  // the host of the server inside the game; "" while the game plays on another
 extern SelectWeapons selectWeapons;
 extern PlayerClan playerClan;
 extern std::vector<TutorialGift> TutorialGifts;

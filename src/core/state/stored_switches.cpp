@@ -9,7 +9,7 @@ namespace {
 
 // A switch that was never touched is on.
 bool LoadSwitch(const char* key) {
-    platform::SettingsStore& stored = platform::Device().settings;
+    platform::Settings& stored = platform::Device().settings;
     if (!stored.HasKey(key)) stored.SetInt(key, 1);
     return stored.GetInt(key) == 1;
 }

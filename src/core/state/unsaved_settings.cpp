@@ -23,7 +23,7 @@ void UnsavedSettings::Setup() {
 
 // Where there are no toasts yet, the player is told in the first scene that has them.
 void UnsavedSettings::FrameStep() {
-    const platform::SettingsStore& settings = platform::Device().settings;
+    const platform::Settings& settings = platform::Device().settings;
     if (told || !settings.Unsaved() || !MessaageManager::instance) return;
     told = true;
     Log::Warning("The settings are held until the device takes them: {}", settings.WhyUnsaved());

@@ -100,7 +100,7 @@ void UIController::ShowReferralFriendNotifications() {
 
 void UIController::ShowUpdatesWindow(int tutorialStep) {
     if (std::exchange(_updatesWindowHasDisplayed, true)) return;
-    platform::SettingsStore& stored = platform::Device().settings;
+    platform::Settings& stored = platform::Device().settings;
     const int code = SharedInfo::settings.MajorVersion;
     const bool isNews = tutorialStep >= step::Finished && stored.GetInt(PlayerPrefKeys::LastVersionCode) < code;
     stored.SetInt(PlayerPrefKeys::LastVersionCode, code);

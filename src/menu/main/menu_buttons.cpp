@@ -85,7 +85,7 @@ void UIController::BattleButton_Click() {
     PlayUiSound("pause");
 
     // The first time that a win would bring no chest, the player is told.
-    platform::SettingsStore& stored = platform::Device().settings;
+    platform::Settings& stored = platform::Device().settings;
     if (!chestSlot->IsFull() || stored.HasKey(PlayerPrefKeys::FirstSlotFulled)) {
         return SceneSwitcher::instance->ShowSelectWeapon();
     }

@@ -123,7 +123,7 @@ void UIController::ResumeTutorial() {
 
 // What was last known, until the server answers.
 void UIController::InitialMenuData() {
-    const platform::SettingsStore& stored = platform::Device().settings;
+    const platform::Settings& stored = platform::Device().settings;
     MetalCollector->SetLevel(SharedInfo::menuData.MetalCollector.Level);
     IronMill->SetLevel(SharedInfo::menuData.IronMill.Level);
     ResourceBarController& bar = *ResourceBarController::instance;

@@ -39,7 +39,7 @@ void RateTheGame() {
 
 // A player who has just won is the one to ask.
 void AskForFeedback(int wins, bool trophiesRose) {
-    platform::SettingsStore& stored = platform::Device().settings;
+    platform::Settings& stored = platform::Device().settings;
     if (trophiesRose && (wins == 1 || wins == 10 || wins == 50) && !stored.HasKey(PlayerPrefKeys::HaveRateBefore)) {
         ShowDialog("DialogRateCafeBazaar", {.OKAction = DialogAction::Unowned(RateTheGame)});
     }
@@ -158,7 +158,7 @@ void UIController::ShowTrophiesOrTutorial(bool trophies) {
 }
 
 void UIController::FollowArena(const C_PlayerInfo& record) {
-    platform::SettingsStore& stored = platform::Device().settings;
+    platform::Settings& stored = platform::Device().settings;
     const int arena = record.Arena == 0 ? 1 : record.Arena;
     SharedInfo::profileData.Arena = arena;
     stored.SetInt(PlayerPrefKeys::LastArena, arena);

@@ -279,5 +279,6 @@ void Shop::OrderBoonComplete(const BoonResult& answer) {
         popup.Show(answer.rewardValue);
         FlyGift(popup.object(), answer.rewardType);
     }
+    // After a chest as well: the reveal only shows its metal and gems, which the server has already counted in.
     SetWallet(answer.metal, answer.gem);
 }

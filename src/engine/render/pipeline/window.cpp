@@ -5,6 +5,9 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -46,6 +49,14 @@ bool HasDisplay() {
         const char* value = std::getenv(variable);
         return value && *value;
     });
+}
+
+pid_t messageWindowOwner = 0;
+
+// In a child of the process that shows the message window: it ends when that process does, however that ends.
+void EndWithParent() {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != messageWindowOwner) _exit(1);
 }
 
 bool ShowsNothing(std::string_view driver) {
@@ -268,12 +279,19 @@ bool CanShowMessageWindow() {
     return HasDisplay() && !(driver && ShowsNothing(driver)) && !(Window::Current() && FellBackToNoDisplay());
 }
 
+bool MessageWindowCanDraw(std::string_view text) {
+    return !ContainsRightToLeft(text);
+}
+
 void ShowMessageWindow(const std::string& title, const std::string& text) {
     if (!CanShowMessageWindow()) return;
     // SDL's events, still there after the game's window, would turn a request to stop into an event that nobody
     // reads; the message is the last thing the program does.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    // SDL draws the window in a process of its own, which would outlive this one.
+    messageWindowOwner = getpid();
+    pthread_atfork(nullptr, nullptr, EndWithParent);
     SDL_Window* over = Window::Current() ? Window::Current()->Handle() : nullptr;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(text).c_str(), over);
 }

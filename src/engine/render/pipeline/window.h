@@ -71,3 +71,6 @@ private:
 // It is a program's last word: from then on a request to stop ends the program at once.
 void ShowMessageWindow(const std::string& title, const std::string& text);
 bool CanShowMessageWindow();
+// The message window draws letters one at a time from left to right, in the display's own fonts: right-to-left
+// writing comes out as boxes, or as letters apart and in the wrong order.
+bool MessageWindowCanDraw(std::string_view text);

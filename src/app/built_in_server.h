@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+// The server inside the game as the game's start finds it, before that server starts.
+
+// Moves the settings that the device kept the old way into the share of the server they came from, asking the data
+// folder of the server inside the game what it knows of them.
+void PlaceOldSettings(const std::filesystem::path& serverFolder);
+
+// A database that is gone or empty while the device holds a player id that this server made: starting would make a new
+// database that does not know the player, and the player would be cleared as a stranger. The id is kept instead, and
+// putting the file back brings the player back.
+class LostDatabase : public std::runtime_error {
+public:
+    explicit LostDatabase(const std::filesystem::path& database);
+};
+
+// Throws LostDatabase in that case.
+void CheckGameDatabase(const std::filesystem::path& serverFolder);

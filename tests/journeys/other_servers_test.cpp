@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "core/state/player_pref_keys.h"
+#include "core/state/shared_info.h"
+#include "engine/core/files.h"
+#include "engine/scene/scenes.h"
+#include "platform/services.h"
+#include "server/players/player.h"
+#include "tests/support/stored.h"
+#include "tests/support/two_games.h"
+#include "tools/harness/harness.h"
+
+namespace {
+
+struct Figures {
+    int metal = 0;
+    int gems = 0;
+    int xp = 0;
+    int trophies = 0;
+    bool operator==(const Figures&) const = default;
+};
+
+Figures OnTheServer(Harness& game) {
+    const server::Player player = game.Player();
+    return {player.metal, player.gems, player.xp, player.trophies};
+}
+
+Figures OnTheMenu() {
+    const Resource& wallet = SharedInfo::resources;
+    return {wallet.Metal(), wallet.Gem.Get(), wallet.XP.Get(), SharedInfo::menuData.Trophy};
+}
+
+// A player who has played on the server inside the game, with that data folder.
+class OtherServers : public testing::Test {
+protected:
+    void SetUp() override {
+        Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
+        game.SignIn();
+        home = game.PlayerId();
+        figures = OnTheServer(game);
+    }
+
+    // Back on the server inside the game: the same player, with the same figures.
+    void ComeHome() {
+        Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
+        EXPECT_EQ(game.PlayerId(), home);
+        game.SignIn();
+        EXPECT_EQ(game.PlayerId(), home);
+        EXPECT_EQ(SharedInfo::playerInfo.PlayerID, home);
+        EXPECT_EQ(OnTheServer(game), figures);
+        EXPECT_EQ(OnTheMenu(), figures);
+    }
+
+    const TempFolder folder;
+    std::string home;
+    Figures figures;
+};
+
+// Another server, where the id stored for it is one it does not know.
+TEST_F(OtherServers, ClearOnlyTheirOwnShareAndThePlayerComesHomeAsBefore) {
+    {
+        const TempFolder awayData;
+        const ServerProcess away(awayData.Path());
+        Harness game({.account = Account::New, .game = {.server = away.address}, .dataFolder = folder.Path()});
+        Stored().SetString(PlayerPrefKeys::PlayerId, "0123456789ABCDEF0123456789ABCDEF");
+        game.Launch();
+        EXPECT_TRUE(game.WaitFor([&] { return game.PlayerId().empty(); }));
+        EXPECT_EQ(Stored().OfServer(platform::Settings::kBuiltIn).GetString(PlayerPrefKeys::PlayerId), home);
+        game.Until("battleScene");
+    }
+    ComeHome();
+}
+
+// The data folder as the game wrote it before each server had a share: one id, and everything, in the device's file.
+TEST_F(OtherServers, APlayerKeptTheOldWayIsTheBuiltInServersWhenItKnowsTheId) {
+    namespace fs = std::filesystem;
+    const fs::path share = folder / "accounts/built-in";
+    {
+        const platform::SettingsStore kept(share / "settings.db");
+        platform::SettingsStore old(folder / "settings.db", {PlayerPrefKeys::PlayerId});
+        for (const std::string& key : kept.Keys()) kept.CopyTo(old, key);
+    }
+    fs::remove_all(folder / "accounts");
+    {
+        const Harness game({.account = Account::Beginner, .dataFolder = folder.Path()});
+        EXPECT_FALSE(platform::Device().settings.HoldsOldShare());
+        EXPECT_EQ(ReadFile(share / "settings.db.playerid"), home);
+        EXPECT_FALSE(fs::exists(folder / "settings.db.playerid"));
+    }
+    ComeHome();
+}
+
+}  // namespace
