@@ -3,6 +3,11 @@
 include(GNUInstallDirs)
 
 set(app_id example.craterline.Craterline)
+set(assets_dir ${CMAKE_INSTALL_DATADIR}/craterline)
+# An installed program finds the assets by this way from its own folder, whatever folders a packager chose.
+file(RELATIVE_PATH assets_from_programs ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/craterline)
+set_property(SOURCE src/net/program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  CRATERLINE_INSTALLED_ASSETS="${assets_from_programs}")
 set(desktop_sources ${PROJECT_SOURCE_DIR}/assets/desktop)
 set(desktop_dir ${PROJECT_BINARY_DIR}/desktop)
 set(icon_sizes 16 22 24 32 48 64 128 256 512)
@@ -27,8 +32,7 @@ add_custom_target(desktop-icons DEPENDS ${icons})
 add_dependencies(craterline desktop-icons)
 
 install(TARGETS craterline craterline-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The programs look for them in ../share/craterline from their own folder.
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/craterline)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${assets_dir})
 install(FILES ${desktop_sources}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_sources}/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${app_id}.svg)

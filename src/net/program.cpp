@@ -26,7 +26,7 @@ std::string_view Version() {
 
 std::vector<fs::path> AssetFolders() {
     const fs::path folder = ProgramFolder();
-    return {folder / "assets", (folder.parent_path() / "share/craterline").lexically_normal()};
+    return {folder / "assets", (folder / CRATERLINE_INSTALLED_ASSETS).lexically_normal()};
 }
 
 fs::path FindAssets() {

@@ -17,7 +17,8 @@ namespace program {
 std::string_view Version();
 
 // Where the built assets may lie, in the order they are looked for: in the tree that built the program, beside it; in
-// an installation, in share/craterline beside the program's bin folder.
+// an installation, where the install put them (share/craterline beside the program's bin folder, unless a packager
+// chose other folders).
 std::vector<std::filesystem::path> AssetFolders();
 // The first of those that holds the list the build makes of them. Throws, naming every folder it looked in, when none
 // does.

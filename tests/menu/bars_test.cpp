@@ -31,6 +31,8 @@ TEST(ProgressBars, TheCardBarIsReadyAtItsTarget) {
     bar.limitValue = false;
     for (const auto& [value, max, text, ready] : {std::tuple{0.f, 2.f, "0/2", false},
                                                   {0.f, 10.f, "0/10", false},
+                                                  {3.f, 10.f, "3/10", false},
+                                                  {6.f, 20.f, "6/20", false},  // the same share, other numbers
                                                   {12.f, 10.f, "12/10", true},
                                                   {0.f, 0.f, "0/0", true}}) {
         bar.Value = value;

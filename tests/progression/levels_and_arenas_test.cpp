@@ -13,6 +13,7 @@
 #include "progression/levels/level_road.h"
 #include "progression/levels/level_up.h"
 #include "server/players/player.h"
+#include "shop/chests/dialog_arena_chests.h"
 #include "tools/harness/battle_pilot.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
@@ -126,6 +127,24 @@ TEST(Arenas, AnArenaWonInBattleIsUnlockedOnceWithPagingBlocked) {
     game.Tap("btnArena");
     game.Wait(0.2f);
     EXPECT_FALSE(OpenDialog<DialogArena>().isAnimating);
+}
+
+TEST(Arenas, EachChestKindShowsItsLaterRowOfTheTable) {
+    Harness game;
+    game.SignIn();
+    game.Wait(1);
+    std::vector<C_ArenaChest>& chests = SharedInfo::cache.allChests;
+    for (const auto& [kind, cards] : {std::pair{ChestType::AmmoPack, 77}, {ChestType::PassChest2, 99}}) {
+        C_ArenaChest& again = chests.emplace_back(chests.at(0));
+        again.chestType = kind;
+        for (C_ChestContent& content : again.contents) content.resCount = cards;
+    }
+    auto& dialog = ShowDialog<DialogArenaChestInfo>("DialogArenaChestInfo");
+    dialog.Initialize(1);
+    EXPECT_EQ(dialog.txtBlt[0]->text, "X77");
+    for (const auto& count : dialog.txtBlt) EXPECT_NE(count->text, "X99") << "a pass chest is no battle chest";
+    game.Tap("btnChest1");
+    EXPECT_EQ(OpenDialog<DialogBoxChestInfo>().txtResourceCount->text, "X77");
 }
 
 TEST(Arenas, AnArenaBeyondTheLastPageLightsEveryPage) {

@@ -2,15 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
 #include "core/util/time_text.h"
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
 #include "menu/main/menu_controller.h"
+#include "server/core/world.h"
+#include "server/game_server.h"
 #include "server/players/player.h"
 #include "shop/chests/chest_slot_item.h"
 #include "shop/chests/dialog_chest_slot.h"
 #include "tests/support/menu_steps.h"
+#include "tests/support/stored.h"
 #include "tools/harness/battle_pilot.h"
 #include "tools/harness/chests.h"
 #include "tools/harness/harness.h"
@@ -77,6 +81,26 @@ TEST_F(ChestSlots, AWonBattleFillsTheNextFreeSlot) {
     game.Wait(2);
     EXPECT_THAT(States(), ElementsAre(ReadyToUnlock, ReadyToUnlock, Free, Free));
     EXPECT_TRUE(Slot(1).animator->GetBool("IsNew"));
+    EXPECT_FALSE(Slot(0).animator->GetBool("IsNew"));
+}
+
+TEST_F(ChestSlots, AChestIsNewsOnlyWhenItDiffersFromTheLastOneSeenInItsSlot) {
+    Enter(2);
+    const int seen = Stored().GetInt(PlayerPrefKeys::ChestSlot(1));
+    ASSERT_GT(seen, 0);
+    const auto moveChest = [&](int from, int to) {
+        game.Quit();
+        game.server().Transact([&](server::World& world) {
+            world.db.Run("UPDATE chest_slots SET slot = ? WHERE player = ? AND slot = ?", {to, game.PlayerId(), from});
+        });
+        EnterMenu(game);
+    };
+
+    moveChest(2, 3);
+    EXPECT_THAT(States(), ElementsAre(ReadyToUnlock, Free, ReadyToUnlock, Free));
+    EXPECT_EQ(Stored().GetInt(PlayerPrefKeys::ChestSlot(1)), seen) << "the empty slot remembers its chest";
+    moveChest(3, 2);
+    EXPECT_FALSE(Slot(1).animator->GetBool("IsNew"));
     EXPECT_FALSE(Slot(0).animator->GetBool("IsNew"));
 }
 

@@ -73,7 +73,8 @@ inline std::string TankDeck(int tankId) {
     return (tankId < 10 ? "tankDeck0" : "tankDeck") + std::to_string(tankId);
 }
 
-// The kind of chest last seen in a slot; -1 when it was empty.
+// The kind of chest last seen in a slot, by its index from 0; -1 once that chest was opened. An empty slot leaves
+// it as it was.
 inline std::string ChestSlot(int slotNumber) {
     return "CHSlot" + std::to_string(slotNumber);
 }

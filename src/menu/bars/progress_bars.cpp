@@ -60,6 +60,7 @@ void UpgradeBar::Initialize(float value, float max) {
     Draw();
 }
 
+// Drawn every frame, not only when the ratio moves: 3 of 10 that becomes 6 of 20 must not go on reading 3/10.
 void UpgradeBar::FrameStep() {
     if (limitValue) Value = std::min(Value, Max);
     Draw();

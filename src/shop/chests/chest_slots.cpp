@@ -67,8 +67,9 @@ void ChestSlot::Initial(const std::array<C_ChestSlot, kCount>& slotsData, ShopCh
 
 void ChestSlot::BindSlot(int slotIndex, const C_ChestSlot& data, bool anyStarted) {
     ChestSlotItem& slot = *slots[slotIndex];
-    const bool changed = RememberSlot(slotIndex, static_cast<int>(data.chestType));
-    slot.Initial(data, changed && data.chestType != ChestType::NONE);
+    // An empty slot forgets nothing: a chest like the one last seen there is no news when it comes back.
+    const bool empty = data.chestType == ChestType::NONE;
+    slot.Initial(data, !empty && RememberSlot(slotIndex, static_cast<int>(data.chestType)));
     if (data.unlocking && data.unlockTime <= Time::Wall()) {
         slot.Complete();
     } else if (data.unlocking) {

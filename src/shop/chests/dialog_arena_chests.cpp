@@ -1,6 +1,7 @@
 #include "shop/chests/dialog_arena_chests.h"
 
 #include "core/state/shared_info.h"
+#include "engine/core/lists.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "msg/chests.h"
@@ -13,10 +14,6 @@ namespace {
 constexpr MessageId kBoxTexts[] = {msg::AmmoChestBoxText,  msg::WarChestBoxText,   msg::ManoeuvreChestBoxText,
                                    msg::LargeChestBoxText, msg::LargeChestBoxText, msg::LargeChestBoxText};
 
-const C_ChestContent* ContentOf(int index, int arenaId) {
-    return SharedInfo::cache.ChestContent(static_cast<ChestType>(index + 1), arenaId);
-}
-
 std::string Times(int count) {
     return "X" + std::to_string(std::max(count, 0));
 }
@@ -24,16 +21,22 @@ std::string Times(int count) {
 }  // namespace
 
 void DialogArenaChestInfo::Initialize(int arenaId) {
-    for (int i = 0; i < kKinds; ++i) {
-        btnChest[i]->onClick.Add(this, [this, i, arenaId] { ShowBox(i, arenaId); });
-        if (const C_ChestContent* content = ContentOf(i, arenaId)) txtBlt[i]->text = Times(content->resCount);
+    for (int i = 0; i < kKinds; ++i) btnChest[i]->onClick.Add(this, [this, i] { ShowBox(i); });
+    // Row by row: where the table lists a kind twice, its later row is the one shown.
+    for (const C_ArenaChest& chest : SharedInfo::cache.allChests) {
+        const int index = static_cast<int>(chest.chestType) - 1;
+        if (index < 0 || index >= kKinds) continue;  // the pass's chests
+        const C_ChestContent* content = FindBy(chest.contents, &C_ChestContent::arena, arenaId);
+        if (!content) continue;
+        shown_[index] = *content;
+        txtBlt[index]->text = Times(content->resCount);
     }
 }
 
-void DialogArenaChestInfo::ShowBox(int index, int arenaId) {
+void DialogArenaChestInfo::ShowBox(int index) {
     auto& box = ShowDialog<DialogBoxChestInfo>(
         "DialogBoxChestInfo", {.Text = ::Text(kBoxTexts[index]), .defaultPosition = trsChest[index]->Position()});
-    if (const C_ChestContent* content = ContentOf(index, arenaId)) box.Initialize(*content);
+    if (shown_[index]) box.Initialize(*shown_[index]);
 }
 
 void DialogBoxChestInfo::Initialize(const C_ChestContent& chestContent) {

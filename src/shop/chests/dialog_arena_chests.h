@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "core/state/table_records.h"
 #include "ui/dialogs/dialog.h"
-
-struct C_ChestContent;
 
 // The six kinds of battle chest as one arena fills them. A tap on one tells more.
 class DialogArenaChestInfo final : public Dialog {
@@ -19,7 +19,9 @@ public:
     void Initialize(int arenaId);
 
 private:
-    void ShowBox(int index, int arenaId);
+    void ShowBox(int index);
+
+    std::array<std::optional<C_ChestContent>, kKinds> shown_;  // what each kind's count was read from
 };
 
 // The small box with what one kind of chest holds.
