@@ -103,11 +103,15 @@ bool Settings::MoveOldShareTo(std::string_view server) {
         return share.HasKey(key) && device_.HasKey(key) && share.GetString(key) != device_.GetString(key);
     });
     if (another) return false;
-    // The share has each value before the device's file lets it go: a stop in between leaves it in both.
     for (const std::string& key : device_.Keys()) {
-        if (IsDevicesKey(key)) continue;
-        if (!share.HasKey(key)) device_.CopyTo(share, key);
-        device_.DeleteKey(key);
+        if (!IsDevicesKey(key) && !share.HasKey(key)) device_.CopyTo(share, key);
+    }
+    // The device's file lets a value go only once the share's file has it: a stop in between leaves it in both. A
+    // share that the disk refused holds it in memory alone, so the device's file keeps it, and the next start moves it
+    // again.
+    if (share.Unsaved()) return true;
+    for (const std::string& key : device_.Keys()) {
+        if (!IsDevicesKey(key)) device_.DeleteKey(key);
     }
     return true;
 }

@@ -47,7 +47,8 @@ public:
     // Whether the device's file holds keys of a share, as it did before each server had one.
     bool HoldsOldShare() const;
     // Moves them into that server's share, where the share has no value of its own. Nothing moves when the share holds
-    // another value of a key kept apart: that would be another player. Returns whether they moved.
+    // another value of a key kept apart: that would be another player. Returns whether they moved. The device's file
+    // keeps them as well while the share's file lacks something it was given.
     bool MoveOldShareTo(std::string_view server);
 
     // Deletes everything the server in use owns: its player id, its tables, what the game noted of its account. The

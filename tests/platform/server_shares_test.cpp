@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "platform/settings.h"
+#include "tests/support/full_disk.h"
 #include "tools/harness/temp_folder.h"
 
 namespace {
@@ -78,6 +79,36 @@ TEST_F(ServerShares, SettingsKeptTheOldWayMoveToTheirServer) {
     EXPECT_FALSE(fs::exists(folder / "settings.db.playerid"));
     EXPECT_EQ(settings.GetString("Language"), "Arabic");
     EXPECT_FALSE(settings.HasKey("playerid"));
+    settings.UseServer(kAway);
+    EXPECT_EQ(settings.GetString("playerid"), "OLD");
+    EXPECT_EQ(settings.GetInt("tankDeck01"), 7);
+}
+
+// A share whose file the disk refuses holds the id in memory alone: were the game killed then, the device's file
+// would be the only one with it.
+TEST_F(ServerShares, SettingsKeptTheOldWayStayUntilTheirShareHasThemOnTheDisk) {
+    {
+        SettingsStore old(folder / "settings.db", {"playerid"});
+        old.SetString("playerid", "OLD");
+        old.SetInt("tankDeck01", 7);
+    }
+    {
+        FullDisk disk(folder / "accounts" / kAway / "settings.db");
+        Settings settings = Open();
+        settings.OfServer(kAway);
+        disk.Fill();
+        EXPECT_TRUE(settings.MoveOldShareTo(kAway));
+        settings.UseServer(kAway);
+        EXPECT_EQ(settings.GetString("playerid"), "OLD");
+        EXPECT_TRUE(settings.Unsaved());
+        EXPECT_EQ(SettingsStore::Peek(folder / "settings.db", "playerid"), "OLD");
+        EXPECT_EQ(ReadFile(folder / "settings.db.playerid"), "OLD");
+    }
+    Settings settings = Open();
+    ASSERT_TRUE(settings.HoldsOldShare());
+    EXPECT_TRUE(settings.MoveOldShareTo(kAway));
+    EXPECT_FALSE(settings.HoldsOldShare());
+    EXPECT_FALSE(fs::exists(folder / "settings.db.playerid"));
     settings.UseServer(kAway);
     EXPECT_EQ(settings.GetString("playerid"), "OLD");
     EXPECT_EQ(settings.GetInt("tankDeck01"), 7);
