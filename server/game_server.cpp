@@ -12,6 +12,7 @@ struct GameServer::Parts {
 
     World world;
     Family::Routes routes;
+    bool stopping = false;
 };
 
 GameServer::GameServer(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {
@@ -43,7 +44,7 @@ void GameServer::Disconnected(net::Connection& connection) {
     Post& post = parts_->world.post;
     const std::string playerId = post.ClientOf(connection).playerId;
     post.Forget(connection);
-    if (post.IsOnline(playerId)) return;
+    if (post.IsOnline(playerId) || parts_->stopping) return;
     Attempt("a disconnect", [&](World& world) {
         if (Player* player = world.players.Find(playerId)) world.Announce(PlayerLeft{*player});
     });
@@ -51,6 +52,10 @@ void GameServer::Disconnected(net::Connection& connection) {
 
 void GameServer::Tick() {
     for (const auto& tick : parts_->routes.ticks) Attempt("a tick", tick);
+}
+
+void GameServer::Stopping() {
+    parts_->stopping = true;
 }
 
 Options& GameServer::Settings() {

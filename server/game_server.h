@@ -23,6 +23,8 @@ public:
     void Received(net::Connection& connection, const std::string& event, const Json& payload) override;
     void Disconnected(net::Connection& connection) override;
     void Tick() override;
+    // The connections that close from now on are cut by the server's own stop: nobody has left a battle by them.
+    void Stopping() override;
 
     // Can be changed while the server runs: maintenance, the major version, the premium pass.
     Options& Settings();

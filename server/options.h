@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/core/time.h"
 
@@ -13,6 +14,13 @@ namespace server {
 enum class Severity {
     Warning,  // a client sent something that was dropped
     Error,    // the server itself failed
+};
+
+// A battle against a bot that a test or a developer asks for: on this map, and with this hand as the player's deck,
+// whether the player owns its ammo or not and whatever the tank's payload.
+struct StagedBattle {
+    int map = 0;
+    std::vector<int> hand = {};
 };
 
 // How one server is set up. Only the assets folder has to be given.
@@ -25,7 +33,8 @@ struct Options {
         false;  // one player and nobody to wait for: bots come at once, and computer players fill the lists
     bool premiumPass = true;  // every account has the premium track of the battle pass
     bool maintenance = false;
-    int majorVersion = 2011;  // a client older than this is told to update
+    int majorVersion = 2011;                        // a client older than this is told to update
+    std::optional<StagedBattle> stagedBattle = {};  // every battle against a bot is this one
 
     std::function<Time()> clock = {};                                 // unset: the system clock
     std::optional<std::uint64_t> seed = {};                           // unset: the system's entropy

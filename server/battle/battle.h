@@ -17,8 +17,6 @@ namespace server {
 class World;
 struct Request;
 
-constexpr int kLastTurn = 12;
-
 // What the referee is waiting for. A battle against a bot stays in Move from its start to its end.
 enum class Phase { Loading, Move, Target, Shot, Terrain, Over };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/battle_terms.h"
 #include "server/battle/settlement.h"
 #include "server/core/family.h"
 
@@ -12,7 +13,7 @@ void NextTurn(const Request& request) {
     const int turn = request.payload["Turn"].Int();
     const auto seat = SeatOrSignIn(request);
     if (!seat || seat->battle.IsOnline()) return;
-    if (turn > kLastTurn || seat->battle.phase == Phase::Over) return CallEnd(request.world, seat->own);
+    if (turn > terms::kLastTurn || seat->battle.phase == Phase::Over) return CallEnd(request.world, seat->own);
     seat->battle.turn = std::max(seat->battle.turn, turn);
     request.Reply("AIRequestNextTurnComplete");
 }

@@ -63,6 +63,17 @@ void HideGifts(World& world, Battle& battle, int objects) {
     }
 }
 
+// A staged map hides gifts in the objects that the tables give it; one that no arena lists, in none.
+ArenaMap PickMap(World& world, const Battle& battle) {
+    const auto& staged = world.options.stagedBattle;
+    if (!staged || battle.IsOnline()) return world.dice.Pick(world.tables.arenas.at(battle.arena - 1).maps);
+    for (const Arena& arena : world.tables.arenas) {
+        const auto map = std::ranges::find(arena.maps, staged->map, &ArenaMap::id);
+        if (map != arena.maps.end()) return *map;
+    }
+    return {staged->map, 0};
+}
+
 }  // namespace
 
 Battle LineUp(World& world, const Player& first, const Player& second, bool friendly) {
@@ -76,7 +87,7 @@ Battle LineUp(World& world, const Player& first, const Player& second, bool frie
         const int startPosition = world.dice.Between(0, kLastStartPosition);
         battle.fighters[team - 1] = Enlist(world, team == 1 ? first : second, team, startPosition);
     }
-    const auto map = world.dice.Pick(world.tables.arenas.at(battle.arena - 1).maps);
+    const ArenaMap map = PickMap(world, battle);
     battle.mapId = map.id;
     HideGifts(world, battle, map.objects);
     if (!battle.IsOnline()) battle.botAmmo = BotAmmoJson(world, battle.arena);

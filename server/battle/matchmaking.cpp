@@ -74,7 +74,9 @@ void Join(const Request& request) {
     Lobby& lobby = TidiedLobby(world);
     if (RepeatMatch(world, player) || lobby.cancelledAt.contains(player.id)) return;
     if (world.options.maintenance) return request.Reply("WaitForServerUpdate");
-    if (deck.IsNull() || !StoreDeck(world, player, deck.Ints())) {
+    if (world.options.stagedBattle) {
+        StageHand(world, player);
+    } else if (deck.IsNull() || !StoreDeck(world, player, deck.Ints())) {
         lobby.searches.erase(player.id);
         return request.Reply("joinBattleError");
     }

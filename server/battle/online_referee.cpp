@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/battle_terms.h"
 #include "server/battle/settlement.h"
 #include "server/battle/turn_messages.h"
 #include "server/battle/turn_rules.h"
@@ -11,13 +12,14 @@ namespace server {
 namespace {
 
 using namespace std::chrono_literals;
+using std::chrono::seconds;
 
 // The client's own clocks, each with time to spare for a bad link.
-constexpr Duration kEntranceTime = 5s;
-constexpr Duration kMoveTime = 7s + 13s;
-constexpr Duration kTargetTime = 15s + 5s;
-constexpr Duration kShotTime = 30s + 15s;
-constexpr Duration kTerrainTime = 15s;
+constexpr Duration kEntranceTime = seconds(terms::kStartingSeconds);
+constexpr Duration kMoveTime = seconds(terms::kMoveSeconds + terms::kMoveMarginSeconds);
+constexpr Duration kTargetTime = seconds(terms::kTargetSeconds + terms::kTargetMarginSeconds);
+constexpr Duration kShotTime = seconds(terms::kLongestShotSeconds + terms::kShotMarginSeconds);
+constexpr Duration kTerrainTime = seconds(terms::kGroundReportSeconds);
 constexpr Duration kReminderInterval = 2s;
 
 constexpr std::size_t kMostHeights = 4096;
@@ -115,7 +117,7 @@ void CloseShots(World& world, Battle& battle) {
     }
     ResolveShots(world, battle);
     SendBoth(world, battle, SendHealths);
-    if (battle.turn == kLastTurn || std::ranges::any_of(battle.fighters, &Fighter::IsDestroyed)) {
+    if (battle.turn == terms::kLastTurn || std::ranges::any_of(battle.fighters, &Fighter::IsDestroyed)) {
         return Settle(world, battle);
     }
     EnterPhase(world, battle, Phase::Terrain, kTerrainTime);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/battle_terms.h"
 #include "server/core/events.h"
 #include "server/core/world.h"
 #include "server/players/economy.h"
@@ -10,8 +11,6 @@ namespace server {
 namespace {
 
 constexpr int kAllStars = 3;
-constexpr float kFirstStarBelow = 66;
-constexpr float kSecondStarBelow = 33;
 constexpr int kDraw = 0;
 
 struct Rewards {
@@ -26,7 +25,7 @@ float FinalPercent(const Fighter& fighter) {
 
 int StarsAgainst(const Fighter& opponent) {
     const float percent = FinalPercent(opponent);
-    return (percent < kFirstStarBelow) + (percent < kSecondStarBelow) + (percent == 0);
+    return (percent < terms::kFirstStarBelowPercent) + (percent < terms::kSecondStarBelowPercent) + (percent == 0);
 }
 
 int WinnerTeam(const Battle& battle) {

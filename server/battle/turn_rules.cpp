@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "net/battle_terms.h"
 #include "server/core/world.h"
 
 namespace server {
@@ -69,7 +70,7 @@ void ResolveShots(World& world, Battle& battle) {
     for (Fighter& fighter : battle.fighters) {
         CountMissedTurn(world.tables.config, fighter, *battle.Opponent(fighter).turn.aim);
     }
-    if (battle.turn == kLastTurn || std::ranges::any_of(battle.fighters, &Fighter::IsDestroyed)) return;
+    if (battle.turn == terms::kLastTurn || std::ranges::any_of(battle.fighters, &Fighter::IsDestroyed)) return;
     for (Fighter& fighter : battle.fighters) RefillEmptyHand(world, fighter);
 }
 

@@ -81,6 +81,13 @@ bool StoreDeck(const World& world, Player& player, const std::vector<int>& deck)
     return true;
 }
 
+void StageHand(const World& world, Player& player) {
+    const auto& staged = world.options.stagedBattle;
+    if (!staged || player.computer) return;
+    for (const int id : staged->hand) player.ammo.try_emplace(id);
+    player.tanks.at(player.selectedTank).deck = staged->hand;
+}
+
 Json OwnedAmmoJson(const Player& player) {
     return Json::Array(player.ammo, [](const auto& owned) {
         return Json{{"AmmoId", owned.first}, {"Level", owned.second.level}, {"CardCount", owned.second.cards}};

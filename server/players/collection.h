@@ -24,6 +24,8 @@ bool UpgradeTank(World& world, Player& player, int tankId);
 // Stores the deck of the selected tank, unless it is empty, too long or too heavy, or holds an ammo twice or one that
 // is not owned.
 [[nodiscard]] bool StoreDeck(const World& world, Player& player, const std::vector<int>& deck);
+// With a staged battle, makes its hand the selected tank's deck, and gives the ammo of it that the player lacks.
+void StageHand(const World& world, Player& player);
 
 // The wire forms: all owned ammo as an array, and one owned tank.
 Json OwnedAmmoJson(const Player& player);

@@ -30,6 +30,8 @@ public:
     virtual void Received(Connection& connection, const std::string& event, const Json& payload) = 0;
     virtual void Disconnected(Connection& connection) = 0;
     virtual void Tick() = 0;
+    // The server stops of its own accord. Every connection is disconnected next, though none of the clients has left.
+    virtual void Stopping() {}
 };
 
 }  // namespace net

@@ -232,6 +232,7 @@ private:
         io_.run();
 
         acceptor_.close();
+        if (handler) game_.Call("stop", &SocketHandler::Stopping);
         for (const auto& [id, peer] : peers_) {
             peer->Drop();
             peer->Leave();

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "battle/field/tank/tank_controller.h"
 #include "battle/field/terrain/ground.h"
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/flow/bot/tank_ai.h"
+#include "battle/flow/hand/card_hand.h"
 #include "battle/shot/field_object.h"
 #include "battle/shot/projectile.h"
 #include "battle/weapons/summoning/void_portal.h"
@@ -13,8 +16,10 @@
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/frame.h"
 #include "engine/scene/world.h"
+#include "net/battle_terms.h"
 #include "server/players/player.h"
 #include "tools/harness/battle_pilot.h"
+#include "tools/harness/script.h"
 
 namespace {
 
@@ -104,7 +109,7 @@ TEST_F(BotBattle, TheRefereeEndsItAfterTheLastTurn) {
         SharedInfo::cache.gameConfigs.RestoreCardDamageIncrease = 0;
     }});
     pilot.PlayToResult();
-    EXPECT_EQ(pilot.battle().turnNumber, 12);
+    EXPECT_EQ(pilot.battle().turnNumber, terms::kLastTurn);
     const int requests = game.wire().CountSent("AIRequestNextTurn");
     game.Wait(5);
     EXPECT_EQ(game.wire().CountSent("AIRequestNextTurn"), requests);
@@ -162,6 +167,35 @@ TEST_F(BotBattle, FinishesOnAFaultyLinkAndPaysOnce) {
     const int trophies = result->payload["Trophy"].Int();
     pilot.LeaveResult();
     EXPECT_EQ(game.Player().trophies, std::max(before.trophies + trophies, 0));
+}
+
+// The switch of the harness and the drive: the server puts the battle on its map and the pilot brings its hand, and the
+// drive's commands name the cards by their ammo, in the deck screen and in the hand.
+TEST(StagedBattle, IsOnItsMapWithItsHandAndItsCardsGoByTheirAmmo) {
+    using testing::ContainsRegex;
+    const std::vector<int> hand = {63, 33, 5};
+    Harness game{{.account = Account::Beginner, .stagedBattle = server::StagedBattle{.map = 41, .hand = hand}}};
+    game.SignIn();
+    const auto command = [&game](const std::string& line) {
+        std::ostringstream out;
+        RunCommand(game, line, out);
+        return out.str();
+    };
+    command("tap btnBattle");
+    game.Until("btnStartBattle");
+    EXPECT_THAT(command("tree"), ContainsRegex("control slot1 \\([0-9]+, [0-9]+\\) ammo [0-9]+\n"));
+    command("back");
+    game.Until(SceneName::MainMenu);
+
+    command("battle");
+    BattlePilot pilot(game);
+    ASSERT_TRUE(pilot.Until(GameStatus::Target));
+    EXPECT_EQ(SharedInfo::battleData.MapId, 41);
+    EXPECT_EQ(game.Player().Tank().deck, hand) << "the server fights with it too";
+    EXPECT_THAT(command("tree"), ContainsRegex("control Card63 \\([0-9]+, [0-9]+\\) ammo 63\n"));
+    command("card 33");
+    EXPECT_EQ(pilot.battle().deckManager->SelectedAmmoId, 33);
+    EXPECT_THROW(command("card 12"), std::runtime_error) << "not in the hand";
 }
 
 }  // namespace

@@ -54,9 +54,11 @@ struct EchoHandler final : net::SocketHandler {
 
     void Disconnected(net::Connection&) override { ++disconnected; }
     void Tick() override { ++ticks; }
+    void Stopping() override { disconnectedBeforeStopping = disconnected; }
 
     int connected = 0;
     std::atomic<int> disconnected = 0;
+    int disconnectedBeforeStopping = -1;
     std::atomic<int> ticks = 0;
     std::vector<std::string> heard;
 };
@@ -158,6 +160,7 @@ TEST(Sockets, TheClientWaitsForAServerAndLosesWhatItEmitsMeanwhile) {
     EXPECT_EQ(player.Next(), "disconnected");
     EXPECT_THAT(handler.heard, ElementsAre("Echo"));
     EXPECT_EQ(handler.disconnected, 1);
+    EXPECT_EQ(handler.disconnectedBeforeStopping, 0) << "the handler took the server's stop for a client's leaving";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/battle/battle.h"
 
+#include "net/battle_terms.h"
 #include "server/battle/battles.h"
 #include "server/players/economy.h"
 #include "tests/server/battle_fixture.h"
@@ -11,6 +12,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+using std::chrono::seconds;
 
 using Matchmaking = ServerTest;
 using BotBattle = ServerTest;
@@ -86,13 +89,30 @@ TEST_F(BotBattle, IsSettledOnceByTheFinalHealths) {
     }
 }
 
-TEST_F(BotBattle, EndsAfterTwelveTurnsAndLeavingItIsALoss) {
+TEST_F(BotBattle, AStagedOneIsOnItsMapWithItsHand) {
+    const std::vector<int> hand = {63, 33, 5};
+    server->Settings().stagedBattle = StagedBattle{.map = 41, .hand = hand};
+    FakeClient& client = Beginner();
+    ASSERT_FALSE(client.State().ammo.contains(63));
+
+    const Json match = StartBotBattle(*server, client);
+    EXPECT_EQ(match["MapId"].Int(), 41);
+    EXPECT_EQ(match["BattleObjects"].Size(), 0) << "a map of no arena has nowhere to hide gifts";
+    EXPECT_EQ(client.State().Tank().deck, hand) << "whatever deck the search asked with";
+    EXPECT_TRUE(client.State().ammo.contains(63));
+    ReportBotBattle(client, 1000, 0);
+
+    server->Settings().stagedBattle->map = 12;
+    EXPECT_EQ(StartBotBattle(*server, client)["MapId"].Int(), 12);
+}
+
+TEST_F(BotBattle, EndsAfterTheLastTurnAndLeavingItIsALoss) {
     FakeClient& client = Veteran();
     const int trophies = client.State().trophies;
     const auto exists = [&] { return client.Ask("SendAIPing", {{"i", 3}, {"t", 0}}, "getAIPong")["game"].Int() == 1; };
     const Json first = StartBotBattle(*server, client);
-    client.Ask("AIRequestNextTurn", {{"Turn", 12}}, "AIRequestNextTurnComplete");
-    EXPECT_EQ(client.Ask("AIRequestNextTurn", {{"Turn", 13}}, "GameMode")["GameMode"].Int(), 5);
+    client.Ask("AIRequestNextTurn", {{"Turn", terms::kLastTurn}}, "AIRequestNextTurnComplete");
+    EXPECT_EQ(client.Ask("AIRequestNextTurn", {{"Turn", terms::kLastTurn + 1}}, "GameMode")["GameMode"].Int(), 5);
     Advance(10min);
     EXPECT_TRUE(exists());
 
@@ -250,10 +270,11 @@ TEST_F(OnlineBattle, AGiftGoesOnceToWhoeverIsNamedFirst) {
 }
 
 TEST_F(OnlineBattle, ASilentAimerIsToldAgainAndDiesOfNotFiring) {
+    const Duration aimAllowed = seconds(terms::kTargetSeconds + terms::kTargetMarginSeconds);
     for (const int ammo : {5, 12}) {
         Both("TimeUpMove", At(100));
         left.Send("TargetDone", Shot(ammo));
-        Advance(16s);
+        Advance(aimAllowed - 4s);
         Clear();
         Advance(5s);
         EXPECT_FALSE(right.Take("getLastTarget")["TargetList"][1]["Fired"].Bool());
@@ -264,8 +285,8 @@ TEST_F(OnlineBattle, ASilentAimerIsToldAgainAndDiesOfNotFiring) {
     EXPECT_EQ(Result(right)["WinnerTeam"].Int(), 1);
 }
 
-TEST_F(OnlineBattle, TheHealthierTankWinsAfterTwelveTurns) {
-    for (int turn = 1; turn <= 12; ++turn) {
+TEST_F(OnlineBattle, TheHealthierTankWinsAfterTheLastTurn) {
+    for (int turn = 1; turn <= terms::kLastTurn; ++turn) {
         const int ammo = turn == 1 ? 5 : 1000;
         PlayToShot(ammo, ammo);
         FinishTurn(Health(1500, 600), Health(1600, 600));
@@ -281,10 +302,12 @@ TEST_F(OnlineBattle, ADisconnectIsAForfeit) {
 }
 
 TEST_F(OnlineBattle, SoIsSilenceAtABarrier) {
+    const Duration firstMoveAllowed =
+        seconds(terms::kStartingSeconds + terms::kMoveSeconds + terms::kMoveMarginSeconds);
     left.Send("TimeUpMove", At(100));
-    Advance(15s);
+    Advance(firstMoveAllowed - 1s);
     EXPECT_THAT(left.TakeNames(), IsEmpty());
-    Advance(15s);
+    Advance(2s);
     EXPECT_EQ(Result(left)["WinnerTeam"].Int(), 1);
     EXPECT_EQ(Result(right)["Cup"].Int(), 0);
 }

@@ -86,6 +86,12 @@ public:
         Succeeds();
     }
 
+    // Sends it the signal, and waits for its end. Whether it ended well.
+    bool StopsAt(int signal) {
+        kill(id_, signal);
+        return Succeeds();
+    }
+
     // Waits for its end, and gives the code it exited with: -1 when it was killed. Ask only once.
     int ExitCode() {
         int status = -1;

@@ -17,10 +17,13 @@ import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from PIL import Image
+from common import AssetError, Stamp, files_under, need_modules
 
-from common import AssetError, Stamp, files_under
-from drawings import render_folder, sources_outside
+need_modules("PIL")
+
+from PIL import Image  # noqa: E402
+
+from drawings import render_folder, sources_outside  # noqa: E402
 
 PAGE_SIZE = 2048
 # Edge pixels are repeated this far, so that neither filtering nor the half-size level reads a neighbour.

@@ -1,8 +1,26 @@
 """What the asset builders share: errors, change detection and the cache folder."""
 
 import hashlib
+import importlib.util
 import os
+import sys
 from pathlib import Path
+
+# The builders run on Debian's own Python, which has the modules they use; another one first on the PATH may not.
+SYSTEM_PYTHON = Path("/usr/bin/python3")
+DEBIAN_PACKAGES = {"PIL": "python3-pil"}
+
+
+def need_modules(*names):
+    """Runs the script again on the system's Python when this one lacks a module, or ends saying what is missing."""
+    missing = [name for name in names if importlib.util.find_spec(name) is None]
+    if not missing:
+        return
+    here = Path(sys.executable).resolve()
+    if SYSTEM_PYTHON.exists() and here != SYSTEM_PYTHON.resolve():
+        os.execv(SYSTEM_PYTHON, [str(SYSTEM_PYTHON), *sys.argv])
+    packages = " ".join(DEBIAN_PACKAGES.get(name, "python3-" + name.lower()) for name in missing)
+    sys.exit(f"{Path(sys.argv[0]).name} needs {', '.join(missing)}, which {here} lacks: apt-get install {packages}")
 
 
 class AssetError(Exception):

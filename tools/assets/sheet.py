@@ -6,10 +6,13 @@ import math
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+from common import AssetError, need_modules
 
-from common import AssetError
-from drawings import render_folder
+need_modules("PIL")
+
+from PIL import Image, ImageDraw  # noqa: E402
+
+from drawings import render_folder  # noqa: E402
 
 SHEET_WIDTH = 1600
 MARGIN = 6

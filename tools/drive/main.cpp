@@ -4,12 +4,27 @@
 
 #include "app/command_line.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "net/program.h"
 #include "tools/harness/harness.h"
 #include "tools/harness/monkey.h"
 #include "tools/harness/script.h"
 
 namespace {
+
+// "41:5,12,33"
+std::optional<server::StagedBattle> ParseStagedBattle(const std::string& text) {
+    const auto colon = text.find(':');
+    const auto map = ParseInt(text.substr(0, colon));
+    if (colon == text.npos || !map) return std::nullopt;
+    server::StagedBattle battle{.map = *map};
+    for (const std::string& ammo : Split(text.substr(colon + 1), ',')) {
+        const auto id = ParseInt(ammo);
+        if (!id) return std::nullopt;
+        battle.hand.push_back(*id);
+    }
+    return battle;
+}
 
 void AddOptions(CLI::App& app, HarnessOptions& options, std::string& script, int& monkeyActions) {
     const std::map<std::string, Account> accounts{
@@ -24,6 +39,11 @@ void AddOptions(CLI::App& app, HarnessOptions& options, std::string& script, int
         ->check(CLI::Range(0.f, 1.f));
     app.add_option("--delay", options.faults.delay, "The longest a message takes, in seconds")
         ->check(CLI::Range(0.f, 3600.f));
+    app.add_option_function<std::string>(
+           "--battle", [&options](const std::string& text) { options.stagedBattle = ParseStagedBattle(text); },
+           "Every battle against a bot is on this map, with this hand; the command 'battle' starts one")
+        ->type_name("MAP:AMMO,AMMO...")
+        ->check([](const std::string& text) { return ParseStagedBattle(text) ? "" : "expected MAP:AMMO,AMMO..."; });
     app.add_option("--monkey", monkeyActions, "Makes that many random moves, after the script if one is named")
         ->type_name("N");
     app.add_option("SCRIPT", script, "One command a line; standard input without it")->check(CLI::ExistingFile);

@@ -40,13 +40,15 @@ void BattlePilot::PackDeck(const std::vector<int>& deck) {
 
 void BattlePilot::Join(const BattlePlan& plan) {
     TutorialManager::SetStep(step::Finished, 0);
-    PackDeck(plan.deck);
+    const auto& staged = game_.StagedBattle();
+    const std::vector<int>& deck = staged ? staged->hand : plan.deck;
+    PackDeck(deck);
 
     BattleDatas& battle = SharedInfo::battleData;
     battle.AIAmmoList.clear();
     const auto matched = [&battle, last = battle.gameId] { return battle.gameId != last; };
     for (int second = 0; second < Harness::kPatience && !matched(); ++second) {
-        client().JoinBattle(2, plan.deck);
+        client().JoinBattle(2, deck);
         game_.WaitFor(matched, 1);
     }
     Require(matched(), "the server found no battle");

@@ -22,7 +22,8 @@ public:
 
     // Makes that the deck of the next battle, whether the player owns its ammo or not.
     static void PackDeck(const std::vector<int>& deck);
-    // Asks the server for a battle and opens it, from the main menu, without the way through the deck screen.
+    // Asks the server for a battle and opens it, from the main menu, without the way through the deck screen. A battle
+    // that the harness stages is fought with its hand.
     void Join(const BattlePlan& plan = {});
 
     InputManager& battle() const { return *InputManager::instance; }

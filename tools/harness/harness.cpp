@@ -88,6 +88,7 @@ void Harness::StartServer() {
         .assetsFolder = AssetPath(),
         .publicAddress = fmt::format("http://127.0.0.1:{}", files_->Port()),
         .insideGame = true,
+        .stagedBattle = options_.stagedBattle,
         .clock = [this] { return Now(); },
         .seed = options_.seed + serverStarts_++,
         .log = LogServer,

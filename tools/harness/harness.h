@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "server/options.h"
 #include "tools/harness/sight.h"
 #include "tools/harness/temp_folder.h"
 #include "tools/harness/wire.h"
@@ -31,7 +32,8 @@ struct HarnessOptions {
     std::filesystem::path dataFolder = {};  // a temporary one when empty
     std::uint64_t seed = 1;
     WireFaults faults = {};
-    std::string accountEmail = {};  // of the device's games account
+    std::string accountEmail = {};                          // of the device's games account
+    std::optional<server::StagedBattle> stagedBattle = {};  // every battle against a bot, and the pilot's hand
 };
 
 // The real game and the real server in one process, on a virtual clock, played as a player would play it.
@@ -91,6 +93,7 @@ public:
     server::Player Player();
     void EditPlayer(const std::function<void(server::Player&)>& edit);
     const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
+    const std::optional<server::StagedBattle>& StagedBattle() const { return options_.stagedBattle; }
 
 private:
     bool IsRealTime() const { return !options_.game.server.empty(); }

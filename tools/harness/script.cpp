@@ -1,10 +1,17 @@
 #include "tools/harness/script.h"
 
+#include <fmt/core.h>
+
 #include <ostream>
 
+#include "battle/flow/hand/battle_card.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
+#include "engine/scene/world.h"
+#include "garage/deck/deck_card.h"
+#include "tools/harness/battle_pilot.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/sight.h"
 
 namespace {
 
@@ -31,6 +38,30 @@ struct Arguments {
     std::vector<float> numbers;
 };
 
+// The ammo of a card of the deck screen or of the battle's hand, as `tree` shows it and `card` finds it.
+std::optional<int> AmmoOf(const Object& object) {
+    if (const auto* card = object.GetInParents<SelectBullet_Button>(); card && !card->empty) return card->Id();
+    if (const auto* card = object.GetInParents<BattleCard>()) return card->AmmoId();
+    return std::nullopt;
+}
+
+std::string AmmoAside(const Object& object) {
+    const auto ammo = AmmoOf(object);
+    return ammo ? fmt::format(" ammo {}", *ammo) : "";
+}
+
+// By the card's own name, so that the tap waits, as any other, for a card that is still being dealt.
+void TapCard(Harness& game, int ammoId) {
+    std::vector<const Object*> cards;
+    for (const auto* card : World::FindAll<SelectBullet_Button>()) cards.push_back(&card->object());
+    for (const auto* card : World::FindAll<BattleCard>()) cards.push_back(&card->object());
+    std::erase_if(cards, [&](const Object* card) { return AmmoOf(*card) != ammoId; });
+    const auto seen =
+        std::ranges::find_if(cards, [](const Object* card) { return !Sight::FindVisible(card->name).empty(); });
+    if (cards.empty()) throw std::runtime_error(fmt::format("there is no card of ammo {}", ammoId));
+    game.Tap(seen == cards.end() ? cards.front()->name : (*seen)->name);
+}
+
 struct Command {
     std::string_view word;
     std::string_view usage;
@@ -47,7 +78,11 @@ constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](auto& game, auto& a, auto&) { game.Wait(a.Number(0)); }},
     {"until", "NAME [SECONDS]",
      [](auto& game, auto& a, auto&) { game.Until(a.name, a.numbers.empty() ? Harness::kPatience : a.Number(0)); }},
-    {"tree", "", [](auto&, auto&, auto& out) { out << Sight::Describe() << std::flush; }},
+    {"card", "AMMO_ID (in the deck screen or the battle's hand)",
+     [](auto& game, auto& a, auto&) { TapCard(game, ToInt(a.Number(0))); }},
+    {"battle", "(from the main menu: a bot battle, the one that --battle stages)",
+     [](auto& game, auto&, auto&) { BattlePilot(game).Join(); }},
+    {"tree", "", [](auto&, auto&, auto& out) { out << Sight::Describe(AmmoAside) << std::flush; }},
     {"shot", "FILE.png", [](auto& game, auto& a, auto&) { game.Screenshot(Trim(a.all)); }},
 };
 

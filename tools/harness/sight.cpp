@@ -48,6 +48,11 @@ void Collect(const Object& parent, std::string_view name, const std::set<const O
     }
 }
 
+// What takes the taps on that drawing, be it on its own object or on one around it.
+const PointerHandler* HandlerOf(const DrawItem& item) {
+    return item.renderer->takesTaps ? item.renderer->object().GetInParents<PointerHandler>() : nullptr;
+}
+
 bool IsControl(const DrawItem& item) {
     return item.renderer->takesTaps && item.renderer->object().Get<PointerHandler>();
 }
@@ -111,8 +116,9 @@ std::vector<std::string> Texts(std::string_view path) {
     return texts;
 }
 
-std::string Describe() {
+std::string Describe(const std::function<std::string(const Object&)>& aside) {
     std::string lines;
+    std::set<const PointerHandler*> listed;
     for (const DrawItem& item : VisibleItems()) {
         const Object& object = item.renderer->object();
         const Vec2 place = OnScreen(item).Centre();
@@ -120,9 +126,10 @@ std::string Describe() {
         if (label && !label->text.empty()) {
             lines += fmt::format("label {} ({:.0f}, {:.0f}) \"{}\"\n", object.name, place.x, place.y,
                                  ReplaceAll(label->text, "\n", "\\n"));
-        } else if (IsControl(item)) {
-            lines += fmt::format("control {} ({:.0f}, {:.0f}){}\n", object.name, place.x, place.y,
-                                 TapReaches(place, object) ? "" : " covered");
+        } else if (const PointerHandler* handler = HandlerOf(item); handler && listed.insert(handler).second) {
+            const Object& control = handler->object();
+            lines += fmt::format("control {} ({:.0f}, {:.0f}){}{}\n", control.name, place.x, place.y,
+                                 TapReaches(place, control) ? "" : " covered", aside ? aside(control) : "");
         }
     }
     return lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ std::optional<Vec2> TapPoint(const Object& object);
 std::vector<Vec2> Controls();
 // The texts of the visible labels within the objects of that path, or on the whole screen.
 std::vector<std::string> Texts(std::string_view path = {});
-// Every visible control and label, one a line: name, place and text.
-std::string Describe();
+// Every visible control and label, one a line: name, place and text, and for a control whatever `aside` says of it.
+// A control is named as the object that takes its taps, which may be an ancestor of what is drawn.
+std::string Describe(const std::function<std::string(const Object&)>& aside = {});
 
 }  // namespace Sight

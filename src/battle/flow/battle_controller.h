@@ -123,12 +123,10 @@ public:
 private:
     friend class DeveloperControls;
 
-    static constexpr int kStartingSeconds = 5;
     static constexpr int kBattleFrameRate = 40;
 
     // How the battle talks to the server. A request that waits for its answer is a named repeating call, which the
     // answer cancels by its name; what the other device should see as it happens goes at most once an interval.
-    static constexpr float kRepeatSeconds = 1;                    // the start, a phase's end and the result
     static constexpr float kNextTurnRepeatSeconds = 1.5f;         // a bot battle's next turn
     static constexpr float kPingPeriod = 1.f / kBattleFrameRate;  // a bot battle's phase ping: every frame once due
     static constexpr float kLivePositionSeconds = 0.3f;

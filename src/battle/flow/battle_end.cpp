@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "msg/battle_flow.h"
+#include "net/battle_terms.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/door/door_overlay.h"
@@ -63,8 +64,8 @@ void InputManager::ExplodeDestroyedTanks() {
 // Asked once a second until the result is in; every attempt counts, whether or not it went out.
 void InputManager::CheckResult() {
     if (resultRecieved || IsInvoking(kResultRequest)) return;
-    const float wait = std::max(0.f, lastGetResultTime + kRepeatSeconds - Time::Now());
-    InvokeRepeating(kResultRequest, wait, kRepeatSeconds, &InputManager::RequestResult);
+    const float wait = std::max(0.f, lastGetResultTime + terms::kRepeatSeconds - Time::Now());
+    InvokeRepeating(kResultRequest, wait, terms::kRepeatSeconds, &InputManager::RequestResult);
 }
 
 void InputManager::RequestResult() {

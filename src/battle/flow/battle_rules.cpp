@@ -1,11 +1,9 @@
 #include "battle/flow/battle_rules.h"
 
 #include "core/state/shared_info.h"
+#include "net/battle_terms.h"
 
 namespace {
-
-constexpr float kFirstStarPercent = 66;
-constexpr float kSecondStarPercent = 33;
 
 int BaseRecoveryPercent(TankType type, const GameConfig& config) {
     switch (type) {
@@ -19,12 +17,12 @@ int BaseRecoveryPercent(TankType type, const GameConfig& config) {
 }  // namespace
 
 int RunningStars(float enemyPercent) {
-    return enemyPercent < kSecondStarPercent ? 2 : enemyPercent < kFirstStarPercent ? 1 : 0;
+    return enemyPercent < terms::kSecondStarBelowPercent ? 2 : enemyPercent < terms::kFirstStarBelowPercent ? 1 : 0;
 }
 
 int FinalStars(float enemyPercent, bool forOpponent) {
     if (IsDestroyed(enemyPercent)) return 3;
-    return forOpponent && enemyPercent == kSecondStarPercent ? 2 : RunningStars(enemyPercent);
+    return forOpponent && enemyPercent == terms::kSecondStarBelowPercent ? 2 : RunningStars(enemyPercent);
 }
 
 int RecoverAmmoDamagePercent(int tankType, int count) {

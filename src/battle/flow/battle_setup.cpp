@@ -23,6 +23,7 @@
 #include "engine/scene/world.h"
 #include "menu/bars/resource_bar.h"
 #include "msg/battle_flow.h"
+#include "net/battle_terms.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/developer/tank_tester.h"
 #include "ui/door/door_overlay.h"
@@ -76,7 +77,7 @@ void InputManager::Launch() {
     } else if (IsScriptedBattle()) {
         TutorialStartBattle();
     } else {
-        InvokeRepeating("SendStartBattleRequestToServer", 0, kRepeatSeconds, [] { client().ReadyForBattle(); });
+        InvokeRepeating("SendStartBattleRequestToServer", 0, terms::kRepeatSeconds, [] { client().ReadyForBattle(); });
     }
 }
 
@@ -211,7 +212,7 @@ void InputManager::ListenToServer() {
 void InputManager::startBattle() {
     if (_gameStatus > GameStatus::Starting) return;
     CancelInvoke("SendStartBattleRequestToServer");
-    if (std::exchange(battleBackAnimationPlayed, true)) return StartClock(kStartingSeconds);
+    if (std::exchange(battleBackAnimationPlayed, true)) return StartClock(terms::kStartingSeconds);
     PlayEntrance();
     PresentPlayers();
     OpenDoors();
@@ -224,7 +225,7 @@ void InputManager::PlayEntrance() {
     topCanvas->object().Require<Animator>().Play("UIAnimation");
     Invoke("FillBarAnimation", kFillBarsAt, &InputManager::FillBarAnimation);
     Invoke("ShowBtnTirStroke", kFillBarsAt, [this] { deckManager->Deselect(); });
-    StartClock(kStartingSeconds);
+    StartClock(terms::kStartingSeconds);
     SetGameStatus(GameStatus::Starting);
 }
 
@@ -235,7 +236,7 @@ void InputManager::PlayBackgroundEntrance() {
 
 void InputManager::PresentPlayers() {
     startBattleCon1vs1->Show();
-    deckManager->ArrnageDeck(kStartingSeconds);
+    deckManager->ArrnageDeck(terms::kStartingSeconds);
     Start(StartBattleMusic(kMusicAt));
 }
 

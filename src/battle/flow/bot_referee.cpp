@@ -10,6 +10,7 @@
 #include "core/scene_names.h"
 #include "core/state/shared_info.h"
 #include "engine/scene/scenes.h"
+#include "net/battle_terms.h"
 #include "tutorial/tutorial_manager.h"
 
 // Against the bot this device decides everything. The server only confirms each phase, and settles the rewards.
@@ -41,7 +42,7 @@ void InputManager::SendPing(Ping question) {
 
 // A second after the phase is up, and then every frame, until the referee's answer cancels it.
 void InputManager::PingUntilAnswered(const char* name, void (InputManager::*ping)()) {
-    if (!IsInvoking(name)) InvokeRepeating(name, kRepeatSeconds, kPingPeriod, ping);
+    if (!IsInvoking(name)) InvokeRepeating(name, terms::kRepeatSeconds, kPingPeriod, ping);
 }
 
 void InputManager::getAIPong(int i, bool game) {

@@ -6,6 +6,7 @@
 #include "core/protocol/client.h"
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
+#include "net/battle_terms.h"
 
 // Messages carry no turn number, and may come late or twice: each answer counts only in the phase that asked for it.
 
@@ -13,8 +14,8 @@
 // are a second apart, also across phases; one that cannot go out, the link being down, is tried on the next frame.
 void InputManager::KeepReporting() {
     if (IsInvoking(kPhaseReport)) return;
-    const float wait = std::max(0.f, lastTimeUpSendTime + kRepeatSeconds - Time::Now());
-    InvokeRepeating(kPhaseReport, wait, kRepeatSeconds, &InputManager::SendPhaseReport);
+    const float wait = std::max(0.f, lastTimeUpSendTime + terms::kRepeatSeconds - Time::Now());
+    InvokeRepeating(kPhaseReport, wait, terms::kRepeatSeconds, &InputManager::SendPhaseReport);
 }
 
 void InputManager::SendPhaseReport() {
@@ -24,7 +25,7 @@ void InputManager::SendPhaseReport() {
         return;
     }
     CancelInvoke(kPhaseReport);
-    if (sent == false) InvokeRepeating(kPhaseReport, 0, kRepeatSeconds, &InputManager::SendPhaseReport);
+    if (sent == false) InvokeRepeating(kPhaseReport, 0, terms::kRepeatSeconds, &InputManager::SendPhaseReport);
 }
 
 // Whether the report went out, or nothing while the phase has nothing to say.

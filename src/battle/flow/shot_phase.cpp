@@ -10,20 +10,14 @@
 #include "battle/weapons/summoning/void_portal.h"
 #include "core/protocol/client.h"
 #include "core/state/shared_info.h"
+#include "net/battle_terms.h"
 #include "tutorial/tutorial_manager.h"
-
-namespace {
-
-constexpr int kShotSeconds = 15;
-constexpr float kShortestShotSeconds = 3;
-
-}  // namespace
 
 void InputManager::SetGameModeToShot() {
     fuelWarning->SetActive(false);
     if (_gameStatus == GameStatus::Shot) return;
     HideAimPanels();  // also while the aims are still on their way
-    StartClock(kShotSeconds);
+    StartClock(terms::kShotSeconds);
     if (!AIMode && !lastPlayersTarget) return;
 
     if (AIMode) FireSelectedCard();
@@ -85,7 +79,7 @@ void InputManager::MissTurn(TankController& tank) {
 
 void InputManager::CheckShotEnd() {
     if (Shellik::BulletCount > 0) return BreakWornObjects();
-    if (newTime >= kShotSeconds - kShortestShotSeconds) return;
+    if (newTime >= terms::kShotSeconds - terms::kShortestShotSeconds) return;
     Shellik::ApplyCraters();  // the ground that is reported must be the final one
     AIMode ? EndBotTurn() : ReportShot();
 }

@@ -14,14 +14,13 @@
 #include "engine/render/camera.h"
 #include "engine/text/label.h"
 #include "msg/battle_flow.h"
+#include "net/battle_terms.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/sound/sfx_manager.h"
 #include "ui/text/text.h"
 
 namespace {
 
-constexpr int kMoveSeconds = 7;
-constexpr int kTargetSeconds = 15;
 constexpr float kReadoutMargin = 75;
 
 }  // namespace
@@ -84,7 +83,7 @@ void InputManager::SetGameModeToMove() {
 
     showStarCalled = HealthDoneRecieved = false;
     lastPlayersPosition.reset();
-    StartClock(kMoveSeconds);
+    StartClock(terms::kMoveSeconds);
     fuelBarAnimator->SetBool("Show", true);
     moveJoystick->Show();
     PlayUiSound("turnNotif");
@@ -132,7 +131,7 @@ void InputManager::CheckMoveEnd() {
 void InputManager::SetGameModeToTarget() {
     fuelWarning->SetActive(false);
     if (_gameStatus == GameStatus::Target || _gameStatus == GameStatus::End) return;
-    StartClock(kTargetSeconds);
+    StartClock(terms::kTargetSeconds);
     if (!AIMode && !lastPlayersPosition) return;
     if (TutorialManager::IsAt(moment::Driving)) PauseForLesson();
 

@@ -12,6 +12,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "net/battle_terms.h"
 #include "tutorial/dialogs/dialogs.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -114,7 +115,8 @@ void InputManager::IntroduceAiming() {
     deckManager->ArrnageDeck(0);
     dialogManager->Show("DialogTutorialAiming");
     dialogManager->disableBackPanelClick = true;
-    InvokeRepeating("AIRequestTargetMode", kRepeatSeconds, kRepeatSeconds, &InputManager::AIRequestTargetMode);
+    InvokeRepeating("AIRequestTargetMode", terms::kRepeatSeconds, terms::kRepeatSeconds,
+                    &InputManager::AIRequestTargetMode);
 }
 
 void InputManager::PauseForLesson() {

@@ -5,6 +5,7 @@
 #include "battle/flow/hud/notices_layout.h"
 #include "battle/flow/hud/phase_banner.h"
 #include "battle/flow/hud/restore_card_damage.h"
+#include "net/battle_terms.h"
 #include "tools/harness/harness.h"
 #include "ui/kit/kit.h"
 
@@ -22,9 +23,9 @@ TEST(Notices, EachPhaseShowsItsBannerWhichLeavesByItself) {
     } cases[] = {{GameStatus::Move, 1, "objStart"},
                  {GameStatus::Target, 1, "objTarget"},
                  {GameStatus::Shot, 1, ""},
-                 {GameStatus::Move, 12, "objMove"},
+                 {GameStatus::Move, terms::kLastTurn, "objMove"},
                  {GameStatus::Target, 2, "objTarget"},
-                 {GameStatus::Target, 12, "objLastChance"}};
+                 {GameStatus::Target, terms::kLastTurn, "objLastChance"}};
     for (const auto& moment : cases) {
         banner->SetMode(moment.phase, moment.turn);
         game.Wait(0.6f);

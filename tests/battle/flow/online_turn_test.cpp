@@ -9,6 +9,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/text/label.h"
+#include "net/battle_terms.h"
 #include "tests/battle/flow/staged_battle.h"
 #include "tests/support/expected_errors.h"
 #include "ui/kit/theme.h"
@@ -182,9 +183,9 @@ TEST_F(OnlineTurn, ARepeatedHealthAnswerKeepsTheGiftAndAWrongMapKeepsTheGround) 
 TEST_F(OnlineTurn, ALateSecondGoRestartsTheCountdownButNotTheEntrance) {
     Open();
     Answer("startBattle");
-    game.Wait(3);
+    game.Wait(terms::kStartingSeconds - 2);
     Answer("startBattle");
-    EXPECT_NEAR(pilot.battle().newTime, 5, 0.2f);
+    EXPECT_NEAR(pilot.battle().newTime, terms::kStartingSeconds, 0.2f);
     EXPECT_EQ(Phase(), GameStatus::Starting);
     pilot.Until(GameStatus::Move);
     EXPECT_EQ(Count(hand().deckCards), SharedInfo::cache.FindTank(1, 1)->BattleHandSize);
@@ -268,14 +269,15 @@ TEST_F(OnlineTurn, ADefeatOfThreeStarsShowsThemAllOnTheOwnBar) {
 
 TEST_F(OnlineTurn, ShowsThatItWaitsAndKeepsAsking) {
     ReachMove();
-    game.Wait(8.5f);
+    game.Wait(terms::kMoveSeconds + terms::kOverdueSeconds - 0.5f);
     EXPECT_FALSE(game.Sees("objOpponentAnswer"));
     game.Wait(2);
     EXPECT_TRUE(game.Sees("objOpponentAnswer"));
+    constexpr float overdue = terms::kOverdueSeconds + 1.5f;
     const Label& timer = *pilot.battle().clock->txtTimer;
     EXPECT_EQ(timer.text, "--");
     EXPECT_EQ(timer.color, palette::Red) << "the dashes keep the lit red of the time that ran out";
-    EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 4);
+    EXPECT_EQ(game.wire().CountSent("TimeUpMove"), 1 + ToInt(overdue / terms::kRepeatSeconds)) << "once a second";
 }
 
 TEST_F(OnlineTurn, TheFuelBarKeepsUpWithTheTank) {

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
+#include "net/battle_terms.h"
 #include "tests/battle/flow/staged_battle.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -86,8 +87,8 @@ TEST_F(TutorialBattle, TheMovementLessonStopsTheClockAndReportsItsWin) {
     TutorialManager::SetStep(moment::MovementBattleBegins);
     Open();
     ASSERT_TRUE(Reaches(6));
-    game.Wait(10);
-    EXPECT_EQ(pilot.battle().newTime, 7);
+    game.Wait(terms::kMoveSeconds + 3);
+    EXPECT_EQ(pilot.battle().newTime, terms::kMoveSeconds) << "the clock waits for the lesson";
     Advance();
     Advance();
     ASSERT_TRUE(Reaches(9));

@@ -2,11 +2,11 @@
 
 #include "battle/flow/battle_records.h"
 #include "engine/scene/object.h"
+#include "net/battle_terms.h"
 
 namespace {
 
 constexpr int kFirstTurn = 1;
-constexpr int kLastTurn = 12;
 
 }  // namespace
 
@@ -25,6 +25,6 @@ void GameModeDisplayer::SetMode(GameStatus gameMode, int turnNumber) {
     if (moving) {
         (turnNumber == kFirstTurn ? objStart : objMove)->SetActive(true);
     } else {
-        (turnNumber == kLastTurn ? objLastChance : objTarget)->SetActive(true);
+        (turnNumber == terms::kLastTurn ? objLastChance : objTarget)->SetActive(true);
     }
 }

@@ -5,6 +5,7 @@
 #include "battle/flow/battle_records.h"
 #include "engine/render/image.h"
 #include "engine/text/label.h"
+#include "net/battle_terms.h"
 #include "ui/kit/theme.h"
 #include "ui/sound/sfx_manager.h"
 
@@ -12,12 +13,11 @@ namespace {
 
 constexpr int kLastSeconds = 5;
 constexpr int kEntranceCount = 3;
-constexpr float kOverdueSeconds = 2;
 
 }  // namespace
 
 void PhaseClock::Show(GameStatus phase, float secondsLeft, int phaseSeconds) {
-    objOpponentAnswer->SetActive(secondsLeft < -kOverdueSeconds);
+    objOpponentAnswer->SetActive(secondsLeft < -terms::kOverdueSeconds);
     // The shells fly in a time that nobody can use, so the dial neither counts it nor fills for it.
     if (phase == GameStatus::Shot) {
         timerImage->fillAmount = 0;

@@ -1,4 +1,5 @@
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 
 namespace {
@@ -12,17 +13,13 @@ class BltBasketball final : public Shellik {
     }
 };
 
-Shellik& Basketball(Object& root) {
-    return root.Add<BltBasketball>();
-}
-
 using namespace hue;
 
 // clang-format off
 const WeaponEntry basketball{{
     .id = 55,
     .templates = {
-        {55, {Basketball, {"basketball", Trail::Streak, White}, {Blast::Fire, 72, 32, 9},
+        {55, {kind::Of<BltBasketball>, {"basketball", Trail::Streak, White}, {Blast::Fire, 72, 32, 9},
               {.radius = 11, .bounciness = 0.45f, .friction = 0.8f, .spin = 360}, {Muzzle::Puff, "shotThrow"}}},
     },
 }};

@@ -1,4 +1,5 @@
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "ui/sound/sfx_manager.h"
 
@@ -29,10 +30,6 @@ class bltBouncplode final : public Shellik {
     int explodeCount = 0;
 };
 
-Shellik& BounceBomb(Object& root) {
-    return root.Add<bltBouncplode>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -41,7 +38,7 @@ const WeaponEntry bounceBomb{{
     .damages = 10,
     .traits = {.splash = true, .spendsList = true, .botReserve = 9},
     .templates = {
-        {13, {BounceBomb, {"red_bomb", Trail::Sparks, Yellow}, {Blast::Fire, 44, 12, 10, true},
+        {13, {kind::Of<bltBouncplode>, {"red_bomb", Trail::Sparks, Yellow}, {Blast::Fire, 44, 12, 10, true},
               {.radius = 10, .bounciness = 0.75f, .spin = -300}, {Muzzle::Cannon, "shotSpring"}}},
     },
 }};

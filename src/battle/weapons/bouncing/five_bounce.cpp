@@ -1,4 +1,5 @@
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "ui/sound/sfx_manager.h"
 
@@ -16,10 +17,6 @@ class blt5Bounce final : public Shellik {
     }
 };
 
-Shellik& FiveBounce(Object& root) {
-    return root.Add<blt5Bounce>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -27,7 +24,7 @@ const WeaponEntry fiveBounce{{
     .id = 51,
     .traits = {.splash = true},
     .templates = {
-        {51, {FiveBounce, {"dice_ball", Trail::Ribbon, Blue}, {Blast::Energy, 60, 28, 5},
+        {51, {kind::Of<blt5Bounce>, {"dice_ball", Trail::Ribbon, Blue}, {Blast::Energy, 60, 28, 5},
               {.radius = 9, .bounciness = 0.72f, .spin = -400}, {Muzzle::Puff, "shotSpring"}}},
     },
 }};

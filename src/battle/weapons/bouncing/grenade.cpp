@@ -1,4 +1,5 @@
 #include "battle/weapons/bouncing/fuse_shell.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "ui/sound/sfx_manager.h"
 
@@ -15,10 +16,6 @@ class bltGranade final : public FuseShell {
     bool entered = false;
 };
 
-Shellik& Grenade(Object& root) {
-    return root.Add<bltGranade>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -26,7 +23,7 @@ const WeaponEntry grenade{{
     .id = 6,
     .traits = {.botNever = true},
     .templates = {
-        {6, {Grenade, {"grenade", Trail::Sparks, Amber}, {Blast::Fire, 75, 36},
+        {6, {kind::Of<bltGranade>, {"grenade", Trail::Sparks, Amber}, {Blast::Fire, 75, 36},
              {.radius = 8, .bounciness = 0.2f, .friction = 0.9f, .angularDrag = 4, .spin = 1000},
              {Muzzle::Puff, "shotThrow", "fuseLoop"}}},
     },

@@ -126,10 +126,6 @@ Shellik& TwinRockets(Object& root) {
     return AddFireworks(root, false);
 }
 
-Shellik& FireworkRocket(Object& root) {
-    return root.Add<FireworksPart>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -140,7 +136,7 @@ const WeaponEntry fireworks{{
     .templates = {
         {8, {Fireworks, {"firework_bundle", Trail::Sparks, Pink}, {Blast::None, 0, 0},
              {.radius = 9, .seeForward = true}, {Muzzle::Cannon, "shotMortar", "fuseLoop"}}},
-        {PartOf(8), {FireworkRocket, {"firework_rocket", Trail::Rocket, Pink}, {Blast::None, 0, 0},
+        {PartOf(8), {kind::Of<FireworksPart>, {"firework_rocket", Trail::Rocket, Pink}, {Blast::None, 0, 0},
                      {.radius = 5, .seeForward = true}, {Muzzle::Puff, "whistle"}}},
         {PartOf(8, 1), {kind::Plain, {"ember", Trail::Sparks, White, 38}, {Blast::Firework, 52, 7},
                         {.radius = 3, .spin = 500}}},

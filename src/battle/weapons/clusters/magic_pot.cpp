@@ -1,5 +1,6 @@
 #include "battle/shot/effects/effect.h"
 #include "battle/weapons/clusters/scatter_grenade.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 
 namespace {
@@ -47,10 +48,6 @@ Shellik& MagicPot(Object& root) {
     return pot;
 }
 
-Shellik& PotStar(Object& root) {
-    return root.Add<PotMancerPart>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -60,7 +57,7 @@ const WeaponEntry magicPot{{
     .templates = {
         {56, {MagicPot, {"pot", Trail::Sparkle, Violet, 56}, {Blast::Magic, 70, 30},
               {.radius = 10, .seeForward = true}, {Muzzle::Magic, "shotMagic"}}},
-        {PartOf(56), {PotStar, {"pot_star", Trail::Sparkle, Pink, 40}, {Blast::Firework, 22, 0},
+        {PartOf(56), {kind::Of<PotMancerPart>, {"pot_star", Trail::Sparkle, Pink, 40}, {Blast::Firework, 22, 0},
                       {.radius = 4, .spin = 1000}}},
     },
 }};

@@ -1,5 +1,6 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/image.h"
@@ -58,14 +59,6 @@ class bltNear final : public DistanceShell {
     Vec2 Home() const override { return ShooterPosition(); }
 };
 
-Shellik& LongShot(Object& root) {
-    return root.Add<bltFar>();
-}
-
-Shellik& PointBlank(Object& root) {
-    return root.Add<bltNear>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -74,7 +67,7 @@ const WeaponEntry longShot{{
     .damages = 2,
     .traits = {.spendsList = true},
     .templates = {
-        {40, {LongShot, {"long_shell", Trail::Mist, Yellow, 56}, {Blast::Fire, 58, 28},
+        {40, {kind::Of<bltFar>, {"long_shell", Trail::Mist, Yellow, 56}, {Blast::Fire, 58, 28},
               {.seeForward = true}, {Muzzle::Cannon, "shotSniper"}}},
     },
 }};
@@ -84,7 +77,7 @@ const WeaponEntry pointBlank{{
     .damages = 2,
     .traits = {.spendsList = true},
     .templates = {
-        {41, {PointBlank, {"cannonball", Trail::Mist, Red, 64}, {Blast::Inferno, 52, 28},
+        {41, {kind::Of<bltNear>, {"cannonball", Trail::Mist, Red, 64}, {Blast::Inferno, 52, 28},
               {.radius = 9}, {Muzzle::Heavy, "shotHeavy"}}},
     },
 }};

@@ -1,4 +1,5 @@
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 
 namespace {
@@ -31,10 +32,6 @@ class bltSinkhole final : public Shellik {
     int explodeCount = 0;
 };
 
-Shellik& Sinkhole(Object& root) {
-    return root.Add<bltSinkhole>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -43,7 +40,7 @@ const WeaponEntry sinkhole{{
     .damages = 15,
     .traits = {.splash = true, .spendsList = true},
     .templates = {
-        {9, {Sinkhole, {"cone", Trail::Smoke, Orange}, {Blast::Dirt, 36, 28},
+        {9, {kind::Of<bltSinkhole>, {"cone", Trail::Smoke, Orange}, {Blast::Dirt, 36, 28},
              {.radius = 8, .spin = -360}, {Muzzle::Cannon, "shotMortar"}}},
     },
 }};

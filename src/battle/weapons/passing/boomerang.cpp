@@ -1,4 +1,5 @@
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
@@ -15,10 +16,6 @@ class BltBoomerang final : public Shellik {
     }
 };
 
-Shellik& Boomerang(Object& root) {
-    return root.Add<BltBoomerang>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -26,7 +23,7 @@ const WeaponEntry boomerang{{
     .id = 61,
     .traits = {.notAgainstExperts = true},
     .templates = {
-        {61, {Boomerang, {"boomerang", Trail::Ribbon, Sand}, {Blast::Fire, 56, 24},
+        {61, {kind::Of<BltBoomerang>, {"boomerang", Trail::Ribbon, Sand}, {Blast::Fire, 56, 24},
               {.radius = 8, .spin = -1100}, {Muzzle::Puff, "shotThrow", "windLoop"}}},
     },
 }};

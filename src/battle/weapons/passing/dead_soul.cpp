@@ -1,5 +1,6 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/shot/effects/effect.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/passing/weaving_shell.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/render/image.h"
@@ -39,10 +40,6 @@ class DeadSoul final : public WeavingShell {
     Vec2 startPos;
 };
 
-Shellik& Soul(Object& root) {
-    return root.Add<DeadSoul>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -51,7 +48,7 @@ const WeaponEntry lostSoul{{
     .damages = 2,
     .traits = {.straight = true, .ghost = true, .spendsList = true},
     .templates = {
-        {62, {Soul, {"soul", Trail::Mist, Teal, 84}, {Blast::Magic, 70, 30},
+        {62, {kind::Of<DeadSoul>, {"soul", Trail::Mist, Teal, 84}, {Blast::Magic, 70, 30},
               {.radius = 13, .gravity = 0, .trigger = true}, {Muzzle::Magic, "GhostTheme", "windLoop"}}},
     },
 }};

@@ -1,4 +1,5 @@
 #include "battle/shot/launcher.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/passing/weaving_shell.h"
 #include "battle/weapons/weapon_table.h"
 
@@ -17,10 +18,6 @@ class bltGhost final : public WeavingShell {
     }
 };
 
-Shellik& Ghost(Object& root) {
-    return root.Add<bltGhost>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -30,7 +27,7 @@ const WeaponEntry ghosts{{
     .damages = 6,
     .traits = {.straight = true, .ghost = true, .botReserve = 7},
     .templates = {
-        {60, {Ghost, {"ghost", Trail::Mist, Violet, 70}, {Blast::Magic, 34, 6},
+        {60, {kind::Of<bltGhost>, {"ghost", Trail::Mist, Violet, 70}, {Blast::Magic, 34, 6},
               {.radius = 10, .gravity = 0, .trigger = true}, {Muzzle::Magic}}},
     },
 }};

@@ -2,6 +2,7 @@
 #include "battle/field/terrain/terrain_manager.h"
 #include "battle/shot/effects/effect.h"
 #include "battle/weapons/bouncing/fuse_shell.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/rolling/rolling_shell.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/time.h"
@@ -90,10 +91,6 @@ Shellik& Wheel(Object& root) {
     return wheel;
 }
 
-Shellik& WheelBlade(Object& root) {
-    return root.Add<ChoasWheelPart>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -104,7 +101,7 @@ const WeaponEntry chaosWheel{{
     .templates = {
         {63, {Wheel, {"chaos_wheel", Trail::Sparkle, Pink, 100}, {Blast::Magic, 52, 46},
               {.radius = 14, .spin = -500}, {Muzzle::Heavy, "shotHeavy"}}},
-        {PartOf(63), {WheelBlade, {"blade", Trail::Streak, Pink}, {Blast::Firework, 70, 12},
+        {PartOf(63), {kind::Of<ChoasWheelPart>, {"blade", Trail::Streak, Pink}, {Blast::Firework, 70, 12},
                       {.radius = 6, .spin = 1000, .layer = WheelPartLayer}, {Muzzle::Puff, "shotThrow"}}},
     },
 }};

@@ -1,5 +1,6 @@
 #include "battle/field/tank/tank_items.h"
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 
 namespace {
@@ -17,10 +18,6 @@ class bltPoison final : public Shellik {
     }
 };
 
-Shellik& Poison(Object& root) {
-    return root.Add<bltPoison>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -29,7 +26,7 @@ const WeaponEntry poison{{
     .damages = 4,
     .traits = {.spendsList = true},
     .templates = {
-        {34, {Poison, {"flask", Trail::Mist, Toxic, 50}, {Blast::Poison, 66, 12},
+        {34, {kind::Of<bltPoison>, {"flask", Trail::Mist, Toxic, 50}, {Blast::Poison, 66, 12},
               {.radius = 8, .spin = -480}, {Muzzle::Puff, "shotSlime"}}},
     },
 }};

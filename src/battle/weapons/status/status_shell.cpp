@@ -22,25 +22,13 @@ using bltShotLock = StatusShell<LockType::Shot>;
 using bltResetTarget = StatusShell<LockType::ResetTarget>;
 using bltShield = StatusShell<LockType::Shield>;
 
-Shellik& Freeze(Object& root) {
-    return root.Add<bltLockMoveTarget>();
-}
-
-Shellik& BarrelLock(Object& root) {
-    return root.Add<bltShotLock>();
-}
-
-Shellik& Dizzy(Object& root) {
-    return root.Add<bltResetTarget>();
-}
-
 using namespace hue;
 
 // clang-format off
 const WeaponEntry deepFreeze{{
     .id = 33,
     .templates = {
-        {33, {Freeze, {"ice_cube", Trail::Sparkle, White, 56}, {Blast::Ice, 62, 14},
+        {33, {kind::Of<bltLockMoveTarget>, {"ice_cube", Trail::Sparkle, White, 56}, {Blast::Ice, 62, 14},
               {.radius = 9, .spin = -240}, {Muzzle::Energy, "shotIce"}}},
     },
 }};
@@ -48,7 +36,7 @@ const WeaponEntry deepFreeze{{
 const WeaponEntry dizzyShot{{
     .id = 37,
     .templates = {
-        {37, {Dizzy, {"spiral", Trail::Sparkle, Violet}, {Blast::Magic, 60, 20},
+        {37, {kind::Of<bltResetTarget>, {"spiral", Trail::Sparkle, Violet}, {Blast::Magic, 60, 20},
               {.radius = 9, .spin = 1000}, {Muzzle::Magic, "shotMagic"}}},
     },
 }};
@@ -56,7 +44,7 @@ const WeaponEntry dizzyShot{{
 const WeaponEntry barrelLock{{
     .id = 38,
     .templates = {
-        {38, {BarrelLock, {"padlock", Trail::Ribbon, Red}, {Blast::Metal, 56, 18},
+        {38, {kind::Of<bltShotLock>, {"padlock", Trail::Ribbon, Red}, {Blast::Metal, 56, 18},
               {.radius = 9, .spin = 1000}, {Muzzle::Cannon, "shotMedium"}}},
     },
 }};

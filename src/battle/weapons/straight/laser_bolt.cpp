@@ -3,6 +3,7 @@
 #include "battle/field/tank/tank_controller.h"
 #include "battle/shot/launcher.h"
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 
 namespace {
@@ -19,10 +20,6 @@ class bltLaser final : public Shellik {
     std::set<std::string> collisions;
 };
 
-Shellik& LaserBolt(Object& root) {
-    return root.Add<bltLaser>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -32,7 +29,7 @@ const WeaponEntry laserBurst{{
     .damages = 5,
     .traits = {.straight = true, .ghost = true},
     .templates = {
-        {49, {LaserBolt, {"laser_bolt", Trail::Ribbon, Teal, 44}, {Blast::Energy, 28, 6},
+        {49, {kind::Of<bltLaser>, {"laser_bolt", Trail::Ribbon, Teal, 44}, {Blast::Energy, 28, 6},
               {.radius = 4, .gravity = 0, .seeForward = true, .trigger = true}, {Muzzle::Energy, "shotLaser"}}},
     },
 }};

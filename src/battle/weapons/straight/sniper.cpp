@@ -1,5 +1,6 @@
 #include "battle/shot/launcher.h"
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "ui/sound/sfx_manager.h"
 
@@ -23,10 +24,6 @@ class bltDirectSniper final : public Shellik {
     }
 };
 
-Shellik& Sniper(Object& root) {
-    return root.Add<bltDirectSniper>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -35,7 +32,7 @@ const WeaponEntry sniper{{
     .fire = [](Shooter& shooter) { shooter.ShootDirectSniper(); },
     .traits = {.straight = true, .notAgainstExperts = true},
     .templates = {
-        {25, {Sniper, {"sniper_round", Trail::Ribbon, White}, {Blast::Metal, 34, 16},
+        {25, {kind::Of<bltDirectSniper>, {"sniper_round", Trail::Ribbon, White}, {Blast::Metal, 34, 16},
               {.radius = 3, .gravity = 0, .seeForward = true, .layer = PiercingLayer}, {Muzzle::Puff, "shotSniper"}}},
     },
 }};

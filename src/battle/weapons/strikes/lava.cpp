@@ -1,5 +1,6 @@
 #include "battle/shot/effects/effect.h"
 #include "battle/shot/projectile.h"
+#include "battle/weapons/kinds.h"
 #include "battle/weapons/weapon_table.h"
 #include "engine/core/lists.h"
 
@@ -79,10 +80,6 @@ Shellik& Lava(Object& root) {
     return shell;
 }
 
-Shellik& LavaBlob(Object& root) {
-    return root.Add<bltLavaPart>();
-}
-
 using namespace hue;
 
 // clang-format off
@@ -93,7 +90,7 @@ const WeaponEntry lava{{
     .templates = {
         {53, {Lava, {"magma_rock", Trail::Fire, Orange, 70}, {Blast::None, 0, 0},
               {.radius = 10, .spin = -220}, {Muzzle::Heavy, "shotFire", "flameLoop"}}},
-        {PartOf(53), {LavaBlob, {"lava_blob", Trail::Fire, Orange, 54}, {Blast::Inferno, 50, 12},
+        {PartOf(53), {kind::Of<bltLavaPart>, {"lava_blob", Trail::Fire, Orange, 54}, {Blast::Inferno, 50, 12},
                       {.radius = 7, .friction = 1, .angularDrag = 12}}},
     },
 }};
