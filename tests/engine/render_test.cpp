@@ -270,6 +270,41 @@ TEST(Drawing, AShapedMaskThatMovesLeavesNoStencilBehind) {
     EXPECT_TRUE(partial == window.Shown());
 }
 
+// What stands still beneath a mover is kept as a picture, which each repaint of the mover copies, and the picture is
+// the one that painting everything gives; what moves all over keeps nothing apart.
+TEST(Drawing, WhatStandsStillBeneathWhatMovesIsKeptAsAPicture) {
+    Image& backdrop = Box(World::Scene(), {680, 384}, {1360, 768}, kBlue);
+    Image& glass = Box(World::Scene(), {400, 400}, {400, 400}, kGreen.WithAlpha(0.5f));
+    Image& mover = Box(World::Scene(), {400, 400}, {150, 150}, kRed.WithAlpha(0.7f));
+    Window& window = Window::CurrentOrOffscreen();
+    // A canvas blends as a picture does, where a window's own buffer may round otherwise.
+    window.KeepInCanvas(true);
+    const auto frame = [&](std::initializer_list<Image*> moving, float by) {
+        for (Image* image : moving) image->object().SetPosition(image->object().Position() + Vec2{by, 0});
+        std::shared_ptr<const DrawList> list = BuildDrawList();
+        window.Present(*list);
+        return list;
+    };
+    const auto paintedWhole = [&](const std::shared_ptr<const DrawList>& list) {
+        return window.Shown() == window.Graphics().DrawToBitmap(list, kCanvasWidth, kCanvasHeight);
+    };
+
+    for (int i = 0; i < 10; ++i) frame({&mover}, 1);
+    std::shared_ptr<const DrawList> list = frame({&mover}, 3);
+    ASSERT_EQ(list->stills.size(), 1u) << "the backdrop and the glass are one picture beneath the mover";
+    EXPECT_EQ(list->stills.front(), 1u);
+    EXPECT_EQ(list->batches.size(), 2u) << "the mover does not join the batch of the same texture beneath";
+    EXPECT_TRUE(paintedWhole(list));
+    glass.color = kGreen.WithAlpha(0.6f);
+    list = frame({&mover}, 2);
+    EXPECT_TRUE(paintedWhole(list)) << "what changes beneath is painted again in its picture";
+
+    for (int i = 0; i < 10; ++i) list = frame({&backdrop, &glass, &mover}, 1);
+    EXPECT_THAT(list->stills, testing::IsEmpty()) << "nothing stands still";
+    EXPECT_TRUE(paintedWhole(list));
+    window.KeepInCanvas(false);
+}
+
 // A turned shape covers only a part of the tiles around it, and a dozen of them across the screen are still a few
 // blocks, not the whole picture.
 TEST(Drawing, TurnedShapesRepaintOnlyTheTilesTheyCover) {

@@ -22,6 +22,7 @@ public:
     bool on = false;  // tests switch it on, and leave it off
     int frames = 0;
     int repainted = 0;  // frames that changed anything
+    int layered = 0;    // frames whose list kept still layers apart
     std::string firstDifference;
 
 private:
@@ -37,6 +38,7 @@ private:
         const Bitmap whole = window.Shown();
         ++frames;
         repainted += partial.pixels != before.pixels;
+        layered += !list->stills.empty();
         if (partial.pixels != whole.pixels) firstDifference = fmt::format("frame {} of {}", frames, Scenes::Current());
     }
 } check;
@@ -52,7 +54,7 @@ std::string NameOf(const testing::TestParamInfo<Kept>& kept) {
 void Start(Kept kept) {
     Window::CurrentOrOffscreen().KeepInCanvas(kept == Kept::InCanvas);
     check.on = true;
-    check.frames = check.repainted = 0;
+    check.frames = check.repainted = check.layered = 0;
     check.firstDifference.clear();
 }
 
@@ -61,6 +63,7 @@ void ExpectSamePictures() {
     Window::CurrentOrOffscreen().KeepInCanvas(false);
     EXPECT_EQ(check.firstDifference, "");
     EXPECT_GT(check.repainted, 0);  // a picture that never changed would prove nothing
+    EXPECT_GT(check.layered, 0);    // nor one painted without still layers
 }
 
 class PartialRepaintOfMenus : public testing::TestWithParam<Kept> {

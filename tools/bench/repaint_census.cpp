@@ -53,10 +53,20 @@ public:
         const std::vector<std::string> names = Names(painted);
         if (frames_++ == 0) return last_ = MarksOf(*list, painted, names), void();
         changedTiles_ += repaint_.ChangedTiles();
+        // Each still layer's picture is painted again where it changed, and a repaint copies the one beneath.
+        std::size_t first = 0;
+        for (std::size_t still = 0; still < list->stills.size(); ++still) {
+            for (const Viewport& region : repaint_.StillRegions()[still]) {
+                Shade(*list, region, {first, list->stills[still]}, painted, names);
+            }
+            first = list->stills[still];
+        }
         for (const Viewport& region : regions) {
             repaintedPixels_ += static_cast<long>(region.width) * region.height;
-            Shade(*list, region, painted, names);
+            if (!list->stills.empty()) copiedPixels_ += static_cast<long>(region.width) * region.height;
+            Shade(*list, region, {first, list->batches.size()}, painted, names);
         }
+        stills_ += static_cast<long>(list->stills.size());
         std::unordered_map<std::string, TileMarks> next = MarksOf(*list, painted, names);
         for (const auto& [name, marks] : next) Compare(name, Find(last_, name), marks);
         for (const auto& [name, marks] : last_) {
@@ -65,6 +75,8 @@ public:
         last_ = std::move(next);
     }
 
+    double Layers() const { return shadedPixels_ / std::max(1.0, static_cast<double>(repaintedPixels_)); }
+
     void Print(std::string_view title) const {
         constexpr std::size_t kMostShown = 20;
         const double compared = std::max(1, frames_ - 1);
@@ -72,10 +84,13 @@ public:
         constexpr double kCanvasPixels = kCanvasWidth * kCanvasHeight;
         fmt::print(
             "\n{}: {} frames, {:.1f} % of the tiles changed, {:.1f} % of the pixels repainted and {:.2f} canvases "
-            "of triangles shaded in {:.0f} draw calls a frame\n",
+            "of triangles shaded in {:.0f} draw calls a frame: {:.2f} layers a repainted pixel, over {:.0f} % of them "
+            "a "
+            "copy of {:.1f} still layers\n",
             title, frames_, changedTiles_ / compared / tiles * 100,
             static_cast<double>(repaintedPixels_) / compared / kCanvasPixels * 100,
-            shadedPixels_ / compared / kCanvasPixels, drawCalls_ / compared);
+            shadedPixels_ / compared / kCanvasPixels, drawCalls_ / compared, Layers(),
+            100.0 * copiedPixels_ / std::max(1L, repaintedPixels_), stills_ / compared);
         std::vector<std::pair<std::string, Tally>> order(tallies_.begin(), tallies_.end());
         const auto printTop = [&](const char* heading, auto rank) {
             std::ranges::stable_sort(order, std::greater{}, [&](const auto& entry) { return rank(entry.second); });
@@ -164,11 +179,11 @@ private:
     }
 
     // How many pixels the triangles cover that are drawn again inside a block: what software GL spends its time on.
-    void Shade(const DrawList& list, const Viewport& region, const std::vector<PaintedRange>& painted,
-               const std::vector<std::string>& names) {
+    void Shade(const DrawList& list, const Viewport& region, std::pair<std::size_t, std::size_t> batches,
+               const std::vector<PaintedRange>& painted, const std::vector<std::string>& names) {
         const Rect block{{static_cast<float>(region.x), static_cast<float>(region.y)},
                          {static_cast<float>(region.x + region.width), static_cast<float>(region.y + region.height)}};
-        for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        for (std::size_t i = batches.first; i < batches.second; ++i) {
             if (!repaint_.Reaches(i, region)) continue;
             ++drawCalls_;
             const std::vector<std::uint32_t>& indices = list.batches[i].indices;
@@ -230,31 +245,44 @@ private:
     int frames_ = 0;
     long changedTiles_ = 0;
     long repaintedPixels_ = 0;
+    long stills_ = 0;
+    long copiedPixels_ = 0;  // of the window's, copied from the highest still layer
     double shadedPixels_ = 0;
     long drawCalls_ = 0;
 };
 
 // Looks at each frame that the game's window would draw while `play` runs.
-void Census(std::string_view title, const std::function<void()>& play) {
+RepaintCensus Census(const std::function<void()>& play) {
     RepaintCensus census;
     FrameWatcher::Shared().onFrame = [&] {
         if (FrameIsDue()) census.Look();
     };
     play();
     FrameWatcher::Shared().onFrame = nullptr;
-    census.Print(title);
+    return census;
+}
+
+void Census(std::string_view title, const std::function<void()>& play) {
+    Census(play).Print(title);
     std::fflush(stdout);
+}
+
+RepaintCensus IdleMenu() {
+    Harness game;
+    game.SignIn();
+    game.Wait(3);
+    return Census([&] { game.Wait(10); });
 }
 
 }  // namespace
 
+double IdleMenuRepaintLayers() {
+    return IdleMenu().Layers();
+}
+
 void PrintRepaintCensus() {
-    {
-        Harness game;
-        game.SignIn();
-        game.Wait(3);
-        Census("idle main menu", [&] { game.Wait(10); });
-    }
+    IdleMenu().Print("idle main menu");
+    std::fflush(stdout);
     {
         Harness game;
         game.SignIn();

@@ -17,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "tools/bench/frame_watcher.h"
+#include "tools/bench/repaint_census.h"
 #include "tools/harness/battle_pilot.h"
 #include "tools/harness/stages/firing_range.h"
 
@@ -191,6 +192,24 @@ void MeasureIdleMenu() {
     Report("menu_idle_cpu_pct", drawn.CpuPercent());
 }
 
+// The shop with nothing to do, once it has opened.
+void MeasureIdleShop() {
+    Harness game;
+    DrawnFrames drawn;
+    game.SignIn();
+    game.Wait(1);
+    game.Tap("btnShop");
+    game.Until("ShopScene");
+    game.Wait(3);
+    drawn.Restart();
+    game.Wait(10);
+    Report("shop_idle_cpu_pct", drawn.CpuPercent());
+}
+
+void MeasureRepaintLayers() {
+    Report("repaint_layers", IdleMenuRepaintLayers());
+}
+
 // The leaderboard over the menu, from the tap that opens it.
 void MeasureDialog() {
     Harness game;
@@ -257,6 +276,8 @@ void PrintSummary(const std::vector<std::string>& figures) {
         {{"first_frame_ms"}, MeasureFirstFrame},
         {{"draw_calls_max", "scene_load_max_ms", "peak_rss_mb"}, MeasureDrawing},
         {{"menu_idle_cpu_pct"}, MeasureIdleMenu},
+        {{"shop_idle_cpu_pct"}, MeasureIdleShop},
+        {{"repaint_layers"}, MeasureRepaintLayers},
         {{"dialog_frame_cpu_ms"}, MeasureDialog},
         {{"battle_cpu_pct"}, MeasureBattleDrawn},
         {{"frame_cpu_p99_ms"}, MeasureVolleys},

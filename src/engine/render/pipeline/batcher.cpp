@@ -115,6 +115,11 @@ void Batcher::EndRun() {
     run_.indices.clear();
 }
 
+void Batcher::Seal() {
+    EndRun();
+    firstOpenBatch_ = list_.batches.size();
+}
+
 Batcher::Key Batcher::KeyOf(const DrawList::Batch& batch) {
     return {batch.texture.get(), batch.shading, batch.stencil};
 }

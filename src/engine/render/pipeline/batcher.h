@@ -19,6 +19,8 @@ public:
              const Rect& bounds);
     // Files the triangles added so far. What follows is placed on its own, and nothing is in the list before this.
     void EndRun();
+    // Files the triangles added so far, where nothing that follows may join them: the batches so far are a still layer.
+    void Seal();
 
     // Starts a new stencil mask, made of `depth` nested shapes; each is announced by `NextMaskShape` and then added.
     void BeginMask(int depth);

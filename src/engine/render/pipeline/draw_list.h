@@ -36,4 +36,8 @@ struct DrawList {
     Color background{0, 0, 0, 0};
     std::vector<Point> points;
     std::vector<Batch> batches;
+    // Where still layers end, bottom first: each counts the batches beneath it, which have stood still for a while. A
+    // window keeps a picture of each and paints what lies above over a copy of it. Painting the list whole ignores
+    // them.
+    std::vector<std::size_t> stills;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/pipeline/draw_order.h"
 #include "engine/render/pipeline/gpu.h"
 #include "engine/render/pipeline/painter.h"
+#include "engine/render/pipeline/still_layers.h"
 #include "engine/render/pipeline/window.h"
 #include "engine/render/sheet.h"
 #include "engine/render/still_beneath.h"
@@ -25,6 +26,7 @@ constexpr int kSmoothFrameRate = 30;
 constexpr float kCullMargin = 1;
 
 bool culling = true;
+StillLayers stillLayers;  // of the main camera's picture
 
 // Whether `area` lies wholly beyond an edge of `clip`. A NaN is nowhere, so it is not beyond.
 bool Beyond(const Rect& area, const Rect& clip) {
@@ -47,10 +49,13 @@ Color BackgroundOf(const Camera* camera) {
 // Paints what one camera sees into a draw list.
 class ScenePass {
 public:
-    ScenePass(const Camera* camera, DrawList& list, std::vector<PaintedRange>* painted = nullptr)
+    // With `stills`, the layers that it judges still are kept apart, and it learns from the list.
+    ScenePass(const Camera* camera, DrawList& list, std::vector<PaintedRange>* painted = nullptr,
+              StillLayers* stills = nullptr)
         : camera_(camera),
           list_(list),
-          painted_(painted),
+          painted_(stills && !painted ? &ownPainted_ : painted),
+          stills_(stills),
           batcher_(list),
           painter_(batcher_, camera ? camera->target.get() : nullptr) {}
 
@@ -64,15 +69,26 @@ public:
             if (own != order.end() && PaintStill(*still, live.first(beneath))) live = live.subspan(beneath);
         }
         PaintLive(live);
+        if (stills_) stills_->Saw(list_, *painted_);
     }
 
 private:
     void PaintLive(std::span<const DrawItem> items) {
         const Affine view = camera_ ? camera_->WorldToScreenMatrix() : Affine{};
         for (const DrawItem& item : items) {
-            if (Shows(item)) Paint(item, item.screenSpace ? Affine{} : view);
+            if (!Shows(item)) continue;
+            if (stills_ && stills_->EndsBeneath(*item.renderer)) EndStillLayer();
+            Paint(item, item.screenSpace ? Affine{} : view);
         }
         batcher_.EndRun();
+    }
+
+    // What is painted from now on is kept apart from what was, which has stood still. A mask is written again above.
+    void EndStillLayer() {
+        batcher_.Seal();
+        const std::size_t batches = list_.batches.size();
+        if (batches > (list_.stills.empty() ? 0 : list_.stills.back())) list_.stills.push_back(batches);
+        written_.reset();
     }
 
     // Paints the picture of what lies beneath, taking it first when what that shows has changed. False while it is
@@ -155,17 +171,20 @@ private:
     }
 
     const Camera* camera_;
-    const DrawList& list_;
+    DrawList& list_;
+    std::vector<PaintedRange> ownPainted_;
     std::vector<PaintedRange>* painted_;
+    StillLayers* stills_;
     Batcher batcher_;
     Painter painter_;
     std::shared_ptr<const ShapedMask> written_;
 };
 
-std::shared_ptr<DrawList> ViewOf(const Camera* camera, std::vector<PaintedRange>* painted = nullptr) {
+std::shared_ptr<DrawList> ViewOf(const Camera* camera, std::vector<PaintedRange>* painted = nullptr,
+                                 StillLayers* stills = nullptr) {
     auto list = std::make_shared<DrawList>();
     list->background = BackgroundOf(camera);
-    ScenePass(camera, *list, painted).Run();
+    ScenePass(camera, *list, painted, stills).Run();
     return list;
 }
 
@@ -194,7 +213,7 @@ std::shared_ptr<const DrawList> BuildDrawList(std::vector<PaintedRange>* painted
         if (camera->target) camera->target->SetDrawing(ViewOf(camera));
     }
     const Camera* main = Camera::Main();
-    return main && main->filter == PictureFilter::Crt ? ThroughCrt(ViewOf(main)) : ViewOf(main, painted);
+    return main && main->filter == PictureFilter::Crt ? ThroughCrt(ViewOf(main)) : ViewOf(main, painted, &stillLayers);
 }
 
 void SetCulling(bool on) {

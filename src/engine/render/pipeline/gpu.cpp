@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <future>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +26,7 @@ constexpr std::size_t kMostSpareSheets = 4;
 // A sheet's copy on the card holds only the rows that its pieces reach: an eighth of the sheet, a quarter, a half or
 // all of it. Each is a power of two, so that the shader's scaling of the texture coordinates is exact.
 constexpr int kSmallestSheetShare = 8;
+constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
 
 int SheetRows(int height, int reached) {
     int rows = height / kSmallestSheetShare;
@@ -120,6 +123,7 @@ Gpu::~Gpu() {
     for (const auto& [texture, resident] : residents_) Release(resident);
     for (const Resident& spare : spareSheets_) Release(spare);
     Release(canvas_);
+    for (const Resident& still : stills_) Release(still);
     for (const auto& [kind, program] : programs_) glDeleteProgram(program);
     glDeleteBuffers(1, &pointBuffer_);
 }
@@ -134,7 +138,8 @@ std::vector<Viewport> Gpu::Paint(const DrawList& list, Viewport viewport, Viewpo
     const bool resized = keeping != keeping_ || size != canvasSize_ || (inWindow && window != windowSize_);
     if (resized) {
         Release(std::exchange(canvas_, {}));
-        if (!inWindow) canvas_ = Allocate(*Texture::RenderTarget(size.width, size.height), size.height);
+        for (const Resident& still : std::exchange(stills_, {})) Release(still);
+        if (!inWindow) canvas_ = Allocate(*Texture::RenderTarget(size.width, size.height), size.height, true);
         keeping_ = keeping;
         canvasSize_ = size;
         windowSize_ = window;
@@ -143,26 +148,107 @@ std::vector<Viewport> Gpu::Paint(const DrawList& list, Viewport viewport, Viewpo
     std::vector<Viewport> regions = repaint_.Regions(list, size.width, size.height);
     if (regions.empty()) return regions;
 
+    // The list's points, and after them the corners of the canvas, by which a still picture is copied.
+    const std::array<DrawList::Point, 4> canvas{
+        {{.position = {0, 0}, .uv = {0, 1}, .color = kOpaqueWhite},
+         {.position = {kCanvasWidth, 0}, .uv = {1, 1}, .color = kOpaqueWhite},
+         {.position = kCanvasSize, .uv = {1, 0}, .color = kOpaqueWhite},
+         {.position = {0, kCanvasHeight}, .uv = {0, 0}, .color = kOpaqueWhite}}};
+    glBufferData(GL_ARRAY_BUFFER, (std::ssize(list.points) + std::ssize(canvas)) * sizeof(DrawList::Point), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, std::ssize(list.points) * sizeof(DrawList::Point), list.points.data());
+    glBufferSubData(GL_ARRAY_BUFFER, std::ssize(list.points) * sizeof(DrawList::Point), sizeof(canvas), canvas.data());
+    const std::vector<unsigned> programs = ProgramsOf(list);
+    PaintStills(list, programs, size);
     glBindFramebuffer(GL_FRAMEBUFFER, inWindow ? 0 : canvas_.framebuffer);
     if (resized && inWindow) Clear({0, 0, 0, 1});
     glViewport(size.x, size.y, size.width, size.height);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.points) * sizeof(DrawList::Point), list.points.data(),
-                 GL_STREAM_DRAW);
-    const std::vector<unsigned> programs = ProgramsOf(list);
+    PaintBlocks(list, programs, {list.stills.empty() ? 0 : list.stills.back(), list.batches.size()},
+                stills_.empty() ? nullptr : &stills_.back(), regions, {size.x, size.y});
+    if (resized && inWindow) return {window};
+    for (Viewport& region : regions) region.x += size.x, region.y += size.y;
+    return regions;
+}
+
+// Each still layer's picture is kept up to date where its batches changed: a copy of the layer beneath, or the
+// background, with its own batches over it.
+void Gpu::PaintStills(const DrawList& list, const std::vector<unsigned>& programs, Viewport size) {
+    const std::size_t count = list.stills.size();
+    while (stills_.size() > count) {
+        Release(stills_.back());
+        stills_.pop_back();
+    }
+    stills_.resize(count);
+    for (std::size_t still = 0; still < count; ++still) {
+        const std::pair batches{still == 0 ? 0 : list.stills[still - 1], list.stills[still]};
+        const bool masks = HasMasks(list, batches);
+        std::vector<Viewport> regions = repaint_.StillRegions()[still];
+        // A picture gets a stencil only while its layer has masks, and one that gets it is painted whole, as it was.
+        if (Resident& picture = stills_[still]; !picture.framebuffer || (masks && !picture.stencil)) {
+            Release(
+                std::exchange(picture, Allocate(*Texture::RenderTarget(size.width, size.height), size.height, masks)));
+            glBindTexture(GL_TEXTURE_2D, picture.name);
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+                glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+            }
+            regions = {{0, 0, size.width, size.height}};
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, stills_[still].framebuffer);
+        glViewport(0, 0, size.width, size.height);
+        PaintBlocks(list, programs, batches, still == 0 ? nullptr : &stills_[still - 1], regions, {0, 0});
+    }
+}
+
+bool Gpu::HasMasks(const DrawList& list, std::pair<std::size_t, std::size_t> batches) {
+    return std::ranges::any_of(std::span(list.batches).subspan(batches.first, batches.second - batches.first),
+                               [](const DrawList::Batch& batch) { return batch.stencil; });
+}
+
+// Paints the batches from `batches.first` up to `batches.second` that reach each block, over a copy of the still
+// picture beneath them or, with none, the background. The blocks are in the picture's own pixels, and lie at `at` in
+// the framebuffer.
+void Gpu::PaintBlocks(const DrawList& list, const std::vector<unsigned>& programs,
+                      std::pair<std::size_t, std::size_t> batches, const Resident* beneath,
+                      const std::vector<Viewport>& regions, std::pair<int, int> at) {
+    const auto [first, end] = batches;
+    const auto [x, y] = at;
+    // A block that the first mask does not reach would keep the stencil of the last frame unless it is cleared with
+    // the block, which only batches with masks need.
+    const GLbitfield stencil = HasMasks(list, batches) ? GL_STENCIL_BUFFER_BIT : 0;
     glEnable(GL_SCISSOR_TEST);
-    // A block that the list's first mask does not reach keeps the stencil of the last frame unless it is cleared
-    // with the block, which only a list with masks needs.
-    const bool masked = std::ranges::any_of(list.batches, [](const DrawList::Batch& batch) { return batch.stencil; });
-    for (Viewport& region : regions) {
-        glScissor(size.x + region.x, size.y + region.y, region.width, region.height);
-        Clear(list.background, masked ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
-        DrawBatches(list, false, programs, [&](std::size_t batch) { return repaint_.Reaches(batch, region); });
-        region.x += size.x;
-        region.y += size.y;
+    for (const Viewport& region : regions) {
+        glScissor(x + region.x, y + region.y, region.width, region.height);
+        if (!beneath) {
+            Clear(list.background, GL_COLOR_BUFFER_BIT | stencil);
+        } else {
+            if (stencil) glClear(stencil);
+            Copy(*beneath, list.points.size());
+        }
+        DrawBatches(list, false, programs, [&](std::size_t batch) {
+            return batch >= first && batch < end && repaint_.Reaches(batch, region);
+        });
     }
     glDisable(GL_SCISSOR_TEST);
-    if (resized && inWindow) return {window};
-    return regions;
+}
+
+// Copies a still picture into the scissor's block, pixel for pixel. Software GL would copy a block between pictures
+// only once it had finished all that it was asked for, and into the window's buffer, which has another layout, by a
+// draw with a state of its own; a draw like the others costs less. `corners` is where the points of the canvas's
+// corners begin.
+void Gpu::Copy(const Resident& still, std::size_t corners) {
+    unsigned& program = programs_[{Shading::Sprite, false}];
+    if (program == 0) program = BuildProgram(Shading::Sprite, false);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "halfCanvas"), kCanvasCentre.x, kCanvasCentre.y);
+    glUniform1f(glGetUniformLocation(program, "upward"), 1);
+    glUniform1f(glGetUniformLocation(program, "rowScale"), 1);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, still.name);
+    const auto first = static_cast<std::uint32_t>(corners);
+    const std::array<std::uint32_t, 6> quad{first, first + 1, first + 2, first, first + 2, first + 3};
+    glDrawElements(GL_TRIANGLES, quad.size(), GL_UNSIGNED_INT, quad.data());
+    glEnable(GL_BLEND);
 }
 
 void Gpu::ShowCanvas(Viewport viewport, bool clearsAround) {
@@ -219,7 +305,7 @@ Gpu::Resident& Gpu::MakeResident(Texture& texture) {
     return resident;
 }
 
-Gpu::Resident Gpu::Allocate(const Texture& texture, int rows) {
+Gpu::Resident Gpu::Allocate(const Texture& texture, int rows, bool masks) {
     const int width = texture.width_, height = rows;
     const bool hasHalfSize = texture.hasHalfSize;
     const std::size_t pixelBytes = texture.coverage_ ? 1 : sizeof(Pixel);
@@ -238,13 +324,14 @@ Gpu::Resident Gpu::Allocate(const Texture& texture, int rows) {
     }
     if (!texture.drawing_) return resident;
 
+    glGenFramebuffers(1, &resident.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, resident.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resident.name, 0);
+    if (!masks) return resident;
     glGenRenderbuffers(1, &resident.stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, resident.stencil);
     // Masks need only the stencil: a byte a pixel, where one with depth would take four.
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-    glGenFramebuffers(1, &resident.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, resident.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resident.name, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resident.stencil);
     return resident;
 }

@@ -58,7 +58,9 @@ private:
     };
 
     Resident& MakeResident(Texture& texture);
-    Resident Allocate(const Texture& texture, int rows);
+    // A render texture's copy gets a stencil for the masks that it draws, unless it never draws any.
+    Resident Allocate(const Texture& texture, int rows, bool masks = true);
+    static bool HasMasks(const DrawList& list, std::pair<std::size_t, std::size_t> batches);
     void Refresh(Texture& texture, const Resident& resident);
     void BeginFrame(const DrawList& list);
     void Sweep(const DrawList& next);
@@ -71,6 +73,11 @@ private:
     // Grows a sheet's copy, keeping what it has, until it holds the rows that its pieces reach.
     void Fit(Resident& resident, const Texture& sheet, int reached);
     static void LoadPictures(const std::vector<Load>& loads);
+    void PaintStills(const DrawList& list, const std::vector<unsigned>& programs, Viewport size);
+    void PaintBlocks(const DrawList& list, const std::vector<unsigned>& programs,
+                     std::pair<std::size_t, std::size_t> batches, const Resident* beneath,
+                     const std::vector<Viewport>& regions, std::pair<int, int> at);
+    void Copy(const Resident& still, std::size_t corners);
     void Submit(const DrawList& list, Viewport viewport, bool topRowFirst);
     void DrawBatches(const DrawList& list, bool topRowFirst, const std::vector<unsigned>& programs,
                      const std::function<bool(std::size_t)>& shows);
@@ -82,7 +89,8 @@ private:
     std::map<std::pair<Shading, bool>, unsigned> programs_;  // by shading and whether any point is grey
     Keeping keeping_ = Keeping::Canvas;
     Resident canvas_;
-    Viewport canvasSize_;  // of the canvas texture, or the viewport in the back buffer
+    std::vector<Resident> stills_;  // a picture of each still layer of the list, at the canvas's size
+    Viewport canvasSize_;           // of the canvas texture, or the viewport in the back buffer
     Viewport windowSize_;
     Repaint repaint_;
     unsigned pointBuffer_ = 0;

@@ -17,6 +17,7 @@ constexpr std::size_t kMostBlocks = 64;
 // Each block draws the batches over it again, so neighbours join while that costs less than this many tiles more.
 constexpr int kBlockCost = 4;
 constexpr std::size_t kMostRegions = 24;
+constexpr std::uint64_t kPartedHere = 0x57111a7e5;
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
     std::uint64_t x = seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
@@ -125,9 +126,27 @@ std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int heig
     }
     std::vector<std::uint64_t> next(static_cast<std::size_t>(columns_) * rows_, MixColor(0, list.background));
     batchPixels_.assign(list.batches.size(), {});
+    const bool whole = std::exchange(forgotten_, false);
+    // A still layer's picture holds what its batches paint, so its tiles are those of the whole list so far.
+    stillTiles_.resize(list.stills.size());
+    stillRegions_.resize(list.stills.size());
+    std::size_t still = 0;
+    const auto endStills = [&](std::size_t batches) {
+        for (; still < list.stills.size() && list.stills[still] <= batches; ++still) {
+            std::vector<std::uint64_t>& last = stillTiles_[still];
+            stillRegions_[still] = BlocksOf(next, last, whole || last.size() != next.size());
+            last = next;
+            // What lies beneath the last still layer is blended in a picture of its own, and a window's buffer may
+            // round a blend otherwise, so a tile whose triangles are parted differently is painted again.
+            if (still + 1 == list.stills.size()) {
+                for (std::uint64_t& tile : next) tile = Mix(tile, kPartedHere);
+            }
+        }
+    };
     const double toX = static_cast<double>(width_) / kCanvasWidth;
     const double toY = static_cast<double>(height_) / kCanvasHeight;
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        endStills(i);
         const DrawList::Batch& batch = list.batches[i];
         const std::uint64_t key = KeyOf(batch);
         for (std::size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
@@ -144,10 +163,17 @@ std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int heig
             });
         }
     }
-    const bool whole = std::exchange(forgotten_, false);
-    if (whole) changedTiles_ = columns_ * rows_;
-    const std::vector<Span> blocks = whole ? std::vector{Span{0, 0, columns_, rows_}} : ChangedBlocks(next);
+    endStills(list.batches.size());
+    const std::vector<Viewport> regions = BlocksOf(next, tiles_, whole);
     tiles_ = std::move(next);
+    return regions;
+}
+
+// The blocks that differ from `last`, or all of the picture.
+std::vector<Viewport> Repaint::BlocksOf(const std::vector<std::uint64_t>& next, const std::vector<std::uint64_t>& last,
+                                        bool whole) {
+    if (whole) changedTiles_ = columns_ * rows_;
+    const std::vector<Span> blocks = whole ? std::vector{Span{0, 0, columns_, rows_}} : ChangedBlocks(next, last);
     std::vector<Viewport> regions;
     for (const Span& block : blocks) regions.push_back(ToPixels(block));
     return regions;
@@ -201,12 +227,13 @@ Repaint::Span Repaint::TilesIn(const Span& pixels) const {
 
 // The tiles whose fingerprints changed, as runs along each row, each run stacked onto the block above it where that
 // costs less than a block of its own, and neighbouring blocks joined.
-std::vector<Repaint::Span> Repaint::ChangedBlocks(const std::vector<std::uint64_t>& next) {
+std::vector<Repaint::Span> Repaint::ChangedBlocks(const std::vector<std::uint64_t>& next,
+                                                  const std::vector<std::uint64_t>& last) {
     std::vector<Span> blocks;
     changedTiles_ = 0;
     const auto changed = [&](int x, int y) {
         const std::size_t tile = static_cast<std::size_t>(y) * columns_ + x;
-        return next[tile] != tiles_[tile];
+        return next[tile] != last[tile];
     };
     std::size_t firstOfRowAbove = 0;
     for (int y = 0; y < rows_; ++y) {

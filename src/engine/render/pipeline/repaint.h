@@ -30,6 +30,9 @@ public:
     // The blocks of a `width` × `height` picture that `list` changes: a few, and none when it changes nothing. The
     // whole picture at first, after a change of size and after `Forget`.
     std::vector<Viewport> Regions(const DrawList& list, int width, int height);
+    // The same for the picture of each of the list's still layers, bottom first, as the last `Regions` found them. A
+    // layer is painted whole when it is new.
+    const std::vector<std::vector<Viewport>>& StillRegions() const { return stillRegions_; }
     // Whether a batch of the list last given can paint inside a block.
     bool Reaches(std::size_t batch, const Viewport& region) const;
     // Paints everything again next time, as when what the picture held is lost.
@@ -53,7 +56,9 @@ public:
 private:
     Span PixelsOf(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c) const;
     Span TilesIn(const Span& pixels) const;
-    std::vector<Span> ChangedBlocks(const std::vector<std::uint64_t>& next);
+    std::vector<Span> ChangedBlocks(const std::vector<std::uint64_t>& next, const std::vector<std::uint64_t>& last);
+    std::vector<Viewport> BlocksOf(const std::vector<std::uint64_t>& next, const std::vector<std::uint64_t>& last,
+                                   bool whole);
     Viewport ToPixels(const Span& tiles) const;
 
     int width_ = 0, height_ = 0;
@@ -61,5 +66,7 @@ private:
     bool forgotten_ = true;
     int changedTiles_ = 0;
     std::vector<std::uint64_t> tiles_;
+    std::vector<std::vector<std::uint64_t>> stillTiles_;  // of each still layer's picture
+    std::vector<std::vector<Viewport>> stillRegions_;
     std::vector<Span> batchPixels_;
 };
