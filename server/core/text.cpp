@@ -1,6 +1,9 @@
 #include "server/core/text.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/utf8.h>
 
 #include "net/json.h"
@@ -11,8 +14,22 @@ namespace {
 
 constexpr char32_t kNonJoiner = U'\u200C';
 
-bool IsLetter(char32_t character) {
-    return u_isalpha(static_cast<UChar32>(character)) || (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK);
+bool IsMark(char32_t character) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
+}
+
+// Persian and Arabic writing join their letters, and a non-joiner between two of them keeps them apart; between the
+// letters of a script that does not join, it shows nothing and only tells two names apart that look the same.
+bool JoinsItsLetters(char32_t character) {
+    UErrorCode status = U_ZERO_ERROR;
+    return u_isalpha(static_cast<UChar32>(character)) &&
+           uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_ARABIC;
+}
+
+// The letter that the last kept character belongs to, past the marks on it.
+bool EndsInJoiningLetter(std::u32string_view kept) {
+    while (!kept.empty() && IsMark(kept.back())) kept.remove_suffix(1);
+    return !kept.empty() && JoinsItsLetters(kept.back());
 }
 
 bool IsInvisible(char32_t character) {
@@ -46,6 +63,16 @@ bool IsBlank(char32_t character) {
     return character == U' ' || character == U'\n' || character == kNonJoiner;
 }
 
+// Shows as a blank, though it is not a space to the character tables.
+bool LooksBlank(char32_t character) {
+    return u_isUWhiteSpace(static_cast<UChar32>(character)) || character == U'\u2800';
+}
+
+// Something besides blanks and marks with no letter to sit on.
+bool ShowsAnything(std::u32string_view text) {
+    return std::ranges::any_of(text, [](char32_t character) { return !IsBlank(character) && !IsMark(character); });
+}
+
 // Without the blanks at either end, and without a non-joiner left there by the cut.
 std::u32string_view Trimmed(std::u32string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -68,14 +95,15 @@ std::string CleanText(std::string_view text, std::size_t maxCharacters, Lines li
             kept += character == U'\n' && lines == Lines::Kept ? U'\n' : U' ';
         } else if (character == kNonJoiner) {
             const bool betweenLetters =
-                !kept.empty() && IsLetter(kept.back()) && i + 1 < typed.size() && IsLetter(typed[i + 1]);
+                EndsInJoiningLetter(kept) && i + 1 < typed.size() && JoinsItsLetters(typed[i + 1]);
             if (betweenLetters) kept += character;
         } else if (!IsInvisible(character)) {
-            kept += u_isUWhiteSpace(static_cast<UChar32>(character)) ? U' ' : character;
+            kept += LooksBlank(character) ? U' ' : character;
         }
     }
     const std::u32string_view trimmed = Trimmed(kept);
-    return Utf8(Trimmed(trimmed.substr(0, maxCharacters)));
+    const std::u32string_view cut = Trimmed(trimmed.substr(0, maxCharacters));
+    return ShowsAnything(cut) ? Utf8(cut) : std::string();
 }
 
 std::string StringOf(const Json& value) {

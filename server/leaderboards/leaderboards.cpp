@@ -25,11 +25,14 @@ const Json& Table(const World& world) {
     return world.tables.files.at("leaderboard");
 }
 
+enum class Among { Everyone, Computers };
+
 // Of two players with the same trophies, the display id decides.
-std::vector<Player*> BestPlayers(World& world, int most) {
+std::vector<Player*> BestPlayers(World& world, int most, Among among = Among::Everyone) {
     std::vector<Player*> best;
-    for (const Row& row : world.db.Rows(
-             "SELECT id FROM players WHERE trophies > 0 ORDER BY trophies DESC, display_id LIMIT ?", {most})) {
+    for (const Row& row : world.db.Rows("SELECT id FROM players WHERE trophies > 0 AND (computer OR ?) "
+                                        "ORDER BY trophies DESC, display_id LIMIT ?",
+                                        {among == Among::Everyone, most})) {
         best.push_back(&world.players.Get(row.Text("id")));
     }
     return best;
@@ -93,9 +96,9 @@ void ListClans(const Request& request) {
     request.Reply("getClanLeaderBoardComplete", {{"Leaders", Json::Array(clans, ClanLeaderJson)}, {"Rank", rank}});
 }
 
-void CrownWinners(World& world, int season) {
+void CrownWinners(World& world, int season, Among among) {
     int place = 0;
-    for (const Player* winner : BestPlayers(world, kPodium)) {
+    for (const Player* winner : BestPlayers(world, kPodium, among)) {
         world.db.Run("INSERT INTO season_winners VALUES (?, ?, ?, ?)", {season, place++, winner->id, winner->trophies});
     }
 }
@@ -127,6 +130,7 @@ bool HasWinners(World& world, int season) {
 // Seasons that passed while the server was off count as one. At the very first start, the computer players that are
 // there already become last season's winners. The server inside the game never shows a bare podium, as it never
 // shows a bare list: a season that was counted before its computer players came is crowned once they are there.
+// A season that was never played is crowned with computer players alone: a real player wins no medal for it.
 void FollowSeason(World& world) {
     Time& nextCheck = world.Memory<SeasonWatch>().nextCheck;
     if (world.Now() < nextCheck) return;
@@ -135,14 +139,14 @@ void FollowSeason(World& world) {
     if (last < season.id) {
         world.players.StoreChanged();
         world.db.Run("INSERT INTO leaderboard_seasons VALUES (?)", {season.id});
-        CrownWinners(world, season.Previous().id);
+        CrownWinners(world, season.Previous().id, last > 0 ? Among::Everyone : Among::Computers);
         if (last > 0) {
             SendGifts(world);
             ResetTrophies(world);
         }
     } else if (world.options.insideGame && !HasWinners(world, season.Previous().id)) {
         world.players.StoreChanged();
-        CrownWinners(world, season.Previous().id);
+        CrownWinners(world, season.Previous().id, Among::Computers);
     }
     nextCheck = season.Next().Start();
 }

@@ -35,18 +35,27 @@ TEST_F(ProfilesTest, OthersNeverLearnAPlayerId) {
     EXPECT_THAT(Board(looker).Dump(), testing::Not(testing::HasSubstr(shown.id)));
 }
 
-// A data folder that a lone server counted the season in before the game's own server took it over.
-TEST_F(ProfilesTest, TheServerInsideTheGameNeverShowsABarePodium) {
+// A data folder that a lone server counted the season in before the game's own server took it over. The player who
+// was there first, with more trophies than any computer player, did not play that season.
+TEST_F(ProfilesTest, TheServerInsideTheGameFillsABarePodiumWithComputerPlayers) {
     RestartOnDisk();
-    EXPECT_THAT(Board(Beginner())["PreviousWinner"].Items(), testing::IsEmpty());
+    FakeClient& early = Beginner();
+    EXPECT_THAT(Board(early)["PreviousWinner"].Items(), testing::IsEmpty());
+    const std::string earlyId = early.id;
+    const std::string earlyDisplayId = early.State().displayId;
+    server->EditPlayer(earlyId, [](Player& player) { player.trophies = 9000; });
     options.insideGame = true;
     Restart();
-    const Json podium = Board(Beginner("Second"))["PreviousWinner"];
+    FakeClient& returning = Connect(earlyId);
+    EXPECT_EQ(Board(returning)["Leaders"].Items().at(0)["member_data"]["DisplayId"].Text(), earlyDisplayId);
+    const Json podium = Board(returning)["PreviousWinner"];
     ASSERT_EQ(podium.Size(), 3u);
     for (const Json& winner : podium.Items()) {
         EXPECT_FALSE(winner["DisplayName"].Text().empty());
+        EXPECT_NE(winner["DisplayId"].Text(), earlyDisplayId);
         EXPECT_GT(winner["Trophy"].Int(), 0);
     }
+    EXPECT_EQ(returning.Ask("RequestProfile", {}, "requestProfileComplete")["profile"]["GoldMedal"].Int(), 0);
 }
 
 TEST_F(ProfilesTest, ASeasonEndsOnceWithGiftsMedalsAndTheReset) {

@@ -23,15 +23,21 @@ TEST(TypedText, KeepsOnlyWhatShows) {
         {"Tex\u200Bters\uFEFF\u2060\u200D", "Texters"},             // zero-width characters
         {"\u3164\u115F\u00AD", ""},                                 // fillers that show as nothing
         {"\u200B\u200C\u200D\u202E", ""},
+        {"\u2800\u2800", ""},         // a blank that is no space
+        {"\u0301\u064E \u0301", ""},  // marks with no letter to sit on
+        {"a\u2800b", "a b"},
         {"می\u200Cخواهم", "می\u200Cخواهم"},  // the non-joiner between letters stays
         {"\u200Cمی\u200C", "می"},
         {"a\u200C b\u200C1", "a b1"},
-        {"a\u200C\u200Cb", "a\u200Cb"},
+        {"م\u200C\u200Cی", "م\u200Cی"},
+        {"مَ\u200Cی", "مَ\u200Cی"},      // after a letter's mark too
+        {"Tex\u200Cters", "Texters"},  // but not between letters that never join
+        {"م\u200Ca", "مa"},
         {"a\u00A0b\u3000c\td\ne", "a b c d e"},  // every blank a space, and one line
         {"one\r\ntwo\rthree\n\n", "one\ntwo\nthree", Lines::Kept},
         {"ab\xC3(\xFF\xD8", "ab("},                              // broken UTF-8
         {"\u200B\u200B\u200B abcdef", "abc", Lines::Joined, 3},  // cut after the cleaning
-        {"ab\u200Ccd", "ab", Lines::Joined, 3},                  // and no non-joiner left at the end
+        {"مم\u200Cمم", "مم", Lines::Joined, 3},                  // and no non-joiner left at the end
         {"ab cd", "ab", Lines::Joined, 3},
     };
     for (const Case& each : cases) EXPECT_EQ(CleanText(each.typed, each.most, each.lines), each.shown) << each.typed;

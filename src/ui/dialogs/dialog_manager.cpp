@@ -9,6 +9,7 @@
 #include "engine/render/still_beneath.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "ui/kit/surfaces.h"
 #include "ui/kit/theme.h"
 #include "ui/sound/sfx_manager.h"
 
@@ -61,7 +62,8 @@ Dialog* DialogManager::Show(std::string_view DialogName, const DialogRequest& re
 // A dialog over others has a shade of its own between them, so that only the one that may be answered stands out.
 // It takes no taps: those beside the top dialog still reach the panel and close it.
 Image& DialogManager::AddVeil() {
-    Image& veil = BackPanel->object().AddChild("veil").Stretched().Add<Image>(palette::Black.WithAlpha(0));
+    Image& veil = kit::Veil(BackPanel->object(), 0);
+    veil.color = palette::Black.WithAlpha(0);
     veil.takesTaps = false;
     return veil;
 }

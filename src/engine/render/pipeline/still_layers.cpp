@@ -14,9 +14,9 @@ constexpr int kSettled = 8;
 constexpr std::size_t kMostStills = 1;
 // Draw calls that a cut may add.
 constexpr int kMostSplits = 3;
-// A copy of a picture costs about a tenth of painting a layer, and each still layer's picture is one more copy of
-// what moves above it.
-constexpr float kCopyCost = 0.1f;
+// A copy of a picture costs about half of painting a blended layer over it, and each still layer's picture is one more
+// copy of what moves above it.
+constexpr float kCopyCost = 0.5f;
 // Each picture takes the memory of a canvas, so a cut must spare at least this share of a canvas a frame.
 constexpr float kLeastGain = 0.01f;
 
