@@ -14,13 +14,23 @@ void PlaceOldSettings(const std::filesystem::path& serverFolder) {
     });
 }
 
-LostDatabase::LostDatabase(const std::filesystem::path& database)
+LostDatabase::LostDatabase(const std::filesystem::path& database, const std::filesystem::path& keptIn)
     : std::runtime_error(database.string() + " is empty or gone, and the player that it made is kept in " +
-                         platform::Device().settings.FolderOf(platform::Settings::kBuiltIn).string()) {}
+                         keptIn.string()) {}
 
 void CheckGameDatabase(const std::filesystem::path& serverFolder) {
-    const auto& share = platform::Device().settings.OfServer(platform::Settings::kBuiltIn);
-    if (!Trim(share.GetString(PlayerPrefKeys::PlayerId)).empty() && server::GameDatabaseLost(serverFolder)) {
-        throw LostDatabase(server::GameDatabase(serverFolder));
+    if (!server::GameDatabaseLost(serverFolder)) return;
+    auto& settings = platform::Device().settings;
+    const auto holdsAnId = [](const platform::SettingsStore& store) {
+        return !Trim(store.GetString(PlayerPrefKeys::PlayerId)).empty();
+    };
+    const std::filesystem::path share = settings.FolderOf(platform::Settings::kBuiltIn);
+    if (holdsAnId(settings.OfServer(platform::Settings::kBuiltIn))) {
+        throw LostDatabase(server::GameDatabase(serverFolder), share);
+    }
+    // An id kept the old way that no server could surely be told for stays in the device's file; it may be this
+    // server's, so a new player is not made over it either.
+    if (holdsAnId(settings.OfDevice())) {
+        throw LostDatabase(server::GameDatabase(serverFolder), share.parent_path().parent_path() / "settings.db");
     }
 }

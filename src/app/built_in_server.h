@@ -9,12 +9,12 @@
 // folder of the server inside the game what it knows of them.
 void PlaceOldSettings(const std::filesystem::path& serverFolder);
 
-// A database that is gone or empty while the device holds a player id that this server made: starting would make a new
-// database that does not know the player, and the player would be cleared as a stranger. The id is kept instead, and
-// putting the file back brings the player back.
+// A database that is gone or empty while the device holds a player id that this server may have made: starting would
+// make a new database that does not know the player, and the player would be cleared as a stranger. The id is kept
+// instead, and putting the file back brings the player back.
 class LostDatabase : public std::runtime_error {
 public:
-    explicit LostDatabase(const std::filesystem::path& database);
+    LostDatabase(const std::filesystem::path& database, const std::filesystem::path& keptIn);
 };
 
 // Throws LostDatabase in that case.

@@ -81,3 +81,19 @@ SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$data/server/serv
 mv "$scratch"/kept/* "$data/server"
 "$build/craterline-drive" --account beginner --data-dir "$data" <<<"until mainMenuScene" >/dev/null
 [[ $(cat "$data/accounts/built-in/settings.db.playerid") == "$id" ]] || fail "the player did not come back"
+
+# An id kept the old way, in the device's file, with no tables to tell its server by, is kept as well when the
+# database is gone.
+rm -r "$data/accounts" "$data"/server/server.sqlite*
+/usr/bin/python3 - "$data/settings.db" "$id" <<'END'
+import sqlite3, sys
+with sqlite3.connect(sys.argv[1]) as db:
+    db.execute("INSERT OR REPLACE INTO setting (key, value) VALUES ('playerid', ?)", (sys.argv[2],))
+END
+printf '%s' "$id" >"$data/settings.db.playerid"
+# The warning that the id stays where it was comes first.
+said=$(SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 60 "$build/craterline" --data-dir "$data" 2>&1) &&
+    fail "the game started over a player kept the old way"
+[[ $said == *"server.sqlite is empty or gone, and the player that it made is kept in $data/settings.db" ]] ||
+    fail "the game said: $said"
+[[ $(cat "$data/settings.db.playerid") == "$id" ]] || fail "the player kept the old way was not kept"
