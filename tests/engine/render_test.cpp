@@ -355,18 +355,60 @@ TEST(Drawing, EachBlockIsHandedOnlyTheTrianglesThatReachIt) {
     const std::vector<std::uint32_t>& all = list->batches.front().indices;
     std::vector<std::uint32_t> handed;
     for (const Viewport& region : regions) {
-        const std::span<const std::uint32_t> triangles = repaint.TrianglesIn(*list, 0, region);
+        const std::span<const std::uint32_t> triangles = repaint.TrianglesIn(*list, 0, region, 1);
         handed.insert(handed.end(), triangles.begin(), triangles.end());
     }
     // The moved box is the sixth of the row, and each box is two triangles.
     EXPECT_THAT(handed, testing::ElementsAreArray(all.begin() + 5 * 6, all.begin() + 6 * 6));
-    EXPECT_THAT(repaint.TrianglesIn(*list, 0, {0, 0, kCanvasWidth, kCanvasHeight}), testing::ElementsAreArray(all));
-    EXPECT_THAT(repaint.TrianglesIn(*list, 0, {0, 0, 64, 64}), testing::IsEmpty()) << "a block beyond the batch";
+    EXPECT_THAT(repaint.TrianglesIn(*list, 0, {0, 0, kCanvasWidth, kCanvasHeight}, 1), testing::ElementsAreArray(all));
+    EXPECT_THAT(repaint.TrianglesIn(*list, 0, {0, 0, 64, 64}, 1), testing::IsEmpty()) << "a block beyond the batch";
 
     const Bitmap partial = window.Shown();
     window.Graphics().RepaintAll();
     window.Present(*list);
     EXPECT_TRUE(partial == window.Shown());
+}
+
+// What lies wholly under the opaque core of something painted above it is left out of a block, and the picture is the
+// one that painting everything gives. Near the core's edge, where filtering reads the texels beyond it, and under a
+// faded copy, all is painted.
+TEST(Drawing, WhatLiesWhollyUnderAnOpaqueCoreIsLeftOut) {
+    ASSERT_TRUE(Sprite::Mount("page p.png 40 40 0 sprite test/solid 0 0 40 40 40 40 0.5 0.5 0 0 0 0 opaque 0 0 1 1",
+                              [](const std::string&) { return QuartersPng(); }));
+    struct Case {
+        Vec2 at;
+        bool hidden;
+    };
+    // The sprite spans 200 to 400 across, five units to a texel, and its faded copy 700 to 900.
+    const Case cases[] = {{{300, 300}, true}, {{212, 300}, true}, {{204, 300}, false}, {{800, 300}, false}};
+    for (const Case& spot : cases) Box(World::Scene(), spot.at, {4, 4}, kRed);
+    Place(World::Scene(), {300, 300}, {200, 200}).Add<Image>(Sprite("test/solid"));
+    Place(World::Scene(), {800, 300}, {200, 200}).Add<Image>(Sprite("test/solid")).color = kWhite.WithAlpha(0.9f);
+    const std::shared_ptr<const DrawList> list = BuildDrawList();
+    ASSERT_EQ(list->batches.size(), 2u) << "the boxes, and the sprites above them";
+
+    Repaint repaint;
+    const Viewport whole{0, 0, kCanvasWidth, kCanvasHeight};
+    repaint.Regions(*list, whole.width, whole.height);
+    const std::vector<std::uint32_t>& boxes = list->batches.front().indices;
+    std::vector<std::uint32_t> shown;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        if (!cases[i].hidden) shown.insert(shown.end(), boxes.begin() + 6 * i, boxes.begin() + 6 * (i + 1));
+    }
+    EXPECT_THAT(repaint.TrianglesIn(*list, 0, whole, 2), testing::ElementsAreArray(shown));
+    EXPECT_THAT(repaint.TrianglesIn(*list, 0, whole, 1), testing::ElementsAreArray(boxes))
+        << "a still picture of the boxes alone holds them all";
+    EXPECT_THAT(repaint.TrianglesIn(*list, 1, whole, 2), testing::ElementsAreArray(list->batches[1].indices));
+
+    Window& window = Window::CurrentOrOffscreen();
+    window.Graphics().RepaintAll();
+    window.Present(*list);
+    const Bitmap covered = window.Shown();
+    DrawList everything = *list;
+    everything.covers.clear();
+    window.Graphics().RepaintAll();
+    window.Present(everything);
+    EXPECT_TRUE(covered == window.Shown());
 }
 
 // What fades so far that no colour is left in it paints nothing, wherever it goes.

@@ -15,14 +15,15 @@
 
 namespace {
 
-// Paints every frame twice: over the last picture, only where it changed, and then whole. The two must agree to the
-// pixel, and the whole one is what the next frame is painted over.
+// Paints every frame twice: over the last picture, only where it changed, and then whole, with everything beneath the
+// opaque cores painted too. The two must agree to the pixel, and the whole one is what the next frame is painted over.
 class WholePictureCheck final : public System {
 public:
     bool on = false;  // tests switch it on, and leave it off
     int frames = 0;
     int repainted = 0;  // frames that changed anything
     int layered = 0;    // frames whose list kept still layers apart
+    int covered = 0;    // frames whose list had opaque cores over something
     std::string firstDifference;
 
 private:
@@ -33,12 +34,15 @@ private:
         const Bitmap before = window.Shown();
         window.Present(*list);
         const Bitmap partial = window.Shown();
+        DrawList everything = *list;
+        everything.covers.clear();
         window.Graphics().RepaintAll();
-        window.Present(*list);
+        window.Present(everything);
         const Bitmap whole = window.Shown();
         ++frames;
         repainted += partial.pixels != before.pixels;
         layered += !list->stills.empty();
+        covered += std::ranges::any_of(list->covers, [](const DrawList::Cover& cover) { return cover.batch > 0; });
         if (partial.pixels != whole.pixels) firstDifference = fmt::format("frame {} of {}", frames, Scenes::Current());
     }
 } check;
@@ -54,7 +58,7 @@ std::string NameOf(const testing::TestParamInfo<Kept>& kept) {
 void Start(Kept kept) {
     Window::CurrentOrOffscreen().KeepInCanvas(kept == Kept::InCanvas);
     check.on = true;
-    check.frames = check.repainted = check.layered = 0;
+    check.frames = check.repainted = check.layered = check.covered = 0;
     check.firstDifference.clear();
 }
 
@@ -64,6 +68,7 @@ void ExpectSamePictures() {
     EXPECT_EQ(check.firstDifference, "");
     EXPECT_GT(check.repainted, 0);  // a picture that never changed would prove nothing
     EXPECT_GT(check.layered, 0);    // nor one painted without still layers
+    EXPECT_GT(check.covered, 0);    // nor one without opaque cores
 }
 
 class PartialRepaintOfMenus : public testing::TestWithParam<Kept> {

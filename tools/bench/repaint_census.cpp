@@ -85,13 +85,13 @@ public:
         fmt::print(
             "\n{}: {} frames, {:.1f} % of the tiles changed, {:.1f} % of the pixels repainted and {:.2f} canvases "
             "of triangles shaded in {:.0f} draw calls a frame: {:.2f} layers a repainted pixel, over {:.0f} % of them "
-            "a copy of {:.1f} still layers; {:.0f} triangles sent a frame, of {:.0f} in the batches around the "
-            "blocks\n",
+            "a copy of {:.1f} still layers; {:.0f} triangles sent a frame, {:.0f} without leaving out what lies under "
+            "opaque cores, of {:.0f} in the batches around the blocks\n",
             title, frames_, changedTiles_ / compared / tiles * 100,
             static_cast<double>(repaintedPixels_) / compared / kCanvasPixels * 100,
             shadedPixels_ / compared / kCanvasPixels, drawCalls_ / compared, Layers(),
             100.0 * copiedPixels_ / std::max(1L, repaintedPixels_), stills_ / compared, trianglesSent_ / compared,
-            trianglesOfBatches_ / compared);
+            trianglesUncovered_ / compared, trianglesOfBatches_ / compared);
         std::vector<std::pair<std::string, Tally>> order(tallies_.begin(), tallies_.end());
         const auto printTop = [&](const char* heading, auto rank) {
             std::ranges::stable_sort(order, std::greater{}, [&](const auto& entry) { return rank(entry.second); });
@@ -187,7 +187,8 @@ private:
         for (std::size_t i = batches.first; i < batches.second; ++i) {
             if (!repaint_.Reaches(i, region)) continue;
             trianglesOfBatches_ += static_cast<long>(list.batches[i].indices.size() / 3);
-            const std::span<const std::uint32_t> indices = repaint_.TrianglesIn(list, i, region);
+            trianglesUncovered_ += static_cast<long>(repaint_.TrianglesIn(list, i, region, 0).size() / 3);
+            const std::span<const std::uint32_t> indices = repaint_.TrianglesIn(list, i, region, batches.second);
             if (indices.empty()) continue;
             ++drawCalls_;
             trianglesSent_ += static_cast<long>(indices.size() / 3);
@@ -254,6 +255,7 @@ private:
     double shadedPixels_ = 0;
     long drawCalls_ = 0;
     long trianglesSent_ = 0;
+    long trianglesUncovered_ = 0;  // sent if nothing were left out under opaque cores
     long trianglesOfBatches_ = 0;  // all those of the batches whose bounds reach the blocks
 };
 

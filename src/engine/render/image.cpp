@@ -102,8 +102,12 @@ void Image::Draw(Painter& painter) {
     const SpriteFrame& frame = sprite.Frame();
     if (sprite && fit == Fit::KeepAspect) area = FitInside(area, frame.size);
 
+    // The opaque core of a sprite stretched over the area, or of each of its slices; tiles are left alone.
+    const Rect core{frame.UvAt(frame.opaque.min), frame.UvAt(frame.opaque.max)};
+    const bool showsCore = !sprite || (fit != Fit::Tile && !frame.opaque.IsEmpty());
     const auto paint = [&](const Rect& piece, const Rect& uv) {
         const Rect placed = Flipped(piece, area, flipX, flipY);
+        if (fillAmount >= 1 && showsCore) return painter.OpaqueQuad(frame.texture, placed, uv, core);
         if (fillAmount >= 1) return painter.Quad(frame.texture, placed, uv);
         PaintFilled(painter, *this, area, Polygon(placed, uv));
     };

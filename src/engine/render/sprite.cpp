@@ -28,7 +28,7 @@ TexturePtr ReadPage(std::istream& index, const PageLoader& load) {
     return page;
 }
 
-std::shared_ptr<const SpriteFrame> ReadFrame(std::istream& index, const TexturePtr& page) {
+std::shared_ptr<SpriteFrame> ReadFrame(std::istream& index, const TexturePtr& page) {
     auto frame = std::make_shared<SpriteFrame>();
     short x = 0, y = 0, width = 0, height = 0;
     Borders& borders = frame->borders;
@@ -46,14 +46,21 @@ std::optional<Frames> ReadIndex(std::istream& index, const PageLoader& load) {
     index.imbue(std::locale::classic());
     Frames frames;
     TexturePtr page;
+    std::shared_ptr<SpriteFrame> last;
     for (std::string kind; index >> kind;) {
         if (kind == "page") {
             page = ReadPage(index, load);
             if (!page) return std::nullopt;
+        } else if (kind == "opaque") {
+            Rect core;
+            index >> core.min.x >> core.min.y >> core.max.x >> core.max.y;
+            const bool inside = core.min.x >= 0 && core.min.y >= 0 && core.max.x <= 1 && core.max.y <= 1;
+            if (!index || !last || !inside) return std::nullopt;
+            last->opaque = core;
         } else {
-            const auto frame = kind == "sprite" ? ReadFrame(index, page) : nullptr;
-            if (!frame) return std::nullopt;
-            frames[frame->name] = frame;
+            last = kind == "sprite" ? ReadFrame(index, page) : nullptr;
+            if (!last) return std::nullopt;
+            frames[last->name] = last;
         }
     }
     return frames;

@@ -21,6 +21,9 @@ struct SpriteFrame {
     Vec2 size;
     Vec2 pivot;  // a fraction of the size, from the bottom left
     Borders borders;
+    // A rectangle in which every pixel is wholly opaque, as fractions of the size from the bottom left; empty when the
+    // sprite has none worth knowing.
+    Rect opaque;
 
     // The texture coordinates of a point given as a fraction of the sprite.
     Vec2 UvAt(Vec2 fraction) const { return uv.min + uv.Size() * fraction; }

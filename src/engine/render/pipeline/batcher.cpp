@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/render/screen.h"
 #include "engine/render/sheet.h"
@@ -84,7 +85,7 @@ std::size_t Batcher::Coverage::LastOver(const Rect& area, std::size_t floor) {
 }
 
 void Batcher::Add(const TexturePtr& texture, std::span<const DrawList::Point> points, std::span<const int> triangles,
-                  const Rect& bounds) {
+                  const Rect& bounds, const std::optional<Rect>& opaque) {
     const Sheet::Place* place = Sheet::PlaceOf(texture);
     if (const TexturePtr& source = place ? place->sheet->texture() : texture; source != run_.texture) {
         EndRun();
@@ -92,6 +93,14 @@ void Batcher::Add(const TexturePtr& texture, std::span<const DrawList::Point> po
         run_.sheet = place ? place->sheet : nullptr;
     }
     runBounds_ = run_.indices.empty() ? bounds : runBounds_.Union(bounds);
+    // A shape cut into pieces covers the same rectangle with each of them, and the first says it for all.
+    const auto said = [&] {
+        return !runCovers_.empty() && runCovers_.back().area.min == opaque->min &&
+               runCovers_.back().area.max == opaque->max;
+    };
+    if (opaque && !said()) {
+        runCovers_.push_back({.index = run_.indices.size(), .area = *opaque});
+    }
     const auto first = static_cast<std::uint32_t>(list_.points.size());
     list_.points.insert(list_.points.end(), points.begin(), points.end());
     if (place) {
@@ -102,8 +111,15 @@ void Batcher::Add(const TexturePtr& texture, std::span<const DrawList::Point> po
 }
 
 void Batcher::EndRun() {
+    const std::vector<DrawList::Cover> covers = std::exchange(runCovers_, {});
     if (run_.indices.empty()) return;
     const std::size_t place = BatchForRun();
+    const std::size_t offset = place == list_.batches.size() ? 0 : list_.batches[place].indices.size();
+    if (run_.shading == Shading::Sprite && run_.stencil == 0) {
+        for (const DrawList::Cover& cover : covers) {
+            list_.covers.push_back({.batch = place, .index = offset + cover.index, .area = cover.area});
+        }
+    }
     if (place == list_.batches.size()) {
         batchesOf_[KeyOf(run_)].push_back(place);
         list_.batches.push_back(run_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -15,8 +16,9 @@ class Batcher {
 public:
     explicit Batcher(DrawList& list) : list_(list) {}
 
+    // With `opaque`, the triangles paint that rectangle of the canvas wholly opaque, unless they are masked.
     void Add(const TexturePtr& texture, std::span<const DrawList::Point> points, std::span<const int> triangles,
-             const Rect& bounds);
+             const Rect& bounds, const std::optional<Rect>& opaque = std::nullopt);
     // Files the triangles added so far. What follows is placed on its own, and nothing is in the list before this.
     void EndRun();
     // Files the triangles added so far, where nothing that follows may join them: the batches so far are a still layer.
@@ -64,6 +66,7 @@ private:
     Coverage coverage_;
     std::map<Key, std::vector<std::size_t>> batchesOf_;  // in order
     DrawList::Batch run_;
+    std::vector<DrawList::Cover> runCovers_;  // at indices of the run
     Rect runBounds_;
     int lastStencil_ = 0;
     std::size_t firstOpenBatch_ = 0;

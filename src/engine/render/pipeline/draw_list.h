@@ -33,9 +33,18 @@ struct DrawList {
         std::vector<std::uint32_t> indices;
     };
 
+    // A rectangle of the canvas that a batch's triangles from `index` on paint wholly opaque, with no mask: nothing
+    // that comes before them there, in their batch or in one beneath, shows.
+    struct Cover {
+        std::size_t batch = 0;
+        std::size_t index = 0;  // of the first corner, among the batch's indices
+        Rect area;
+    };
+
     Color background{0, 0, 0, 0};
     std::vector<Point> points;
     std::vector<Batch> batches;
+    std::vector<Cover> covers;
     // Where still layers end, bottom first: each counts the batches beneath it, which have stood still for a while. A
     // window keeps a picture of each and paints what lies above over a copy of it. Painting the list whole ignores
     // them.

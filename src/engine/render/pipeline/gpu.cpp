@@ -224,7 +224,7 @@ void Gpu::PaintBlocks(const DrawList& list, const std::vector<unsigned>& program
             Copy(*beneath, list.points.size());
         }
         DrawBatches(list, false, programs, batches,
-                    [&](std::size_t batch) { return repaint_.TrianglesIn(list, batch, region); });
+                    [&](std::size_t batch) { return repaint_.TrianglesIn(list, batch, region, batches.second); });
     }
     glDisable(GL_SCISSOR_TEST);
 }

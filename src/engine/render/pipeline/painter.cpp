@@ -14,6 +14,9 @@ std::uint8_t ToByte(float fraction) {
     return static_cast<std::uint8_t>(fraction * 255 + 0.5f);
 }
 
+constexpr float kFilterTexels = 1;
+constexpr float kHalfSizeFilterTexels = 4;
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
            outer.max.y >= inner.max.y;
@@ -34,6 +37,39 @@ float Painter::PixelsPerUnit() const {
 
 void Painter::Quad(const TexturePtr& texture, const Rect& area, const Rect& uv, Color color) {
     Convex(texture, QuadCorners(area, uv, color));
+}
+
+void Painter::OpaqueQuad(const TexturePtr& texture, const Rect& area, const Rect& uv, const Rect& opaqueUv) {
+    opaque_ = CoreOnCanvas(texture, area, uv, opaqueUv);
+    Quad(texture, area, uv);
+    opaque_.reset();
+}
+
+// Filtering reads the texels next to where it samples, and the half-size level reads twice as far from texels that may
+// lie one off, so the core is trusted only this far inside its edges. A turned or faded quad, or light added, has
+// none.
+std::optional<Rect> Painter::CoreOnCanvas(const TexturePtr& texture, const Rect& area, const Rect& uv,
+                                          const Rect& opaqueUv) const {
+    const Affine& toCanvas = pose_.localToCanvas;
+    if (Shade({}).a != 255 || toCanvas.xAxis.y != 0 || toCanvas.yAxis.x != 0) return std::nullopt;
+    Rect core = area;
+    if (texture) {
+        const float texels = texture->hasHalfSize ? kHalfSizeFilterTexels : kFilterTexels;
+        const Vec2 margin{texels / texture->Width(), texels / texture->Height()};
+        const Rect inside = Rect{opaqueUv.min + margin, opaqueUv.max - margin}.Intersection(uv);
+        if (inside.IsEmpty() || uv.IsEmpty()) return std::nullopt;
+        const auto place = [&](Vec2 at) {
+            const Vec2 share{(at.x - uv.min.x) / uv.Width(), (at.y - uv.min.y) / uv.Height()};
+            return area.min + (area.max - area.min) * share;
+        };
+        core = {place(inside.min), place(inside.max)};
+    }
+    const Vec2 a = toCanvas.Point(core.min), b = toCanvas.Point(core.max);
+    const Rect onCanvas =
+        Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}.Intersection(
+            pose_.clip);
+    if (onCanvas.IsEmpty()) return std::nullopt;
+    return onCanvas;
 }
 
 void Painter::Convex(const TexturePtr& texture, std::span<const Vertex> corners) {
@@ -81,7 +117,7 @@ void Painter::Add(const TexturePtr& texture, std::span<const Vertex> onCanvas, s
     for (const Vertex& vertex : onCanvas) {
         points_.push_back({vertex.position, vertex.uv, Shade(vertex.color), grey});
     }
-    batcher_.Add(texture, points_, triangles, bounds);
+    batcher_.Add(texture, points_, triangles, bounds, opaque_);
 }
 
 std::span<const int> Painter::Fan(std::size_t corners) {

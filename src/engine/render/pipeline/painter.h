@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     float PixelsPerUnit() const;
 
     void Quad(const TexturePtr& texture, const Rect& area, const Rect& uv, Color color = {});
+    // The same, where every texel inside `opaqueUv` is wholly opaque, or a plain rectangle without a texture: nothing
+    // beneath its core then needs painting.
+    void OpaqueQuad(const TexturePtr& texture, const Rect& area, const Rect& uv, const Rect& opaqueUv);
     void Convex(const TexturePtr& texture, std::span<const Vertex> corners);
     // Three indices into `vertices` for each triangle, wound either way. Throws for an index outside them.
     void Triangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const int> triangles);
@@ -49,11 +53,14 @@ private:
     void Add(const TexturePtr& texture, std::span<const Vertex> onCanvas, std::span<const int> triangles,
              const Rect& bounds);
     std::span<const int> Fan(std::size_t corners);
+    std::optional<Rect> CoreOnCanvas(const TexturePtr& texture, const Rect& area, const Rect& uv,
+                                     const Rect& opaqueUv) const;
     Pixel Shade(Color color) const;
 
     Batcher& batcher_;
     const Texture* target_;
     Pose pose_;
+    std::optional<Rect> opaque_;  // on the canvas, of the quad being painted
     // Scratch space, kept to spare an allocation for each shape.
     std::vector<Vertex> onCanvas_;
     std::vector<DrawList::Point> points_;

@@ -138,6 +138,10 @@ bool Repaint::Span::Holds(const Span& other) const {
     return x0 <= other.x0 && other.x1 <= x1 && y0 <= other.y0 && other.y1 <= y1;
 }
 
+Repaint::Span Repaint::Span::Intersection(const Span& other) const {
+    return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+}
+
 Repaint::Span Repaint::Span::Union(const Span& other) const {
     if (IsEmpty()) return other;
     if (other.IsEmpty()) return *this;
@@ -155,7 +159,8 @@ std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int heig
     std::vector<std::uint64_t> next(static_cast<std::size_t>(columns_) * rows_, MixColor(0, list.background));
     batchPixels_.assign(list.batches.size(), {});
     firstTriangles_.clear();
-    triangleTiles_.clear();
+    trianglePixels_.clear();
+    coversFound_.reset();
     const bool whole = std::exchange(forgotten_, false);
     // A still layer's picture holds what its batches paint, so its tiles are those of the whole list so far.
     stillTiles_.resize(list.stills.size());
@@ -179,18 +184,18 @@ std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int heig
         endStills(i);
         const DrawList::Batch& batch = list.batches[i];
         const std::uint64_t key = KeyOf(batch);
-        firstTriangles_.push_back(triangleTiles_.size());
+        firstTriangles_.push_back(trianglePixels_.size());
         for (std::size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
             const DrawList::Point& a = list.points[batch.indices[corner]];
             const DrawList::Point& b = list.points[batch.indices[corner + 1]];
             const DrawList::Point& c = list.points[batch.indices[corner + 2]];
             const Span pixels = PixelsOf(a, b, c);
-            Span& tiles = triangleTiles_.emplace_back();
-            if (pixels.IsEmpty() || PaintsNothing(batch, a, b, c)) continue;
+            const bool paints = !pixels.IsEmpty() && !PaintsNothing(batch, a, b, c);
+            trianglePixels_.push_back(paints ? pixels : Span{});
+            if (!paints) continue;
             batchPixels_[i] = batchPixels_[i].Union(pixels);
-            tiles = TilesIn(pixels);
             const std::uint64_t triangle = MixTriangle(key, a, b, c);
-            ForTilesUnder(a, b, c, tiles, toX, toY, [&](int x, int y) {
+            ForTilesUnder(a, b, c, TilesIn(pixels), toX, toY, [&](int x, int y) {
                 std::uint64_t& tile = next[static_cast<std::size_t>(y) * columns_ + x];
                 tile = Mix(tile, triangle);
             });
@@ -218,28 +223,57 @@ bool Repaint::Reaches(std::size_t batch, const Viewport& region) const {
            region.y < pixels.y1;
 }
 
-std::span<const std::uint32_t> Repaint::TrianglesIn(const DrawList& list, std::size_t batch, const Viewport& region) {
+std::span<const std::uint32_t> Repaint::TrianglesIn(const DrawList& list, std::size_t batch, const Viewport& region,
+                                                    std::size_t end) {
     if (!Reaches(batch, region)) return {};
     const std::vector<std::uint32_t>& indices = list.batches[batch].indices;
-    const Span block = TilesIn({region.x, region.y, region.x + region.width, region.y + region.height});
-    const std::span tiles = std::span(triangleTiles_).subspan(firstTriangles_[batch], indices.size() / 3);
+    const Span pixels{region.x, region.y, region.x + region.width, region.y + region.height};
+    const Span block = TilesIn(pixels);
+    const std::span around = std::span(trianglePixels_).subspan(firstTriangles_[batch], indices.size() / 3);
     const double toX = static_cast<double>(width_) / kCanvasWidth;
     const double toY = static_cast<double>(height_) / kCanvasHeight;
+    FindCovers(list, region, end);
+    // Masks are never left out, since what they leave in the stencil shows above the covers too.
+    const bool hides = list.batches[batch].shading == Shading::Sprite && !coversIn_.empty();
     trianglesIn_.clear();
-    for (std::size_t triangle = 0; triangle < tiles.size(); ++triangle) {
-        const Span& around = tiles[triangle];
-        if (!around.Overlaps(block)) continue;
+    for (std::size_t triangle = 0; triangle < around.size(); ++triangle) {
+        const Span tiles = TilesIn(around[triangle]);
+        if (around[triangle].IsEmpty() || !tiles.Overlaps(block)) continue;
         const std::uint32_t* corners = &indices[3 * triangle];
         // One whose tiles are all in the block needs no closer look.
         const auto misses = [&] {
             return Edges(list.points[corners[0]], list.points[corners[1]], list.points[corners[2]], toX, toY)
                 .Misses(block);
         };
-        if (!block.Holds(around) && misses()) continue;
+        if (!block.Holds(tiles) && misses()) continue;
+        const auto covers = [&, inBlock = around[triangle].Intersection(pixels)](const Cover& cover) {
+            return (cover.batch > batch || (cover.batch == batch && cover.index > 3 * triangle)) &&
+                   cover.pixels.Holds(inBlock);
+        };
+        if (hides && std::ranges::any_of(coversIn_, covers)) continue;
         trianglesIn_.insert(trianglesIn_.end(), corners, corners + 3);
     }
-    if (trianglesIn_.size() == 3 * tiles.size()) return indices;
+    if (trianglesIn_.size() == 3 * around.size()) return indices;
     return trianglesIn_;
+}
+
+// The covers of the list's batches beneath `end` that lie in the block, in its pixels: only those wholly inside them,
+// and a pixel in from each side.
+void Repaint::FindCovers(const DrawList& list, const Viewport& region, std::size_t end) {
+    if (coversFound_ == std::pair{region, end}) return;
+    coversFound_ = {region, end};
+    coversIn_.clear();
+    const Span block{region.x, region.y, region.x + region.width, region.y + region.height};
+    const double toX = static_cast<double>(width_) / kCanvasWidth;
+    const double toY = static_cast<double>(height_) / kCanvasHeight;
+    for (const DrawList::Cover& cover : list.covers) {
+        if (cover.batch >= end) continue;
+        const auto in = [](double at) { return static_cast<int>(std::clamp(at, -1.0, 1e6)); };
+        const Span pixels = Span{in(std::ceil(cover.area.min.x * toX)) + 1, in(std::ceil(cover.area.min.y * toY)) + 1,
+                                 in(std::floor(cover.area.max.x * toX)) - 1, in(std::floor(cover.area.max.y * toY)) - 1}
+                                .Intersection(block);
+        if (!pixels.IsEmpty()) coversIn_.push_back({cover.batch, cover.index, pixels});
+    }
 }
 
 void Repaint::Forget() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
         int Area() const { return (x1 - x0) * (y1 - y0); }
         bool Overlaps(const Span& other) const;
         bool Holds(const Span& other) const;
+        Span Intersection(const Span& other) const;
         Span Union(const Span& other) const;
     };
 
@@ -39,8 +41,10 @@ public:
     // Whether a batch of the list last given can paint inside a block.
     bool Reaches(std::size_t batch, const Viewport& region) const;
     // The corners of those triangles of a batch of `list`, the list last given, that can paint inside a block, in
-    // their order: none when the batch does not reach it. Good until the next call.
-    std::span<const std::uint32_t> TrianglesIn(const DrawList& list, std::size_t batch, const Viewport& region);
+    // their order: none when the batch does not reach it. What lies there wholly under a cover of the batches beneath
+    // `end`, all of which are painted over the block, is left out. Good until the next call.
+    std::span<const std::uint32_t> TrianglesIn(const DrawList& list, std::size_t batch, const Viewport& region,
+                                               std::size_t end);
     // Paints everything again next time, as when what the picture held is lost.
     void Forget();
 
@@ -66,6 +70,7 @@ private:
     std::vector<Viewport> BlocksOf(const std::vector<std::uint64_t>& next, const std::vector<std::uint64_t>& last,
                                    bool whole);
     Viewport ToPixels(const Span& tiles) const;
+    void FindCovers(const DrawList& list, const Viewport& region, std::size_t end);
 
     int width_ = 0, height_ = 0;
     int columns_ = 0, rows_ = 0;
@@ -75,9 +80,16 @@ private:
     std::vector<std::vector<std::uint64_t>> stillTiles_;  // of each still layer's picture
     std::vector<std::vector<Viewport>> stillRegions_;
     std::vector<Span> batchPixels_;
-    // The tiles around each triangle of the list, each batch's from the first of them on, and none around one that
+    // The pixels around each triangle of the list, each batch's from the first of them on, and none around one that
     // paints nothing.
     std::vector<std::size_t> firstTriangles_;
-    std::vector<Span> triangleTiles_;
+    std::vector<Span> trianglePixels_;
+    // The covers of the last block asked about, and of the batches beneath which.
+    struct Cover {
+        std::size_t batch = 0, index = 0;
+        Span pixels;
+    };
+    std::optional<std::pair<Viewport, std::size_t>> coversFound_;
+    std::vector<Cover> coversIn_;
     std::vector<std::uint32_t> trianglesIn_;
 };
