@@ -35,6 +35,8 @@ void Collect(Object& object, DrawItem state, const Affine& view, std::vector<Dra
 
     const std::size_t first = items.size();
     const Mask* mask = nullptr;
+    const bool wasScreenSpace = state.screenSpace;
+    bool snaps = false;
     for (const auto& component : object.components()) {
         if (!component->IsEnabled()) continue;
         if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
@@ -45,9 +47,22 @@ void Collect(Object& object, DrawItem state, const Affine& view, std::vector<Dra
             mask = static_cast<const Mask*>(component.get());
         } else if (typeid(*component) == typeid(Canvas)) {
             state.screenSpace = true;
+        } else if (typeid(*component) == typeid(WholePixels)) {
+            snaps = true;
         }
     }
-    state.toScreen = state.screenSpace ? state.toWorld : view * state.toWorld;
+    // Beneath a drawing on whole pixels everything is placed from where it is drawn, to the last bit, so that its
+    // points stay the same for as long as that place does.
+    state.onWholePixels &= state.screenSpace == wasScreenSpace;
+    if (state.onWholePixels) {
+        state.toScreen = state.toScreen * object.LocalMatrix();
+    } else {
+        state.toScreen = state.screenSpace ? state.toWorld : view * state.toWorld;
+    }
+    if (snaps) {
+        state.toScreen.origin = WholePixels::Nearest(state.toScreen.origin);
+        state.onWholePixels = true;
+    }
     // A group or canvas also holds for the renderers added before it, so these get their state only now.
     for (std::size_t i = first; i < items.size(); ++i) {
         state.renderer = items[i].renderer;

@@ -27,6 +27,7 @@ struct DrawItem {
     Rect clip = kCanvasRect;  // on the screen
     std::shared_ptr<const ShapedMask> shapedMask;
     bool screenSpace = false;
+    bool onWholePixels = false;  // beneath a `WholePixels`, whose drawn place all below follow exactly
     bool blocksTaps = true;
     bool interactable = true;
 
