@@ -369,6 +369,42 @@ TEST(Drawing, TurnedShapesRepaintOnlyTheTilesTheyCover) {
     EXPECT_LT(AreaOf(turned), kCanvasWidth * kCanvasHeight / 5);
 }
 
+// A repainted block is handed only the triangles that can paint in it, in their order: not the rest of a row of boxes
+// that is one batch, nor two turned bars whose bounds hold the block. The picture is the one that painting all gives.
+TEST(Drawing, EachBlockIsHandedOnlyTheTrianglesThatReachIt) {
+    std::vector<Object*> row;
+    for (int i = 0; i < 10; ++i) row.push_back(&Box(World::Scene(), {300.f + 80 * i, 684}, {40, 40}, kRed).object());
+    for (const float turn : {45.f, -45.f}) Box(World::Scene(), {680, 384}, {1000, 6}, kRed).object().Rotated(turn);
+    Window& window = Window::CurrentOrOffscreen();
+    Repaint repaint;
+    const auto present = [&] {
+        const std::shared_ptr<const DrawList> list = BuildDrawList();
+        window.Present(*list);
+        return std::pair{list, repaint.Regions(*list, kCanvasWidth, kCanvasHeight)};
+    };
+    present();
+
+    row[5]->SetPosition(row[5]->Position() + Vec2{4, 0});
+    const auto [list, regions] = present();
+    ASSERT_EQ(list->batches.size(), 1u) << "the boxes and the bars are one batch";
+    ASSERT_FALSE(regions.empty());
+    const std::vector<std::uint32_t>& all = list->batches.front().indices;
+    std::vector<std::uint32_t> handed;
+    for (const Viewport& region : regions) {
+        const std::span<const std::uint32_t> triangles = repaint.TrianglesIn(*list, 0, region);
+        handed.insert(handed.end(), triangles.begin(), triangles.end());
+    }
+    // The moved box is the sixth of the row, and each box is two triangles.
+    EXPECT_THAT(handed, testing::ElementsAreArray(all.begin() + 5 * 6, all.begin() + 6 * 6));
+    EXPECT_THAT(repaint.TrianglesIn(*list, 0, {0, 0, kCanvasWidth, kCanvasHeight}), testing::ElementsAreArray(all));
+    EXPECT_THAT(repaint.TrianglesIn(*list, 0, {0, 0, 64, 64}), testing::IsEmpty()) << "a block beyond the batch";
+
+    const Bitmap partial = window.Shown();
+    window.Graphics().RepaintAll();
+    window.Present(*list);
+    EXPECT_TRUE(partial == window.Shown());
+}
+
 // What fades so far that no colour is left in it paints nothing, wherever it goes.
 TEST(Drawing, WhatShowsNothingRepaintsNothing) {
     Repaint repaint;

@@ -85,12 +85,13 @@ public:
         fmt::print(
             "\n{}: {} frames, {:.1f} % of the tiles changed, {:.1f} % of the pixels repainted and {:.2f} canvases "
             "of triangles shaded in {:.0f} draw calls a frame: {:.2f} layers a repainted pixel, over {:.0f} % of them "
-            "a "
-            "copy of {:.1f} still layers\n",
+            "a copy of {:.1f} still layers; {:.0f} triangles sent a frame, of {:.0f} in the batches around the "
+            "blocks\n",
             title, frames_, changedTiles_ / compared / tiles * 100,
             static_cast<double>(repaintedPixels_) / compared / kCanvasPixels * 100,
             shadedPixels_ / compared / kCanvasPixels, drawCalls_ / compared, Layers(),
-            100.0 * copiedPixels_ / std::max(1L, repaintedPixels_), stills_ / compared);
+            100.0 * copiedPixels_ / std::max(1L, repaintedPixels_), stills_ / compared, trianglesSent_ / compared,
+            trianglesOfBatches_ / compared);
         std::vector<std::pair<std::string, Tally>> order(tallies_.begin(), tallies_.end());
         const auto printTop = [&](const char* heading, auto rank) {
             std::ranges::stable_sort(order, std::greater{}, [&](const auto& entry) { return rank(entry.second); });
@@ -185,8 +186,11 @@ private:
                          {static_cast<float>(region.x + region.width), static_cast<float>(region.y + region.height)}};
         for (std::size_t i = batches.first; i < batches.second; ++i) {
             if (!repaint_.Reaches(i, region)) continue;
+            trianglesOfBatches_ += static_cast<long>(list.batches[i].indices.size() / 3);
+            const std::span<const std::uint32_t> indices = repaint_.TrianglesIn(list, i, region);
+            if (indices.empty()) continue;
             ++drawCalls_;
-            const std::vector<std::uint32_t>& indices = list.batches[i].indices;
+            trianglesSent_ += static_cast<long>(indices.size() / 3);
             for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
                 const Vec2 a = list.points[indices[corner]].position, b = list.points[indices[corner + 1]].position,
                            c = list.points[indices[corner + 2]].position;
@@ -249,6 +253,8 @@ private:
     long copiedPixels_ = 0;  // of the window's, copied from the highest still layer
     double shadedPixels_ = 0;
     long drawCalls_ = 0;
+    long trianglesSent_ = 0;
+    long trianglesOfBatches_ = 0;  // all those of the batches whose bounds reach the blocks
 };
 
 // Looks at each frame that the game's window would draw while `play` runs.

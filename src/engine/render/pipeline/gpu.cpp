@@ -210,7 +210,6 @@ bool Gpu::HasMasks(const DrawList& list, std::pair<std::size_t, std::size_t> bat
 void Gpu::PaintBlocks(const DrawList& list, const std::vector<unsigned>& programs,
                       std::pair<std::size_t, std::size_t> batches, const Resident* beneath,
                       const std::vector<Viewport>& regions, std::pair<int, int> at) {
-    const auto [first, end] = batches;
     const auto [x, y] = at;
     // A block that the first mask does not reach would keep the stencil of the last frame unless it is cleared with
     // the block, which only batches with masks need.
@@ -224,9 +223,8 @@ void Gpu::PaintBlocks(const DrawList& list, const std::vector<unsigned>& program
             if (stencil) glClear(stencil);
             Copy(*beneath, list.points.size());
         }
-        DrawBatches(list, false, programs, [&](std::size_t batch) {
-            return batch >= first && batch < end && repaint_.Reaches(batch, region);
-        });
+        DrawBatches(list, false, programs, batches,
+                    [&](std::size_t batch) { return repaint_.TrianglesIn(list, batch, region); });
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -469,16 +467,23 @@ void Gpu::Submit(const DrawList& list, Viewport viewport, bool topRowFirst) {
     Clear(list.background);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.points) * sizeof(DrawList::Point), list.points.data(),
                  GL_STREAM_DRAW);
-    DrawBatches(list, topRowFirst, ProgramsOf(list), [](std::size_t) { return true; });
+    DrawBatches(list, topRowFirst, ProgramsOf(list), {0, list.batches.size()},
+                [&](std::size_t batch) { return std::span<const std::uint32_t>(list.batches[batch].indices); });
 }
 
 void Gpu::DrawBatches(const DrawList& list, bool topRowFirst, const std::vector<unsigned>& programs,
-                      const std::function<bool(std::size_t)>& shows) {
+                      std::pair<std::size_t, std::size_t> batches,
+                      const std::function<std::span<const std::uint32_t>(std::size_t)>& trianglesOf) {
     GLuint current = 0;
     float rowScale = 0;
-    for (std::size_t i = 0; i < list.batches.size(); ++i) {
-        if (!shows(i)) continue;
+    for (std::size_t i = batches.first; i < batches.second; ++i) {
+        const std::span<const std::uint32_t> triangles = trianglesOf(i);
         const DrawList::Batch& batch = list.batches[i];
+        if (triangles.empty()) {
+            // The masks' numbers start again here, and one left over from before must not show through.
+            if (batch.shading == Shading::BeginMask && batch.stencil == 1) glClear(GL_STENCIL_BUFFER_BIT);
+            continue;
+        }
         if (const GLuint program = programs[i]; program != current) {
             current = program;
             rowScale = 0;
@@ -493,7 +498,7 @@ void Gpu::DrawBatches(const DrawList& list, bool topRowFirst, const std::vector<
         }
         UseStencil(batch);
         glBindTexture(GL_TEXTURE_2D, resident.name);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, batch.indices.data());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_INT, triangles.data());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/repaint.h"
@@ -79,8 +80,11 @@ private:
                      const std::vector<Viewport>& regions, std::pair<int, int> at);
     void Copy(const Resident& still, std::size_t corners);
     void Submit(const DrawList& list, Viewport viewport, bool topRowFirst);
+    // Draws the triangles that `trianglesOf` gives of each batch from `batches.first` up to `batches.second`, as
+    // corners among the list's points.
     void DrawBatches(const DrawList& list, bool topRowFirst, const std::vector<unsigned>& programs,
-                     const std::function<bool(std::size_t)>& shows);
+                     std::pair<std::size_t, std::size_t> batches,
+                     const std::function<std::span<const std::uint32_t>(std::size_t)>& trianglesOf);
     // The program of each batch: a sprite's is the simpler one where none of its points is grey.
     std::vector<unsigned> ProgramsOf(const DrawList& list);
 

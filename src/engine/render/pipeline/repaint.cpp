@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "engine/render/screen.h"
@@ -68,36 +69,55 @@ std::uint64_t MixTriangle(std::uint64_t key, const DrawList::Point& a, const Dra
     return MixPoint(MixPoint(MixPoint(key, a), b), c);
 }
 
+// A triangle's edges in pixels, turned so that its inside lies to the left of each.
+class Edges {
+public:
+    Edges(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c, double toX, double toY) {
+        const DrawList::Point* corners[] = {&a, &b, &c};
+        for (int i = 0; i < 3; ++i) {
+            xs_[i] = corners[i]->position.x * toX;
+            ys_[i] = corners[i]->position.y * toY;
+        }
+        const double area = (xs_[1] - xs_[0]) * (ys_[2] - ys_[0]) - (ys_[1] - ys_[0]) * (xs_[2] - xs_[0]);
+        cuts_ = std::isfinite(area) && area != 0;
+        turn_ = area > 0 ? 1 : -1;
+    }
+
+    // Whether the pixels from `x0`, `y0` to `x1`, `y1` lie wholly outside one of the edges: the test of the farthest
+    // corner inward. Only a triangle with an area can tell.
+    bool Misses(double x0, double y0, double x1, double y1) const {
+        if (!cuts_) return false;
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            const double ex = (xs_[j] - xs_[i]) * turn_, ey = (ys_[j] - ys_[i]) * turn_;
+            const double x = ey > 0 ? x0 : x1, y = ex > 0 ? y1 : y0;
+            if (ex * (y - ys_[i]) - ey * (x - xs_[i]) < 0) return true;
+        }
+        return false;
+    }
+
+    // The same for a block of tiles, with a pixel to spare all round.
+    bool Misses(const Repaint::Span& tiles) const {
+        return Misses(tiles.x0 * kTile - 1.0, tiles.y0 * kTile - 1.0, tiles.x1 * kTile + 1.0, tiles.y1 * kTile + 1.0);
+    }
+
+private:
+    double xs_[3], ys_[3];
+    double turn_ = 1;
+    bool cuts_ = false;
+};
+
 // A long thin or turned triangle covers only a part of the tiles around it, and the others need not know of it: only
 // the tiles that the triangle overlaps, with a pixel to spare all round, are visited.
 // `tiles` holds the triangle, and `toX`, `toY` turn its place into pixels.
 template <class Visit>
 void ForTilesUnder(const DrawList::Point& a, const DrawList::Point& b, const DrawList::Point& c,
                    const Repaint::Span& tiles, double toX, double toY, const Visit& visit) {
-    const DrawList::Point* corners[] = {&a, &b, &c};
-    double xs[3], ys[3];
-    for (int i = 0; i < 3; ++i) {
-        xs[i] = corners[i]->position.x * toX;
-        ys[i] = corners[i]->position.y * toY;
-    }
-    const double area = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
-    const bool cuts = tiles.Area() > 1 && std::isfinite(area) && area != 0;
-    const double turn = area > 0 ? 1 : -1;
-    // Whether a block lies wholly outside one of the triangle's edges: the test of its farthest corner inward.
-    const auto outside = [&](double x0, double y0, double x1, double y1) {
-        for (int i = 0; i < 3; ++i) {
-            const int j = (i + 1) % 3;
-            const double ex = (xs[j] - xs[i]) * turn, ey = (ys[j] - ys[i]) * turn;
-            const double x = ey > 0 ? x0 : x1, y = ex > 0 ? y1 : y0;
-            if (ex * (y - ys[i]) - ey * (x - xs[i]) < 0) return true;
-        }
-        return false;
-    };
+    const Edges edges(a, b, c, toX, toY);
+    const bool cuts = tiles.Area() > 1;
     for (int y = tiles.y0; y < tiles.y1; ++y) {
         for (int x = tiles.x0; x < tiles.x1; ++x) {
-            if (cuts && outside(x * kTile - 1.0, y * kTile - 1.0, (x + 1) * kTile + 1.0, (y + 1) * kTile + 1.0)) {
-                continue;
-            }
+            if (cuts && edges.Misses(Repaint::Span{x, y, x + 1, y + 1})) continue;
             visit(x, y);
         }
     }
@@ -109,6 +129,14 @@ int Waste(const auto& a, const auto& b) {
 }
 
 }  // namespace
+
+bool Repaint::Span::Overlaps(const Span& other) const {
+    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+}
+
+bool Repaint::Span::Holds(const Span& other) const {
+    return x0 <= other.x0 && other.x1 <= x1 && y0 <= other.y0 && other.y1 <= y1;
+}
 
 Repaint::Span Repaint::Span::Union(const Span& other) const {
     if (IsEmpty()) return other;
@@ -126,6 +154,8 @@ std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int heig
     }
     std::vector<std::uint64_t> next(static_cast<std::size_t>(columns_) * rows_, MixColor(0, list.background));
     batchPixels_.assign(list.batches.size(), {});
+    firstTriangles_.clear();
+    triangleTiles_.clear();
     const bool whole = std::exchange(forgotten_, false);
     // A still layer's picture holds what its batches paint, so its tiles are those of the whole list so far.
     stillTiles_.resize(list.stills.size());
@@ -149,15 +179,18 @@ std::vector<Viewport> Repaint::Regions(const DrawList& list, int width, int heig
         endStills(i);
         const DrawList::Batch& batch = list.batches[i];
         const std::uint64_t key = KeyOf(batch);
+        firstTriangles_.push_back(triangleTiles_.size());
         for (std::size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
             const DrawList::Point& a = list.points[batch.indices[corner]];
             const DrawList::Point& b = list.points[batch.indices[corner + 1]];
             const DrawList::Point& c = list.points[batch.indices[corner + 2]];
             const Span pixels = PixelsOf(a, b, c);
+            Span& tiles = triangleTiles_.emplace_back();
             if (pixels.IsEmpty() || PaintsNothing(batch, a, b, c)) continue;
             batchPixels_[i] = batchPixels_[i].Union(pixels);
+            tiles = TilesIn(pixels);
             const std::uint64_t triangle = MixTriangle(key, a, b, c);
-            ForTilesUnder(a, b, c, TilesIn(pixels), toX, toY, [&](int x, int y) {
+            ForTilesUnder(a, b, c, tiles, toX, toY, [&](int x, int y) {
                 std::uint64_t& tile = next[static_cast<std::size_t>(y) * columns_ + x];
                 tile = Mix(tile, triangle);
             });
@@ -183,6 +216,30 @@ bool Repaint::Reaches(std::size_t batch, const Viewport& region) const {
     const Span& pixels = batchPixels_.at(batch);
     return pixels.x0 < region.x + region.width && region.x < pixels.x1 && pixels.y0 < region.y + region.height &&
            region.y < pixels.y1;
+}
+
+std::span<const std::uint32_t> Repaint::TrianglesIn(const DrawList& list, std::size_t batch, const Viewport& region) {
+    if (!Reaches(batch, region)) return {};
+    const std::vector<std::uint32_t>& indices = list.batches[batch].indices;
+    const Span block = TilesIn({region.x, region.y, region.x + region.width, region.y + region.height});
+    const std::span tiles = std::span(triangleTiles_).subspan(firstTriangles_[batch], indices.size() / 3);
+    const double toX = static_cast<double>(width_) / kCanvasWidth;
+    const double toY = static_cast<double>(height_) / kCanvasHeight;
+    trianglesIn_.clear();
+    for (std::size_t triangle = 0; triangle < tiles.size(); ++triangle) {
+        const Span& around = tiles[triangle];
+        if (!around.Overlaps(block)) continue;
+        const std::uint32_t* corners = &indices[3 * triangle];
+        // One whose tiles are all in the block needs no closer look.
+        const auto misses = [&] {
+            return Edges(list.points[corners[0]], list.points[corners[1]], list.points[corners[2]], toX, toY)
+                .Misses(block);
+        };
+        if (!block.Holds(around) && misses()) continue;
+        trianglesIn_.insert(trianglesIn_.end(), corners, corners + 3);
+    }
+    if (trianglesIn_.size() == 3 * tiles.size()) return indices;
+    return trianglesIn_;
 }
 
 void Repaint::Forget() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/render/pipeline/draw_list.h"
@@ -24,6 +25,8 @@ public:
 
         bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
         int Area() const { return (x1 - x0) * (y1 - y0); }
+        bool Overlaps(const Span& other) const;
+        bool Holds(const Span& other) const;
         Span Union(const Span& other) const;
     };
 
@@ -35,6 +38,9 @@ public:
     const std::vector<std::vector<Viewport>>& StillRegions() const { return stillRegions_; }
     // Whether a batch of the list last given can paint inside a block.
     bool Reaches(std::size_t batch, const Viewport& region) const;
+    // The corners of those triangles of a batch of `list`, the list last given, that can paint inside a block, in
+    // their order: none when the batch does not reach it. Good until the next call.
+    std::span<const std::uint32_t> TrianglesIn(const DrawList& list, std::size_t batch, const Viewport& region);
     // Paints everything again next time, as when what the picture held is lost.
     void Forget();
 
@@ -69,4 +75,9 @@ private:
     std::vector<std::vector<std::uint64_t>> stillTiles_;  // of each still layer's picture
     std::vector<std::vector<Viewport>> stillRegions_;
     std::vector<Span> batchPixels_;
+    // The tiles around each triangle of the list, each batch's from the first of them on, and none around one that
+    // paints nothing.
+    std::vector<std::size_t> firstTriangles_;
+    std::vector<Span> triangleTiles_;
+    std::vector<std::uint32_t> trianglesIn_;
 };
