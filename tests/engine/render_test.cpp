@@ -248,14 +248,17 @@ TEST(Drawing, OnlyWhatChangedIsPaintedAgain) {
     EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384);
 }
 
-// A drift on whole pixels keeps its own place exactly, but is drawn at the nearest whole pixel, with all beneath it: it
-// paints nothing new until that pixel changes, and then what a shape standing there paints.
+// A drift on whole pixels keeps its own place exactly, but is drawn at the nearest whole pixel, with all beneath it and
+// the rim around it: it paints nothing new until that pixel changes, and then what a shape standing there paints.
 TEST(Drawing, ADriftOnWholePixelsIsPaintedAgainOnlyWhenItReachesAnotherPixel) {
+    MountQuarters();
     Repaint repaint;
     const auto changes = [&] { return repaint.Regions(*BuildDrawList(), kCanvasWidth, kCanvasHeight); };
+    Object& rim = World::Scene().AddChild("rim");
     Image& cloud = Box(World::Scene(), {200.3f, 300}, {61, 41}, kRed.WithAlpha(0.6f));
     cloud.object().Add<WholePixels>();
-    Box(cloud.object(), {215.55f, 312.2f}, {13, 9}, kBlue);  // placed from the cloud, wherever that is drawn
+    Place(cloud.object(), {215.55f, 312.2f}, {13, 9}).Add<Image>("test/corner");  // placed from the cloud
+    rim.Add<Rim>(cloud.object(), 2.5f).color = kWhite;
     Box(World::Scene(), {600, 300}, {40, 40}, kGreen);
     changes();
 

@@ -35,6 +35,10 @@ struct DrawItem {
     bool Covers(Vec2 screenPoint) const;
 };
 
+// An object's world matrix as it is drawn through `view`: beneath a `WholePixels`, moved with that one onto whole
+// pixels, for what is drawn around it in world space to keep to it.
+Affine WorldMatrixAsDrawn(const Object& object, const Affine& view);
+
 // Every enabled renderer of an active object, transparent ones too, from back to front: tree order, stably sorted by
 // the inherited sorting. Needs no GL.
 std::vector<DrawItem> DrawOrder();
