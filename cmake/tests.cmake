@@ -62,3 +62,4 @@ add_program_test(RealWindow xvfb-run -a -s "-screen 0 1600x900x24" bash tests/pr
 add_program_test(Refusals bash tests/programs/refusals.sh ${PROJECT_BINARY_DIR})
 add_program_test(SameFrames bash tests/programs/same_frames.sh ${PROJECT_BINARY_DIR})
 add_program_test(Installed bash tests/programs/installed.sh ${PROJECT_BINARY_DIR})
+add_program_test(OwnFlags bash tests/programs/own_flags.sh ${PROJECT_BINARY_DIR})

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/state/player_pref_keys.h"
+#include "core/state/shared_info.h"
+#include "tests/support/temp_device.h"
+
 namespace {
 
 constexpr const char* kBuiltIn = "built-in";
@@ -26,6 +30,8 @@ TEST(OldSettings, GoToTheServerThatSurelyMadeThem) {
         {true, strange, "127.0.0.1:41000", std::nullopt},
         {true, strange, "play.example:3000", "play.example:3000"},
         {true, never, "127.0.0.1:3000", "127.0.0.1:3000"},
+        {true, never, "LocalHost:3000", "127.0.0.1:3000"},
+        {true, strange, "localhost:41000", std::nullopt},
         {true, lost, "", std::nullopt},
         {false, strange, "", kBuiltIn},
         {false, strange, "127.0.0.1:41000", kBuiltIn},
@@ -35,6 +41,43 @@ TEST(OldSettings, GoToTheServerThatSurelyMadeThem) {
         EXPECT_EQ(OwnerOfOldSettings(c.holdsId, c.builtIn, c.tablesFrom), c.owner)
             << c.holdsId << " " << c.builtIn.knowsId << c.builtIn.lost << " " << c.tablesFrom;
     }
+}
+
+// However the player writes the address of a server on this machine, it is one server with one player.
+TEST(ServerShares, AreOneForEveryNameOfThisMachine) {
+    const TempDevice device;
+    struct Case {
+        const char* address;
+        const char* share;
+    };
+    const Case cases[] = {
+        {"localhost:3000", "127.0.0.1:3000"}, {"LOCALHOST:3000", "127.0.0.1:3000"},
+        {"[::1]:3000", "127.0.0.1:3000"},     {"127.0.1.1:3000", "127.0.0.1:3000"},
+        {"127.0.0.1:3000", "127.0.0.1:3000"}, {"Play.Example:3000", "play.example:3000"},
+        {"localhost:3001", "127.0.0.1:3001"}, {"localhost", "127.0.0.1"},
+        {"[::2]:3000", "[::2]:3000"},         {"127.0.0.1.example:80", "127.0.0.1.example:80"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShareOf(c.address), c.share) << c.address;
+
+    SharedInfo::InsideIP = "127.0.0.1:41000";
+    EXPECT_EQ(ShareOf("localhost:41000"), kBuiltIn);
+    SharedInfo::InsideIP.clear();
+}
+
+// An earlier version named the share by the address as typed: a player kept under "localhost:3000" is found whichever
+// way the address is written, unless "127.0.0.1:3000" holds a player of its own.
+TEST(ServerShares, FindThePlayerKeptUnderAnotherNameOfThisMachine) {
+    const TempDevice device;
+    platform::Settings& settings = platform::Device().settings;
+    settings.OfServer("localhost:3000").SetString(PlayerPrefKeys::PlayerId, "KEPT");
+    settings.OfServer("[::1]:3001").SetString(PlayerPrefKeys::PlayerId, "OTHER");
+    EXPECT_EQ(ShareOf("127.0.0.1:3000"), "localhost:3000");
+    EXPECT_EQ(ShareOf("LocalHost:3000"), "localhost:3000");
+    EXPECT_EQ(ShareOf("localhost:3001"), "[::1]:3001");
+    EXPECT_EQ(ShareOf("localhost:3002"), "127.0.0.1:3002");
+
+    settings.OfServer("127.0.0.1:3000").SetString(PlayerPrefKeys::PlayerId, "NEW");
+    EXPECT_EQ(ShareOf("localhost:3000"), "127.0.0.1:3000");
 }
 
 }  // namespace

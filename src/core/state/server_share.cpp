@@ -1,5 +1,8 @@
 #include "core/state/server_share.h"
 
+#include <array>
+#include <filesystem>
+
 #include "core/state/game_config.h"
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
@@ -21,11 +24,58 @@ std::string AddressOfStoredTables(const platform::SettingsStore& old) {
     }
 }
 
+constexpr const char* kLoopback = "127.0.0.1";
+
+std::string LowerCase(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return text;
+}
+
+// The names by which a machine reaches a server on itself.
+bool IsLoopback(const std::string& host) {
+    if (host == "localhost" || host == "localhost." || host == "::1" || host == "[::1]") return true;
+    return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+// The port of "HOST:PORT", and the host before it; "[::1]:3000" keeps its brackets.
+std::pair<std::string, std::string> HostAndPort(const std::string& address) {
+    const std::size_t colon = address.rfind(':');
+    const bool hasPort = colon != std::string::npos && (address.find(':') == colon || address.find(']') < colon);
+    if (!hasPort) return {address, ""};
+    return {address.substr(0, colon), address.substr(colon)};
+}
+
+bool HoldsAnId(platform::Settings& settings, const std::string& share) {
+    std::error_code error;
+    return std::filesystem::exists(settings.FolderOf(share), error) &&
+           settings.OfServer(share).HasKey(PlayerPrefKeys::PlayerId);
+}
+
 }  // namespace
 
+std::string AddressOfServer(const std::string& address) {
+    const auto [host, port] = HostAndPort(LowerCase(address));
+    return (IsLoopback(host) ? kLoopback : host) + port;
+}
+
 std::string ShareOf(const std::string& address) {
-    return !SharedInfo::InsideIP.empty() && address == SharedInfo::InsideIP ? std::string(platform::Settings::kBuiltIn)
-                                                                            : address;
+    const std::string server = AddressOfServer(address);
+    if (!SharedInfo::InsideIP.empty() && server == AddressOfServer(SharedInfo::InsideIP)) {
+        return std::string(platform::Settings::kBuiltIn);
+    }
+    // A server on this machine once had a share for each way its address was written: the player of the one that
+    // holds an id is the player, however the address is written now.
+    const auto [host, port] = HostAndPort(server);
+    if (host != kLoopback) return server;
+    platform::Settings& settings = platform::Device().settings;
+    if (HoldsAnId(settings, server)) return server;
+    const std::array spellings{LowerCase(address), "localhost" + port, "[::1]" + port};
+    for (const std::string& spelling : spellings) {
+        if (HoldsAnId(settings, spelling)) return spelling;
+    }
+    return server;
 }
 
 void PlayOn(const std::string& address) {
@@ -38,7 +88,7 @@ std::optional<std::string> OwnerOfOldSettings(bool holdsId, const BuiltInServerR
     const std::string builtInShare(platform::Settings::kBuiltIn);
     if (holdsId && builtIn.knowsId) return builtInShare;
     if (tablesFrom.empty()) return holdsId ? std::nullopt : std::optional(builtInShare);
-    if (tablesFrom != builtIn.address) return tablesFrom;
+    if (AddressOfServer(tablesFrom) != AddressOfServer(builtIn.address)) return AddressOfServer(tablesFrom);
     return !holdsId || builtIn.lost ? std::optional(builtInShare) : std::nullopt;
 }
 
