@@ -508,6 +508,27 @@ TEST(Drawing, PagesLoadWhenShownAndLeaveWithTheirScene) {
     ExpectOnScreen({{{90, 110}, kRed}});
 }
 
+// A battle's result covers the field whole, so the field's backdrops need not stay on the card beneath it.
+TEST(Drawing, AWorldHiddenUnderACanvasLetsGoOfItsPicturesUntilItShowsAgain) {
+    int loads = 0;
+    const Sprite backdrop(Texture::FromLoader(40, 40, [&] { return ++loads, QuartersPng(); }));
+    Camera& camera = World::Scene().AddChild().At(kCanvasCentre).Add<Camera>();
+    Place(World::Scene(), {100, 100}, {40, 40}).Add<Image>(backdrop);
+    Object& cover = Canvas::Make(World::Scene().AddChild());
+    Box(cover, {300, 100}, {40, 40}, kWhite);
+    DrawFrame();
+    const std::size_t withBackdrop = DrawFrame().textureBytes;
+
+    camera.HideWorld();
+    EXPECT_LT(DrawFrame().textureBytes, withBackdrop);
+    ExpectOnScreen({{{90, 110}, kBlack}, {{300, 100}, kWhite}});
+    EXPECT_EQ(loads, 1);
+
+    camera.topLayer = std::numeric_limits<int>::max();
+    ExpectOnScreen({{{90, 110}, kRed}, {{300, 100}, kWhite}});
+    EXPECT_EQ(loads, 2);
+}
+
 TEST(Drawing, CoverageIsWhiteOfItsStrengthAndStaysOnTheCardForAsLongAsItLives) {
     const TexturePtr coverage = Texture::Coverage(40, 40);
     const auto show = [&] { Place(World::Scene(), {100, 100}, {40, 40}).Add<Image>(Sprite(coverage)); };

@@ -49,8 +49,15 @@ double ProcessCpuSeconds() {
     return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
 }
 
-// Draws the frames as the game's window does, and counts what each one costs the whole process. The driver draws on
-// threads of its own, after the call that asked it to, so a frame ends only when the driver has finished it.
+// The slow end: 99 in a hundred are less.
+double P99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() * 99 / 100);
+}
+
+// Draws the frames as the game's window does, and counts what each one costs the whole process, and how long it takes
+// to come: from the end of the frame before, the steps between included. The driver draws on threads of its own,
+// after the call that asked it to, so a frame ends only when the driver has finished it.
 class DrawnFrames {
 public:
     DrawnFrames() {
@@ -61,6 +68,7 @@ public:
             Gpu::Finish();
             const double now = ProcessCpuSeconds();
             frames_.push_back((now - std::exchange(last_, now)) * 1000);
+            walls_.push_back(wall_.Lap());
         };
     }
     DrawnFrames(const DrawnFrames&) = delete;
@@ -70,26 +78,27 @@ public:
     // Forgets the frames so far, such as those that loaded the scene.
     void Restart() {
         frames_.clear();
+        walls_.clear();
         gameSeconds_ = 0;
         last_ = ProcessCpuSeconds();
+        wall_.Lap();
     }
 
     // Per second of game time, as a share of one core.
     double CpuPercent() const { return TotalMilliseconds() / 10 / gameSeconds_; }
     double MeanMilliseconds() const { return TotalMilliseconds() / static_cast<double>(frames_.size()); }
-    // The slow end: 99 frames in a hundred cost less.
-    double P99Milliseconds() const {
-        std::vector<double> sorted = frames_;
-        std::ranges::sort(sorted);
-        return sorted.at(sorted.size() * 99 / 100);
-    }
+    double P99Milliseconds() const { return P99(frames_); }
+    // In wall time, which must stay within a frame's share of a second in a window.
+    double P99WallMilliseconds() const { return P99(walls_); }
 
 private:
     double TotalMilliseconds() const { return std::accumulate(frames_.begin(), frames_.end(), 0.0); }
 
     double last_ = ProcessCpuSeconds();
+    Stopwatch wall_;
     double gameSeconds_ = 0;
     std::vector<double> frames_;
+    std::vector<double> walls_;
 };
 
 // Draws the first frames of each scene, where the pictures are loaded, and a sample of the others.
@@ -133,15 +142,20 @@ void MeasureDrawing() {
     Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
-// The slow end of the frames that pass while the shot is under way, drawn.
-double SlowFrameMilliseconds(Harness& game, const std::function<bool()>& isUnderWay) {
+// The slow end of the frames that pass while the shot is under way, drawn: in processor time and in wall time.
+struct SlowFrames {
+    double cpu = 0;
+    double wall = 0;
+};
+
+SlowFrames SlowFrameMilliseconds(Harness& game, const std::function<bool()>& isUnderWay) {
     DrawnFrames drawn;
     while (isUnderWay()) game.Step();
-    return drawn.P99Milliseconds();
+    return {drawn.P99Milliseconds(), drawn.P99WallMilliseconds()};
 }
 
 // One ammo's shot, in a real battle.
-double VolleyFrameMilliseconds(int ammoId) {
+SlowFrames VolleyFrameMilliseconds(int ammoId) {
     Harness game;
     game.SignIn();
     BattlePilot pilot(game);
@@ -152,7 +166,7 @@ double VolleyFrameMilliseconds(int ammoId) {
 }
 
 // Two shots at once, on the firing range.
-double DuelFrameMilliseconds(int leftAmmoId, int rightAmmoId) {
+SlowFrames DuelFrameMilliseconds(int leftAmmoId, int rightAmmoId) {
     Harness game({.account = Account::New});
     const FiringRange range(game, true);
     range.FireAt(range.left(), leftAmmoId, range.Centre(range.right()));
@@ -163,11 +177,14 @@ double DuelFrameMilliseconds(int leftAmmoId, int rightAmmoId) {
 void MeasureVolleys() {
     constexpr int kFireworks = 8;  // the heaviest of them
     constexpr int kMostParts[] = {kFireworks, 9, 31, 32, 53, 56, 63};
-    double slowest = 0;
+    SlowFrames slowest;
     for (const int ammoId : kMostParts) {
-        slowest = std::max({slowest, VolleyFrameMilliseconds(ammoId), DuelFrameMilliseconds(kFireworks, ammoId)});
+        for (const SlowFrames frames : {VolleyFrameMilliseconds(ammoId), DuelFrameMilliseconds(kFireworks, ammoId)}) {
+            slowest = {std::max(slowest.cpu, frames.cpu), std::max(slowest.wall, frames.wall)};
+        }
     }
-    Report("frame_cpu_p99_ms", slowest);
+    Report("frame_cpu_p99_ms", slowest.cpu);
+    Report("frame_wall_p99_ms", slowest.wall);
 }
 
 void MeasureBattleSpeed() {
@@ -221,6 +238,7 @@ void MeasureDialog() {
     game.Tap(button);
     game.Wait(3);
     Report("dialog_frame_cpu_ms", drawn.MeanMilliseconds());
+    Report("dialog_frame_wall_p99_ms", drawn.P99WallMilliseconds());
 }
 
 // The same bot battle as the speed's, drawn, from the main menu to its result.
@@ -278,9 +296,9 @@ void PrintSummary(const std::vector<std::string>& figures) {
         {{"menu_idle_cpu_pct"}, MeasureIdleMenu},
         {{"shop_idle_cpu_pct"}, MeasureIdleShop},
         {{"repaint_layers"}, MeasureRepaintLayers},
-        {{"dialog_frame_cpu_ms"}, MeasureDialog},
+        {{"dialog_frame_cpu_ms", "dialog_frame_wall_p99_ms"}, MeasureDialog},
         {{"battle_cpu_pct"}, MeasureBattleDrawn},
-        {{"frame_cpu_p99_ms"}, MeasureVolleys},
+        {{"frame_cpu_p99_ms", "frame_wall_p99_ms"}, MeasureVolleys},
         {{"battle_speed_x"}, MeasureBattleSpeed},
     };
     for (const std::string& figure : figures) {

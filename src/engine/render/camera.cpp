@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/pipeline/frame.h"
 #include "engine/scene/object.h"
 #include "engine/scene/switched_on.h"
 
@@ -20,6 +21,11 @@ void Camera::Enabled() {
 
 void Camera::Disabled() {
     SwitchedOn<Camera>::Leave(*this);
+}
+
+void Camera::HideWorld() {
+    topLayer = std::numeric_limits<int>::min();
+    ReleaseUnshownTextures();
 }
 
 Affine Camera::WorldToScreenMatrix() const {

@@ -23,8 +23,9 @@ public:
     void Disabled() override;
 
     Affine WorldToScreenMatrix() const;
-    // Spares the work of drawing a world that a canvas covers whole.
-    void HideWorld() { topLayer = std::numeric_limits<int>::min(); }
+    // Spares the work of drawing a world that a canvas covers whole, and the memory of the pictures that only the
+    // world showed.
+    void HideWorld();
 
     float halfHeight = kCanvasCentre.y;
     Color background{0, 0, 0, 1};

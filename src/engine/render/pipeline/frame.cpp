@@ -38,7 +38,7 @@ bool Beyond(const Rect& area, const Rect& clip) {
 class TextureRelease final : public System {
     void SceneChanged() override {
         Sheet::StartAfresh();
-        if (Window* window = Window::Current()) window->Graphics().ReleaseUnusedSoon();
+        ReleaseUnshownTextures();
     }
 } textureRelease;
 
@@ -218,6 +218,10 @@ std::shared_ptr<const DrawList> BuildDrawList(std::vector<PaintedRange>* painted
 
 void SetCulling(bool on) {
     culling = on;
+}
+
+void ReleaseUnshownTextures() {
+    if (Window* window = Window::Current()) window->Graphics().ReleaseUnusedSoon();
 }
 
 FrameStats DrawFrame() {

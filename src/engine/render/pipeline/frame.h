@@ -26,6 +26,10 @@ std::shared_ptr<const DrawList> BuildDrawList(std::vector<PaintedRange>* painted
 // A renderer wholly outside its masks is skipped, unless this is switched off to see that skipping changes nothing.
 void SetCulling(bool on);
 
+// Before the next frame, lets go of every texture that it does not show, as when a scene changes. A texture shown
+// again later is loaded again.
+void ReleaseUnshownTextures();
+
 // Draws the scene and shows it in the window; with none open, in an offscreen one.
 FrameStats DrawFrame();
 // Draws as the game's window does. The world steps at its target rate, on which easing and physics count, but a

@@ -125,6 +125,7 @@ Gpu::~Gpu() {
     Release(canvas_);
     for (const Resident& still : stills_) Release(still);
     for (const auto& [kind, program] : programs_) glDeleteProgram(program);
+    glDeleteProgram(copier_);
     glDeleteBuffers(1, &pointBuffer_);
 }
 
@@ -231,15 +232,14 @@ void Gpu::PaintBlocks(const DrawList& list, const std::vector<unsigned>& program
 
 // Copies a still picture into the scissor's block, pixel for pixel. Software GL would copy a block between pictures
 // only once it had finished all that it was asked for, and into the window's buffer, which has another layout, by a
-// draw with a state of its own; a draw like the others costs less. `corners` is where the points of the canvas's
-// corners begin.
+// draw with a state of its own; a draw like the others costs less, and one with a shader of its own, with blending off,
+// least. `corners` is where the points of the canvas's corners begin.
 void Gpu::Copy(const Resident& still, std::size_t corners) {
-    unsigned& program = programs_[{Shading::Sprite, false}];
-    if (program == 0) program = BuildProgram(Shading::Sprite, false);
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "halfCanvas"), kCanvasCentre.x, kCanvasCentre.y);
-    glUniform1f(glGetUniformLocation(program, "upward"), 1);
-    glUniform1f(glGetUniformLocation(program, "rowScale"), 1);
+    if (copier_ == 0) copier_ = BuildCopyProgram();
+    glUseProgram(copier_);
+    glUniform2f(glGetUniformLocation(copier_, "halfCanvas"), kCanvasCentre.x, kCanvasCentre.y);
+    glUniform1f(glGetUniformLocation(copier_, "upward"), 1);
+    glUniform1f(glGetUniformLocation(copier_, "rowScale"), 1);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, still.name);

@@ -91,6 +91,7 @@ private:
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents_;
     std::vector<Resident> spareSheets_;
     std::map<std::pair<Shading, bool>, unsigned> programs_;  // by shading and whether any point is grey
+    unsigned copier_ = 0;                                    // the program that copies a still picture
     Keeping keeping_ = Keeping::Canvas;
     Resident canvas_;
     std::vector<Resident> stills_;  // a picture of each still layer of the list, at the canvas's size

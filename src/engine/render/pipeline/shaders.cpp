@@ -70,6 +70,13 @@ void main() {
     result = vec4(light, 1.0);
 })";
 
+// A still picture copied pixel for pixel, from a texture that is never filtered: neither a bias nor a colour is needed.
+// Fetching each pixel's own texel by its place in the framebuffer instead costs software GL a tenth more.
+constexpr const char* kCopy = R"(
+void main() {
+    result = texture(picture, uv);
+})";
+
 const char* FragmentBody(Shading shading, bool greys) {
     if (shading == Shading::Sprite) return greys ? kSprite : kPlainSprite;
     return shading == Shading::Crt ? kCrt : kMask;
@@ -83,12 +90,10 @@ void Attach(GLuint program, GLenum stage, std::initializer_list<const char*> pie
     glDeleteShader(shader);
 }
 
-}  // namespace
-
-unsigned BuildProgram(Shading shading, bool greys) {
+unsigned Link(const char* fragmentBody) {
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, {kVertex});
-    Attach(program, GL_FRAGMENT_SHADER, {kFragmentInputs, FragmentBody(shading, greys)});
+    Attach(program, GL_FRAGMENT_SHADER, {kFragmentInputs, fragmentBody});
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -96,4 +101,14 @@ unsigned BuildProgram(Shading shading, bool greys) {
     std::array<char, 512> reason{};
     glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
     throw std::runtime_error(fmt::format("Cannot build a shader: {}", reason.data()));
+}
+
+}  // namespace
+
+unsigned BuildProgram(Shading shading, bool greys) {
+    return Link(FragmentBody(shading, greys));
+}
+
+unsigned BuildCopyProgram() {
+    return Link(kCopy);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "engine/render/pipeline/drawing_threads.h"
 #include "engine/render/pipeline/gpu.h"
 #include "engine/render/screen.h"
 #include "engine/text/unicode.h"
@@ -89,6 +90,17 @@ std::string BrokenIntoLines(std::string_view text) {
     }
     if (!lines.empty()) lines.pop_back();
     return lines;
+}
+
+long PixelsOf(Viewport viewport) {
+    return static_cast<long>(viewport.width) * viewport.height;
+}
+
+// The most pixels that the canvas can take, in a window that fills the desktop.
+long LargestCanvasPixels() {
+    SDL_DisplayMode desktop;
+    return PixelsOf(SDL_GetDesktopDisplayMode(0, &desktop) == 0 ? Letterbox(desktop.w, desktop.h)
+                                                                : Letterbox(kCanvasWidth, kCanvasHeight));
 }
 
 // The canvas's own size, or less on a desktop that is too small for it.
@@ -168,6 +180,8 @@ Window::Window(const std::string& title, Mode mode) : offscreen_(mode == Mode::O
     // Textures and the driver's larger buffers get memory of their own, which goes back to the system as soon as they
     // are freed instead of staying in the heap.
     mallopt(M_MMAP_THRESHOLD, kOwnMemoryBytes);
+    // The GL of a window that shows nothing starts with SDL's video, and its canvas keeps its size.
+    if (mode == Mode::Offscreen) ChooseDrawingThreads(PixelsOf(Letterbox(kCanvasWidth, kCanvasHeight)));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
     try {
         Open(title, mode);
@@ -187,6 +201,9 @@ void Window::Open(const std::string& title, Mode mode) {
     const bool onScreen = mode == Mode::OnScreen;
     if (onScreen && FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
     AskForGlEs3();
+    // A desktop's GL starts with the first window, which may make a context of its own to learn what the driver
+    // offers; the canvas can then grow as large as the desktop.
+    if (onScreen) ChooseDrawingThreads(LargestCanvasPixels());
     const Viewport size = onScreen ? StartingSize() : Letterbox(kCanvasWidth, kCanvasHeight);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
