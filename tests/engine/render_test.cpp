@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <array>
@@ -245,6 +246,44 @@ TEST(Drawing, OnlyWhatChangedIsPaintedAgain) {
     EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384) << "a new size paints everything";
     repaint.Forget();
     EXPECT_EQ(AreaOf(changes(680, 384)), 680 * 384);
+}
+
+// A drift on whole pixels keeps its own place exactly, but is drawn at the nearest whole pixel, with all beneath it and
+// the rim around it: it paints nothing new until that pixel changes, and then what a shape standing there paints.
+TEST(Drawing, ADriftOnWholePixelsIsPaintedAgainOnlyWhenItReachesAnotherPixel) {
+    MountQuarters();
+    Repaint repaint;
+    const auto changes = [&] { return repaint.Regions(*BuildDrawList(), kCanvasWidth, kCanvasHeight); };
+    Object& rim = World::Scene().AddChild("rim");
+    Image& cloud = Box(World::Scene(), {200.3f, 300}, {61, 41}, kRed.WithAlpha(0.6f));
+    cloud.object().Add<WholePixels>();
+    Place(cloud.object(), {215.55f, 312.2f}, {13, 9}).Add<Image>("test/corner");  // placed from the cloud
+    rim.Add<Rim>(cloud.object(), 2.5f).color = kWhite;
+    Box(World::Scene(), {600, 300}, {40, 40}, kGreen);
+    changes();
+
+    const struct {
+        float x;
+        bool repaints;
+    } kSteps[] = {{200.4f, false},  {200.49f, false}, {200.51f, true}, {201.2f, false},
+                  {201.45f, false}, {201.6f, true},   {201.2f, true},  {200.7f, false}};
+    for (const auto& [x, repaints] : kSteps) {
+        cloud.object().SetPosition({x, 300});
+        EXPECT_EQ(changes().empty(), !repaints) << "at " << x;
+        EXPECT_EQ(cloud.object().Position().x, x) << "its own place stays exact";
+    }
+
+    const Bitmap drifting = CaptureScreen();
+    cloud.object().Require<WholePixels>().SetEnabled(false);
+    cloud.object().SetPosition({201, 300});
+    EXPECT_TRUE(CaptureScreen() == drifting) << "drawn where a cloud at 201 stands, with what hangs from it";
+
+    // Where a unit of the canvas is two of the window's pixels, the half units are whole pixels.
+    SDL_Window* window = Window::CurrentOrOffscreen().Handle();
+    SDL_SetWindowSize(window, 2 * kCanvasWidth, 2 * kCanvasHeight);
+    EXPECT_EQ(WholePixels::Nearest({200.3f, 300.8f}), (Vec2{200.5f, 301}));
+    SDL_SetWindowSize(window, kCanvasWidth, kCanvasHeight);
+    EXPECT_EQ(WholePixels::Nearest({200.3f, 300.8f}), (Vec2{200, 301}));
 }
 
 // A block that a list's first mask does not reach still holds the stencil of the last frame, which a mask that moved

@@ -17,9 +17,12 @@ namespace {
 
 // Paints every frame twice: over the last picture, only where it changed, and then whole, with everything beneath the
 // opaque cores painted too. The two must agree to the pixel, and the whole one is what the next frame is painted over.
+// Both copy the still picture beneath the cut, so in a canvas, whose pixels are like the picture's, the whole one must
+// also agree with the same list painted without a cut.
 class WholePictureCheck final : public System {
 public:
     bool on = false;  // tests switch it on, and leave it off
+    bool inCanvas = false;
     int frames = 0;
     int repainted = 0;  // frames that changed anything
     int layered = 0;    // frames whose list kept still layers apart
@@ -44,6 +47,21 @@ private:
         layered += !list->stills.empty();
         covered += std::ranges::any_of(list->covers, [](const DrawList::Cover& cover) { return cover.batch > 0; });
         if (partial.pixels != whole.pixels) firstDifference = fmt::format("frame {} of {}", frames, Scenes::Current());
+        if (inCanvas && !list->stills.empty() && PaintedWithoutCut(window, everything) != whole.pixels) {
+            firstDifference = fmt::format("frame {} of {}, against no cut", frames, Scenes::Current());
+        }
+    }
+
+    // Leaves the picture as the list paints it, for the next frame to be painted over.
+    static std::vector<Pixel> PaintedWithoutCut(Window& window, const DrawList& list) {
+        DrawList uncut = list;
+        uncut.stills.clear();
+        window.Graphics().RepaintAll();
+        window.Present(uncut);
+        std::vector<Pixel> pixels = window.Shown().pixels;
+        window.Graphics().RepaintAll();
+        window.Present(list);
+        return pixels;
     }
 } check;
 
@@ -58,6 +76,7 @@ std::string NameOf(const testing::TestParamInfo<Kept>& kept) {
 void Start(Kept kept) {
     Window::CurrentOrOffscreen().KeepInCanvas(kept == Kept::InCanvas);
     check.on = true;
+    check.inCanvas = kept == Kept::InCanvas;
     check.frames = check.repainted = check.layered = check.covered = 0;
     check.firstDifference.clear();
 }

@@ -1,5 +1,8 @@
 #include "engine/render/canvas.h"
 
+#include <cmath>
+
+#include "engine/render/pipeline/window.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
 
@@ -24,4 +27,13 @@ void Canvas::Setup() {
 Rect Mask::Area() const {
     const Rect rect = object().LocalRect();
     return rect.Size() == Vec2{} ? shape.Bounds() : rect;
+}
+
+Vec2 WholePixels::Nearest(Vec2 onCanvas) {
+    const Window* window = Window::Current();
+    const Viewport pixels = window ? window->CanvasPixels() : Viewport{0, 0, kCanvasWidth, kCanvasHeight};
+    // The canvas starts on a whole pixel, so a place on a whole pixel is a whole number of pixels from its corner.
+    const Vec2 perUnit{static_cast<float>(pixels.width) / kCanvasSize.x,
+                       static_cast<float>(pixels.height) / kCanvasSize.y};
+    return {std::round(onCanvas.x * perUnit.x) / perUnit.x, std::round(onCanvas.y * perUnit.y) / perUnit.y};
 }

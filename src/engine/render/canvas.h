@@ -23,6 +23,15 @@ public:
     bool interactable = true;
 };
 
+// Draws its object and everything below it with the object's origin on the nearest whole pixel of the window, so
+// that a drift slower than a pixel a frame paints the same picture until it has moved by a pixel. The object itself
+// keeps its exact place, and so does whatever reads it: only where it is drawn, and tapped, steps.
+class WholePixels : public Component {
+public:
+    // The place nearest to `onCanvas` that lies on a whole pixel of the open window, or of the canvas without one.
+    static Vec2 Nearest(Vec2 onCanvas);
+};
+
 // Shows its object's children only inside the object's rectangle. With a `shape`, only where that sprite, laid over the
 // rectangle as an image would be, is solid; this costs two draw calls or more, a plain rectangle none.
 class Mask : public Component {

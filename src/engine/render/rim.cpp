@@ -1,6 +1,7 @@
 #include "engine/render/rim.h"
 
 #include "engine/render/image.h"
+#include "engine/render/pipeline/draw_order.h"
 #include "engine/render/pipeline/painter.h"
 #include "engine/scene/object.h"
 
@@ -8,12 +9,13 @@
 void Rim::Draw(Painter& painter) {
     constexpr int kStamps = 8;
     if (!subject_) return;
+    const Affine view = painter.WorldToCanvas();
     painter.UseWorldSpace();
     painter.UseSilhouettes();
     for (const Image* image : subject_->GetAllInChildren<Image>()) {
         if (!image->sprite || !image->object().IsActiveInScene()) continue;
         const SpriteFrame& frame = image->sprite.Frame();
-        const Affine toWorld = image->object().WorldMatrix();
+        const Affine toWorld = WorldMatrixAsDrawn(image->object(), view);
         auto corners = QuadCorners(image->Bounds(), frame.uv);
         for (Vertex& corner : corners) corner.position = toWorld.Point(corner.position);
 

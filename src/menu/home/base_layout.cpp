@@ -85,9 +85,16 @@ void Drift(Object& flier, float y, float seconds, float start) {
 
 void AddLandscape(Object& page) {
     kit::Panel(page, "menu_land/landscape", {0, 0, page.Size().x, page.Size().y});
-    Drift(Put(page, "menu/cloud"), 270, 190, 0.2f);
-    Drift(Put(page, "menu/cloud").Scaled(0.6f), 215, 260, 0.52f);
-    Drift(Put(page, "menu/cloud").Scaled(0.85f), 290, 220, 0.72f);
+    // The clouds drift by a few pixels a second, so they are drawn on whole pixels and painted again only once they
+    // have moved by one.
+    const auto cloud = [&page](float scale) -> Object& {
+        Object& cloud = Put(page, "menu/cloud").Scaled(scale);
+        cloud.Add<WholePixels>();
+        return cloud;
+    };
+    Drift(cloud(1), 270, 190, 0.2f);
+    Drift(cloud(0.6f), 215, 260, 0.52f);
+    Drift(cloud(0.85f), 290, 220, 0.72f);
 
     Object& flock = page.AddChild("birds");
     Drift(flock, 235, 42, 0.56f);

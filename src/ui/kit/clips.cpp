@@ -1,10 +1,15 @@
 #include "ui/kit/clips.h"
 
+#include <numbers>
+
 #include "engine/animation/animator.h"
 #include "engine/render/canvas.h"
 
 namespace kit {
 namespace {
+
+// Units a second: a pixel for each of the 30 pictures a second that a menu shows.
+constexpr float kPixelAPicture = 30;
 
 template <class Kind>
 Kind& GetOrAdd(Object& object) {
@@ -52,6 +57,9 @@ Clip Pulse(Object& object, float amount, float period) {
 }
 
 Clip Bob(Object& object, Vec2 reach, float period) {
+    // A slow bob is drawn on whole pixels, so that it is painted again only when it has risen or sunk by one. Eased
+    // in and out, it is fastest half way, at pi / 2 times its mean speed.
+    if (std::numbers::pi_v<float> * reach.Length() / period < kPixelAPicture) GetOrAdd<WholePixels>(object);
     return Clip(period).Offset(object, ThereAndBack(Vec2{}, reach, period)).Loop();
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/field/controls/player_aim.h"
 #include "battle/field/layers.h"
 #include "battle/field/tank/tank_controller.h"
@@ -114,6 +116,31 @@ TEST_F(Terrain, ACraterShowsInTheMeshTheColliderAndTheGrass) {
         return grass.vertices[2 * element + 1].y - grass.vertices[2 * element].y;
     };
     EXPECT_EQ(bandHeight(45), bandHeight(44) / 2);
+}
+
+// The grass sways by a pixel or so, slowly: its top is drawn on whole pixels, so that the band changes only on the
+// few frames where its sway reaches another pixel, while the sway itself keeps its pace.
+TEST_F(Terrain, TheGrassSwaysByWholePixelsAtItsOwnPace) {
+    StageBattlefield();
+    TerrainLine& grass = *field.terrain->terrainLine2;
+    const float start = grass.t;
+    const auto swayNow = [&] {
+        return grass.meshRenderer->mesh.vertices[1].x - grass.meshRenderer->mesh.vertices[0].x;
+    };
+    std::set<float> sways;
+    int changes = 0;
+    float last = swayNow();
+    for (int frame = 0; frame < 140; ++frame) {  // three and a half seconds: a whole sway is pi
+        game.Step();
+        const float sway = swayNow();
+        EXPECT_EQ(sway, std::round(sway)) << "frame " << frame;
+        sways.insert(sway);
+        changes += sway != last;
+        last = sway;
+    }
+    EXPECT_THAT(sways, ElementsAre(-1, 0, 1));
+    EXPECT_LE(changes, 6) << "not each frame";
+    EXPECT_NEAR(grass.t - start, 140 * grass.windSpeed / 40, 1e-3f);
 }
 
 TEST_F(Terrain, OnlyTanksBesideChangedGroundAreListed) {

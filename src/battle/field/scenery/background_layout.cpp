@@ -5,6 +5,7 @@
 #include "battle/field/scenery/stage.h"
 #include "engine/animation/animator.h"
 #include "engine/core/lists.h"
+#include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "ui/kit/theme.h"
@@ -41,7 +42,7 @@ void AddBirds(SceneryStage& stage, Vec2 leader, Color tint) {
 
 void TrainingCamp(SceneryStage& stage) {
     stage.Clouds(palette::Cream);
-    stage.Drifting("blimp", {760, 580}, 6);
+    stage.Drifting("blimp", {760, 580}, 6).Add<WholePixels>();
     stage.Flag("flag", {702, 470});
     stage.Flag("flag", {120, 425}, 0.7f);
     stage.Stream({1010, 392}, Smoke(palette::White, 34));

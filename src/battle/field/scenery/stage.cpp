@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/screen.h"
@@ -58,7 +59,10 @@ void SceneryStage::Clouds(Color tint, float speed) {
                    {"field/cloud_tall", {170, 630}, 1},
                    {"field/cloud_flat", {1260, 622}, 0.9f}};
     for (const auto& [picture, at, scale] : kClouds) {
-        Drifting(picture, at, speed * scale, scale).Require<Image>().color = tint;
+        Object& cloud = Drifting(picture, at, speed * scale, scale);
+        cloud.Require<Image>().color = tint;
+        // Slower than a pixel a frame: it is painted again only once it has moved by one.
+        cloud.Add<WholePixels>();
     }
 }
 

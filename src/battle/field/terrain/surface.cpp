@@ -3,6 +3,8 @@
 #include "battle/field/terrain/ground.h"
 #include "engine/core/lists.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -18,6 +20,14 @@ std::optional<bool> HasBareNeighbour(int x) {
     const std::optional<bool> left = x >= 1 ? IsBare(x - TerrainManager::pixelsDistance) : false;
     if (left != false) return left;
     return x < TerrainManager::mapWidth ? IsBare(x + TerrainManager::pixelsDistance) : false;
+}
+
+// The band's top sways by whole pixels of the window, so that the band is painted again only when it has swayed by
+// one: it sways by a pixel or so, slowly, across the whole field.
+float OnWholePixels(float sway) {
+    const Camera* camera = Camera::Main();
+    const float perUnit = camera ? camera->WorldToScreenMatrix().xAxis.x : 1;
+    return Ratio(WholePixels::Nearest({sway * perUnit, 0}).x, perUnit);
 }
 
 }  // namespace
@@ -49,7 +59,7 @@ void TerrainLine::Refresh() {
     started_ = true;
     const HeightLine& line = TerrainManager::vertices;
     const int length = Count(line);
-    const float sway = std::sin(t) * windPower;
+    const float sway = OnWholePixels(std::sin(t) * windPower);
 
     Mesh band;
     for (int i = 0; i < length; ++i) {

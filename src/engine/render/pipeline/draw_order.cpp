@@ -28,13 +28,42 @@ void ApplyMask(const Mask& mask, DrawItem& state) {
     }
 }
 
+// What of an object's own decides where it and all below it are drawn.
+struct Placing {
+    bool canvas = false;
+    bool onWholePixels = false;
+
+    void See(const Component& component) {
+        canvas |= typeid(component) == typeid(Canvas);
+        onWholePixels |= typeid(component) == typeid(WholePixels);
+    }
+};
+
+// Moves `state` from an object's parent onto the object.
+void Place(const Object& object, const Placing& placing, DrawItem& state, const Affine& view) {
+    state.toWorld = state.toWorld * object.LocalMatrix();
+    // Beneath a drawing on whole pixels everything is placed from where it is drawn, to the last bit, so that its
+    // points stay the same for as long as that place does. A canvas beneath starts afresh.
+    if (placing.canvas && !state.screenSpace) state.onWholePixels = false;
+    state.screenSpace |= placing.canvas;
+    if (state.onWholePixels) {
+        state.toScreen = state.toScreen * object.LocalMatrix();
+    } else {
+        state.toScreen = state.screenSpace ? state.toWorld : view * state.toWorld;
+    }
+    if (placing.onWholePixels) {
+        state.toScreen.origin = WholePixels::Nearest(state.toScreen.origin);
+        state.onWholePixels = true;
+    }
+}
+
 void Collect(Object& object, DrawItem state, const Affine& view, std::vector<DrawItem>& items) {
     if (!object.IsActive()) return;
-    state.toWorld = state.toWorld * object.LocalMatrix();
     if (object.sorting) state.sorting = *object.sorting;
 
     const std::size_t first = items.size();
     const Mask* mask = nullptr;
+    Placing placing;
     for (const auto& component : object.components()) {
         if (!component->IsEnabled()) continue;
         if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
@@ -43,11 +72,11 @@ void Collect(Object& object, DrawItem state, const Affine& view, std::vector<Dra
             ApplyGroup(static_cast<const CanvasGroup&>(*component), state);
         } else if (typeid(*component) == typeid(Mask)) {
             mask = static_cast<const Mask*>(component.get());
-        } else if (typeid(*component) == typeid(Canvas)) {
-            state.screenSpace = true;
+        } else {
+            placing.See(*component);
         }
     }
-    state.toScreen = state.screenSpace ? state.toWorld : view * state.toWorld;
+    Place(object, placing, state, view);
     // A group or canvas also holds for the renderers added before it, so these get their state only now.
     for (std::size_t i = first; i < items.size(); ++i) {
         state.renderer = items[i].renderer;
@@ -69,6 +98,21 @@ bool DrawItem::Covers(Vec2 screenPoint) const {
         if (!Encloses(shaped->toScreen, shaped->mask->Area(), screenPoint)) return false;
     }
     return clip.Contains(screenPoint) && Encloses(toScreen, renderer->Bounds(), screenPoint);
+}
+
+Affine WorldMatrixAsDrawn(const Object& object, const Affine& view) {
+    std::vector<const Object*> line;
+    for (const Object* above = &object; above; above = above->parent()) line.push_back(above);
+    DrawItem state;
+    for (auto down = line.rbegin(); down != line.rend(); ++down) {
+        Placing placing;
+        for (const auto& component : (*down)->components()) {
+            if (component->IsEnabled()) placing.See(*component);
+        }
+        Place(**down, placing, state, view);
+    }
+    if (!state.onWholePixels) return object.WorldMatrix();
+    return state.screenSpace ? state.toScreen : view.Inverse() * state.toScreen;
 }
 
 std::vector<DrawItem> DrawOrder() {

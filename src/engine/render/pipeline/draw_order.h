@@ -27,12 +27,17 @@ struct DrawItem {
     Rect clip = kCanvasRect;  // on the screen
     std::shared_ptr<const ShapedMask> shapedMask;
     bool screenSpace = false;
+    bool onWholePixels = false;  // beneath a `WholePixels`, whose drawn place all below follow exactly
     bool blocksTaps = true;
     bool interactable = true;
 
     // Whether a point on the screen lies in the renderer's bounds and inside the rectangles of its masks.
     bool Covers(Vec2 screenPoint) const;
 };
+
+// An object's world matrix as it is drawn through `view`: beneath a `WholePixels`, moved with that one onto whole
+// pixels, for what is drawn around it in world space to keep to it.
+Affine WorldMatrixAsDrawn(const Object& object, const Affine& view);
 
 // Every enabled renderer of an active object, transparent ones too, from back to front: tree order, stably sorted by
 // the inherited sorting. Needs no GL.

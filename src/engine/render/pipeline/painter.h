@@ -34,6 +34,7 @@ public:
     // that its outline keeps a colour of its own. The alpha of the groups above always applies.
     void SetTint(Color tint) { pose_.tint = tint; }
     void UseWorldSpace() { pose_.localToCanvas = pose_.worldToCanvas; }
+    const Affine& WorldToCanvas() const { return pose_.worldToCanvas; }
     // Pictures give only their shape, which is filled with the tint.
     void UseSilhouettes() { pose_.silhouette = true; }
 
