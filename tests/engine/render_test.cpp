@@ -410,7 +410,7 @@ TEST(Drawing, EachBlockIsHandedOnlyTheTrianglesThatReachIt) {
 
 // What lies wholly under the opaque core of something painted above it is left out of a block, and the picture is the
 // one that painting everything gives. Near the core's edge, where filtering reads the texels beyond it, and under a
-// faded copy, all is painted.
+// faded or a turned copy, all is painted.
 TEST(Drawing, WhatLiesWhollyUnderAnOpaqueCoreIsLeftOut) {
     ASSERT_TRUE(Sprite::Mount("page p.png 40 40 0 sprite test/solid 0 0 40 40 40 40 0.5 0.5 0 0 0 0 opaque 0 0 1 1",
                               [](const std::string&) { return QuartersPng(); }));
@@ -418,11 +418,14 @@ TEST(Drawing, WhatLiesWhollyUnderAnOpaqueCoreIsLeftOut) {
         Vec2 at;
         bool hidden;
     };
-    // The sprite spans 200 to 400 across, five units to a texel, and its faded copy 700 to 900.
-    const Case cases[] = {{{300, 300}, true}, {{212, 300}, true}, {{204, 300}, false}, {{800, 300}, false}};
+    // The sprite spans 200 to 400 across, five units to a texel, its faded copy 700 to 900, and a turned one stands
+    // above it.
+    const Case cases[] = {
+        {{300, 300}, true}, {{212, 300}, true}, {{204, 300}, false}, {{800, 300}, false}, {{300, 600}, false}};
     for (const Case& spot : cases) Box(World::Scene(), spot.at, {4, 4}, kRed);
     Place(World::Scene(), {300, 300}, {200, 200}).Add<Image>(Sprite("test/solid"));
     Place(World::Scene(), {800, 300}, {200, 200}).Add<Image>(Sprite("test/solid")).color = kWhite.WithAlpha(0.9f);
+    Place(World::Scene(), {300, 600}, {200, 200}).Rotated(30).Add<Image>(Sprite("test/solid"));
     const std::shared_ptr<const DrawList> list = BuildDrawList();
     ASSERT_EQ(list->batches.size(), 2u) << "the boxes, and the sprites above them";
 

@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "engine/render/pipeline/frame.h"
 #include "engine/render/pipeline/gpu.h"
+#include "engine/render/pipeline/repaint.h"
 #include "engine/render/pipeline/window.h"
 #include "engine/render/screen.h"
 #include "engine/render/still_beneath.h"
@@ -26,7 +27,7 @@ public:
     int frames = 0;
     int repainted = 0;  // frames that changed anything
     int layered = 0;    // frames whose list kept still layers apart
-    int covered = 0;    // frames whose list had opaque cores over something
+    int hiding = 0;     // frames whose opaque cores left out something beneath them, until one is seen
     std::string firstDifference;
 
 private:
@@ -45,12 +46,27 @@ private:
         ++frames;
         repainted += partial.pixels != before.pixels;
         layered += !list->stills.empty();
-        covered += std::ranges::any_of(list->covers, [](const DrawList::Cover& cover) { return cover.batch > 0; });
+        if (hiding == 0) hiding += HidesSomething(*list);
         if (partial.pixels != whole.pixels) firstDifference = fmt::format("frame {} of {}", frames, Scenes::Current());
         if (inCanvas && !list->stills.empty() && PaintedWithoutCut(window, everything) != whole.pixels) {
             firstDifference = fmt::format("frame {} of {}, against no cut", frames, Scenes::Current());
         }
     }
+
+    // Whether the list's opaque cores leave out of a block that changed a triangle that would paint beneath them. The
+    // blocks are found as the window finds its own, from the lists one after another.
+    bool HidesSomething(const DrawList& list) {
+        const Viewport pixels = Window::CurrentCanvasPixels();
+        for (const Viewport& region : blocks_.Regions(list, pixels.width, pixels.height)) {
+            for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
+                const std::size_t all = blocks_.TrianglesIn(list, batch, region, 0).size();
+                if (blocks_.TrianglesIn(list, batch, region, list.batches.size()).size() < all) return true;
+            }
+        }
+        return false;
+    }
+
+    Repaint blocks_;
 
     // Leaves the picture as the list paints it, for the next frame to be painted over.
     static std::vector<Pixel> PaintedWithoutCut(Window& window, const DrawList& list) {
@@ -77,7 +93,7 @@ void Start(Kept kept) {
     Window::CurrentOrOffscreen().KeepInCanvas(kept == Kept::InCanvas);
     check.on = true;
     check.inCanvas = kept == Kept::InCanvas;
-    check.frames = check.repainted = check.layered = check.covered = 0;
+    check.frames = check.repainted = check.layered = check.hiding = 0;
     check.firstDifference.clear();
 }
 
@@ -87,7 +103,7 @@ void ExpectSamePictures() {
     EXPECT_EQ(check.firstDifference, "");
     EXPECT_GT(check.repainted, 0);  // a picture that never changed would prove nothing
     EXPECT_GT(check.layered, 0);    // nor one painted without still layers
-    EXPECT_GT(check.covered, 0);    // nor one without opaque cores
+    EXPECT_GT(check.hiding, 0);     // nor one where opaque cores left nothing out
 }
 
 class PartialRepaintOfMenus : public testing::TestWithParam<Kept> {

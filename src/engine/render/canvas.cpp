@@ -30,8 +30,7 @@ Rect Mask::Area() const {
 }
 
 Vec2 WholePixels::Nearest(Vec2 onCanvas) {
-    const Window* window = Window::Current();
-    const Viewport pixels = window ? window->CanvasPixels() : Viewport{0, 0, kCanvasWidth, kCanvasHeight};
+    const Viewport pixels = Window::CurrentCanvasPixels();
     // The canvas starts on a whole pixel, so a place on a whole pixel is a whole number of pixels from its corner.
     const Vec2 perUnit{static_cast<float>(pixels.width) / kCanvasSize.x,
                        static_cast<float>(pixels.height) / kCanvasSize.y};

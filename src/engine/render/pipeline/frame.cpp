@@ -112,8 +112,7 @@ private:
 
     // Motion changes nothing here, but what comes, goes or reads differently does.
     static StillBeneath::Content ContentOf(std::span<const DrawItem> beneath) {
-        const Window* window = Window::Current();
-        const Viewport pixels = window ? window->CanvasPixels() : Viewport{0, 0, kCanvasWidth, kCanvasHeight};
+        const Viewport pixels = Window::CurrentCanvasPixels();
         StillBeneath::Content content{.width = pixels.width, .height = pixels.height};
         for (const DrawItem& item : beneath) {
             content.renderers.emplace_back(item.renderer);

@@ -64,10 +64,7 @@ std::optional<Rect> Painter::CoreOnCanvas(const TexturePtr& texture, const Rect&
         };
         core = {place(inside.min), place(inside.max)};
     }
-    const Vec2 a = toCanvas.Point(core.min), b = toCanvas.Point(core.max);
-    const Rect onCanvas =
-        Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}.Intersection(
-            pose_.clip);
+    const Rect onCanvas = toCanvas.Bounds(core).Intersection(pose_.clip);
     if (onCanvas.IsEmpty()) return std::nullopt;
     return onCanvas;
 }

@@ -251,6 +251,11 @@ Viewport Window::CanvasPixels() const {
     return Letterbox(width, height);
 }
 
+Viewport Window::CurrentCanvasPixels() {
+    const Window* window = Current();
+    return window ? window->CanvasPixels() : Viewport{0, 0, kCanvasWidth, kCanvasHeight};
+}
+
 Vec2 Window::ToCanvas(Vec2 windowPoint) const {
     const Viewport box = CanvasInWindow();
     return {(windowPoint.x - box.x) / box.width * kCanvasWidth,

@@ -35,6 +35,8 @@ public:
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     // Where the canvas lies in the window's pixels now, which a high-density display makes more than its points.
     Viewport CanvasPixels() const;
+    // The same for the open window, or the canvas in its own units when there is none.
+    static Viewport CurrentCanvasPixels();
 
     // Draws what the list changes and shows it. Shows nothing, and returns false, when it changes nothing.
     bool Present(const DrawList& list);
