@@ -294,6 +294,15 @@ void PrintRepaintCensus() {
     {
         Harness game;
         game.SignIn();
+        game.Wait(1);
+        game.Tap("btnShop");
+        game.Until("ShopScene");
+        game.Wait(3);
+        Census("idle shop", [&] { game.Wait(10); });
+    }
+    {
+        Harness game;
+        game.SignIn();
         game.Wait(3);
         const Vec2 button = game.Reach("btnLeaderboard");
         Census("leaderboard over the menu", [&] {
