@@ -26,6 +26,7 @@
 #include "engine/text/label.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/frames.h"
+#include "tests/support/painted_whole.h"
 #include "tests/support/rectangles.h"
 
 namespace {
@@ -446,11 +447,7 @@ TEST(Drawing, WhatLiesWhollyUnderAnOpaqueCoreIsLeftOut) {
     window.Graphics().RepaintAll();
     window.Present(*list);
     const Bitmap covered = window.Shown();
-    DrawList everything = *list;
-    everything.covers.clear();
-    window.Graphics().RepaintAll();
-    window.Present(everything);
-    EXPECT_TRUE(covered == window.Shown());
+    EXPECT_TRUE(covered == PaintedWhole(window, *list));
 }
 
 // What fades so far that no colour is left in it paints nothing, wherever it goes.

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "tests/support/clan_steps.h"
 #include "tests/support/firing_range_test.h"
+#include "tests/support/painted_whole.h"
 #include "tools/harness/second_player.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -38,17 +39,13 @@ private:
         const Bitmap before = window.Shown();
         window.Present(*list);
         const Bitmap partial = window.Shown();
-        DrawList everything = *list;
-        everything.covers.clear();
-        window.Graphics().RepaintAll();
-        window.Present(everything);
-        const Bitmap whole = window.Shown();
+        const Bitmap whole = PaintedWhole(window, *list);
         ++frames;
         repainted += partial.pixels != before.pixels;
         layered += !list->stills.empty();
         if (hiding == 0) hiding += HidesSomething(*list);
         if (partial.pixels != whole.pixels) firstDifference = fmt::format("frame {} of {}", frames, Scenes::Current());
-        if (inCanvas && !list->stills.empty() && PaintedWithoutCut(window, everything) != whole.pixels) {
+        if (inCanvas && !list->stills.empty() && PaintedWithoutCut(window, *list) != whole.pixels) {
             firstDifference = fmt::format("frame {} of {}, against no cut", frames, Scenes::Current());
         }
     }
@@ -68,15 +65,12 @@ private:
 
     Repaint blocks_;
 
-    // Leaves the picture as the list paints it, for the next frame to be painted over.
+    // Leaves the picture as the list paints it whole, for the next frame to be painted over.
     static std::vector<Pixel> PaintedWithoutCut(Window& window, const DrawList& list) {
         DrawList uncut = list;
         uncut.stills.clear();
-        window.Graphics().RepaintAll();
-        window.Present(uncut);
-        std::vector<Pixel> pixels = window.Shown().pixels;
-        window.Graphics().RepaintAll();
-        window.Present(list);
+        std::vector<Pixel> pixels = PaintedWhole(window, uncut).pixels;
+        PaintedWhole(window, list);
         return pixels;
     }
 } check;
