@@ -35,7 +35,7 @@ void GameServer::Received(net::Connection& connection, const std::string& event,
     const auto route = parts_->routes.handlers.find(event);
     if (route == parts_->routes.handlers.end()) {
         // Not by its name, which may be anything that the client holds, its player id too.
-        return parts_->world.Log(Severity::Warning, fmt::format("an unknown event of {} bytes", event.size()));
+        return parts_->world.journal.Warning("an unknown event of {} bytes", event.size());
     }
     Attempt(event, [&](World& world) { route->second({world, world.post.ClientOf(connection), payload}); });
 }
@@ -78,7 +78,7 @@ void GameServer::Transact(const std::function<void(World&)>& work) {
 
 void GameServer::Attempt(const std::string& what, const std::function<void(World&)>& work) {
     const auto report = [&](Severity severity, const std::exception& failure) {
-        parts_->world.Log(severity, fmt::format("dropped {}: {}", what, failure.what()));
+        parts_->world.journal.Write(severity, fmt::format("dropped {}: {}", what, failure.what()));
     };
     try {
         Transact(work);

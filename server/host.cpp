@@ -31,7 +31,10 @@ Options ReachableAt(Options options, const std::string& address) {
 }  // namespace
 
 Host::Host(Options options, const std::string& listenAddress, int port)
-    : socket_({.host = listenAddress, .port = port, .servedFolder = options.assetsFolder / "served"}),
+    : socket_({.host = listenAddress,
+               .port = port,
+               .servedFolder = options.assetsFolder / "served",
+               .journal = net::Journal(options.log)}),
       address_(HostAndPort(listenAddress, socket_.Port())),
       game_(ReachableAt(std::move(options), address_)) {}
 
@@ -47,8 +50,10 @@ void Host::Run() {
     socket_.Run(game_);
 }
 
-std::unique_ptr<Host> HostForGame(const std::filesystem::path& dataFolder, const std::filesystem::path& assetsFolder) {
-    const Options options{.dataFolder = dataFolder, .assetsFolder = assetsFolder, .insideGame = true};
+std::unique_ptr<Host> HostForGame(const std::filesystem::path& dataFolder, const std::filesystem::path& assetsFolder,
+                                  net::Journal::Sink log) {
+    const Options options{
+        .dataFolder = dataFolder, .assetsFolder = assetsFolder, .insideGame = true, .log = std::move(log)};
     const auto portFile = dataFolder / "port";
     const std::uint16_t lastPort = LastPort(portFile);
 

@@ -33,8 +33,10 @@ private:
 };
 
 // The server inside the game. Its address is part of the tables' version, so it keeps to the port of its last run, and
-// the device's copy of the tables stays good; when that port is taken it moves to a free one.
-std::unique_ptr<Host> HostForGame(const std::filesystem::path& dataFolder, const std::filesystem::path& assetsFolder);
+// the device's copy of the tables stays good; when that port is taken it moves to a free one. Its journal goes to
+// `log`.
+std::unique_ptr<Host> HostForGame(const std::filesystem::path& dataFolder, const std::filesystem::path& assetsFolder,
+                                  net::Journal::Sink log);
 
 // What the data folder of the server inside the game tells before that server starts, read without a change to it.
 std::filesystem::path GameDatabase(const std::filesystem::path& dataFolder);

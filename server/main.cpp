@@ -33,8 +33,9 @@ int main(int argc, char** argv) try {
 
     if (options.assetsFolder.empty()) options.assetsFolder = program::FindAssets();
     server::Host host{options, address, port};
-    fmt::print("listening on {}\n", host.Address());
+    fmt::print("listening on {}\n", host.Address());  // for whatever started it, which waits for this line
     std::fflush(stdout);
+    net::Journal(options.log).Notice("listening on {}", host.Address());
     host.Run();
     return 0;
 } catch (const std::exception& failure) {

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "net/journal.h"
 #include "server/core/time.h"
 
 namespace server {
 
-enum class Severity {
-    Warning,  // a client sent something that was dropped
-    Error,    // the server itself failed
-};
+using net::Severity;
 
 // A battle against a bot that a test or a developer asks for: on this map, and with this hand as the player's deck,
 // whether the player owns its ammo or not and whatever the tank's payload.
@@ -36,9 +34,9 @@ struct Options {
     int majorVersion = 2011;                        // a client older than this is told to update
     std::optional<StagedBattle> stagedBattle = {};  // every battle against a bot is this one
 
-    std::function<Time()> clock = {};                                 // unset: the system clock
-    std::optional<std::uint64_t> seed = {};                           // unset: the system's entropy
-    std::function<void(Severity, const std::string& line)> log = {};  // unset: standard error
+    std::function<Time()> clock = {};        // unset: the system clock
+    std::optional<std::uint64_t> seed = {};  // unset: the system's entropy
+    net::Journal::Sink log = {};             // unset: standard error, as a service manager's journal reads it
 };
 
 }  // namespace server

@@ -110,7 +110,7 @@ const Player* Register(const GuestRequest& request) {
         if (times.size() >= kSignUpsPerAddress) {
             const auto wait =
                 std::chrono::ceil<std::chrono::seconds>(times.front() + kSignUpPeriod - request.world.Now());
-            request.world.Log(Severity::Warning, "refused a sign-up: too many sign-ups from one address");
+            request.world.journal.Warning("refused a sign-up: too many sign-ups from one address");
             request.Reply("signUpRefused", {{"RetryIn", wait.count()}});
             return nullptr;
         }

@@ -1,9 +1,5 @@
 #include "server/core/world.h"
 
-#include <fmt/core.h>
-
-#include "net/log_text.h"
-
 namespace server {
 namespace {
 
@@ -17,6 +13,7 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
 
 World::World(Options settings)
     : options(std::move(settings)),
+      journal(options.log),
       tables(LoadTables(options.assetsFolder / "tables")),
       db(DatabaseFile(options.dataFolder)),
       players(db),
@@ -38,12 +35,6 @@ void World::Transact(const std::function<void()>& work) {
     }
     players.Release();
     post.Deliver();
-}
-
-void World::Log(Severity severity, const std::string& line) const {
-    const std::string shown = net::LogText(line);
-    if (options.log) return options.log(severity, shown);
-    fmt::print(stderr, "server {}: {}\n", severity == Severity::Error ? "error" : "warning", shown);
 }
 
 Time World::ReadClock() const {

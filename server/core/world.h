@@ -31,6 +31,7 @@ public:
     explicit World(Options settings);
 
     Options options;
+    const net::Journal journal;  // made first, so that every other part can be given it
     const Tables tables;
     Database db;
     Players players;
@@ -64,8 +65,6 @@ public:
     // Does the work, stores the players it changed, commits, and only then sends what it posted. When the work
     // throws, none of that happens and the exception passes on. Transactions do not nest.
     void Transact(const std::function<void()>& work);
-
-    void Log(Severity severity, const std::string& line) const;
 
 private:
     Time ReadClock() const;

@@ -2,6 +2,7 @@
 
 #include "core/state/player_pref_keys.h"
 #include "core/state/server_share.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "platform/services.h"
 #include "server/host.h"
@@ -33,4 +34,11 @@ void CheckGameDatabase(const std::filesystem::path& serverFolder) {
     if (holdsAnId(settings.OfDevice())) {
         throw LostDatabase(server::GameDatabase(serverFolder), share.parent_path().parent_path() / "settings.db");
     }
+}
+
+void LogServerLine(net::Severity severity, const std::string& line) {
+    const auto level = severity == net::Severity::Error     ? Log::Level::Error
+                       : severity == net::Severity::Warning ? Log::Level::Warning
+                                                            : Log::Level::Info;
+    Log::Write(level, "server: " + line);
 }

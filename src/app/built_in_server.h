@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+
+#include "net/journal.h"
 
 // The server inside the game as the game's start finds it, before that server starts.
 
@@ -19,3 +22,7 @@ public:
 
 // Throws LostDatabase in that case.
 void CheckGameDatabase(const std::filesystem::path& serverFolder);
+
+// Where the journal of the server inside the game goes: the game's log. What players and battles do stays off the
+// terminal; what the server refuses or survives shows there as a warning or an error.
+void LogServerLine(net::Severity severity, const std::string& line);

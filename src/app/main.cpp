@@ -74,7 +74,8 @@ void Play(GameOptions options, const fs::path& dataFolder) {
     std::unique_ptr<server::Host> localServer;
     if (options.serverInside) {
         const std::string doing = "the built-in server cannot use " + serverFolder.string() + ": ";
-        localServer = InDataFolder([&] { return server::HostForGame(serverFolder, AssetPath()); }, doing);
+        localServer =
+            InDataFolder([&] { return server::HostForGame(serverFolder, AssetPath(), LogServerLine); }, doing);
         InDataFolder([&] { localServer->Start(); }, doing);
         options.server = localServer->Address();
     }

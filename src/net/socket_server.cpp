@@ -6,14 +6,12 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <csignal>
-#include <iostream>
 #include <map>
 #include <thread>
 #include <vector>
 
 #include "net/channel.h"
 #include "net/http_exchange.h"
-#include "net/log_text.h"
 
 namespace net {
 namespace {
@@ -28,9 +26,7 @@ struct GuardedHandler {
         try {
             (handler->*method)(std::forward<Arguments>(arguments)...);
         } catch (const std::exception& error) {
-            const std::string line = LogText(occasion + ": " + error.what());
-            if (options.reportError) return options.reportError(line);
-            std::cerr << line << '\n';
+            options.journal.Error("{}: {}", occasion, error.what());
         }
     }
 };

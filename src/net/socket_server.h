@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "net/journal.h"
 #include "net/socket_handler.h"
 
 namespace net {
@@ -28,8 +29,8 @@ struct ServerOptions {
     // dropped. A client that is behind is dropped, too, once all of them together wait with more than the second.
     std::size_t outboxBytes = 1 << 20;
     std::size_t outboxBytesInAll = 64 << 20;
-    // Told of each exception that escapes the handler; the server goes on. Unset: standard error.
-    std::function<void(const std::string&)> reportError = {};
+    // Told of each exception that escapes the handler, as an error; the server goes on.
+    Journal journal = {};
 };
 
 // Socket.IO (Engine.IO 4 over WebSocket) and plain HTTP GET and HEAD of files, on one port. A client that sends a

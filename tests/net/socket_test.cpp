@@ -101,7 +101,8 @@ TEST(SocketClient, AnswersPingsAndDropsAServerThatBabblesOrFallsSilent) {
 TEST(SocketServer, TalksToAnIndependentClientAndSurvivesItsHandler) {
     EchoHandler handler;
     std::vector<std::string> errors;
-    net::SocketServer server({.reportError = [&](const std::string& line) { errors.push_back(line); }});
+    net::SocketServer server(
+        {.journal = net::Journal([&](net::Severity, const std::string& line) { errors.push_back(line); })});
     server.Start(handler);
     EXPECT_EQ(PythonPeer("client", server.Port()).ReadLine(), "ok");
     EXPECT_TRUE(Eventually([&] { return handler.disconnected == 1 && handler.ticks > 1; }));

@@ -114,7 +114,7 @@ Json AskOverSocket(net::EventLink& link, const std::string& event) {
 }
 
 TEST_F(ServerCore, TheGamesOwnHostKeepsItsPortUnlessThatIsTaken) {
-    const auto open = [&] { return HostForGame(scratch / "own", options.assetsFolder); };
+    const auto open = [&] { return HostForGame(scratch / "own", options.assetsFolder, options.log); };
     const int first = open()->Port();
     EXPECT_EQ(open()->Port(), first);
 
@@ -133,7 +133,7 @@ TEST_F(ServerCore, TheGamesOwnDataFolderIsReadWithoutAChangeAndNamedInFailures) 
         GameServer server({.dataFolder = folder, .assetsFolder = options.assetsFolder});
         id = CreateBeginner(server, "Sardar");
     }
-    const int port = HostForGame(folder, options.assetsFolder)->Port();
+    const int port = HostForGame(folder, options.assetsFolder, options.log)->Port();
     EXPECT_EQ(LastGameServerAddress(folder), fmt::format("127.0.0.1:{}", port));
     EXPECT_FALSE(GameDatabaseLost(folder));
     EXPECT_TRUE(GameServerKnows(folder, id));

@@ -66,7 +66,7 @@ ServerTest::ServerTest() : tables(ShippedTables()), scratch(NewScratchFolder()) 
                .log =
                    [this](Severity severity, const std::string& line) {
                        if (severity == Severity::Error) ADD_FAILURE() << "logged error: " << line;
-                       warnings_.push_back(line);
+                       if (severity <= Severity::Warning) warnings_.push_back(line);
                    }};
     Restart();
 }

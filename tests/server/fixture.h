@@ -55,7 +55,7 @@ private:
 };
 
 // A server with the real tables, on a clock that only the test moves. A logged error fails the test, and so does a
-// warning that the test has not taken.
+// warning that the test has not taken; the lines that tell what players and battles do are let pass.
 class ServerTest : public testing::Test {
 protected:
     ServerTest();

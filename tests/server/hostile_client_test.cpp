@@ -311,8 +311,7 @@ TEST_F(HostileClient, NoWarningQuotesThePlayerId) {
 
 // Whatever a line holds, it reaches the log valid and on one line.
 TEST_F(HostileClient, TheLogGetsEveryLineValidAndWhole) {
-    server->Transact(
-        [](World& world) { world.Log(Severity::Warning, "broken \xD8, moved\u2028\u0085 and \u202Eturned"); });
+    server->Transact([](World& world) { world.journal.Warning("broken \xD8, moved\u2028\u0085 and \u202Eturned"); });
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre("broken \uFFFD, moved\\u2028\\u0085 and \\u202Eturned"));
 }
 

@@ -32,10 +32,6 @@ constexpr double kServerTick = 0.05;
 constexpr const char* kLocalAddress = "127.0.0.1:3000";
 constexpr float kReachSeconds = 5;
 
-void LogServer(server::Severity severity, const std::string& line) {
-    Log::Write(severity == server::Severity::Error ? Log::Level::Error : Log::Level::Warning, "server: " + line);
-}
-
 }  // namespace
 
 Harness::Harness(HarnessOptions options)
@@ -91,7 +87,7 @@ void Harness::StartServer() {
         .stagedBattle = options_.stagedBattle,
         .clock = [this] { return Now(); },
         .seed = options_.seed + serverStarts_++,
-        .log = LogServer,
+        .log = LogServerLine,
     });
     wire_.Attach(server_.get());
 }
