@@ -141,6 +141,24 @@ TEST_F(TankAiming, ThePreviewLiesOnThePathThatTheShellFlies) {
     }
 }
 
+// The row flows at the shell's own pace: the first dot runs out one dot's spacing and starts again at the muzzle, so
+// in 0.3 s it starts again at least twice.
+TEST_F(TankAiming, ThePreviewFlowsOneDotSpacingInItsOwnTime) {
+    own->SetAngle(45);
+    own->SetPower(30);
+    game.Step();
+    const Object& first = own->aimAssist->dots.front()->object();
+    float reach = Distance(first.Position(), own->GetGunPosition());
+    int restarts = 0;
+    for (float waited = 0; waited < 0.3f; waited += Time::Delta()) {
+        game.Step();
+        const float now = Distance(first.Position(), own->GetGunPosition());
+        if (now < reach) ++restarts;
+        reach = now;
+    }
+    EXPECT_GE(restarts, 2);
+}
+
 TEST_F(TankAiming, ThePreviewOfAGunIsStraightWhateverThePower) {
     Instantiate<BattleDeckManager>([](Object& root) { root.Add<BattleDeckManager>(); }).SelectedAmmoId = 25;
     DragTo(40, 80);

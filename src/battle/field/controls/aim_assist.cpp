@@ -36,7 +36,7 @@ void AimAssist::SetAimInfo(float angle, float power) {
 
 void AimAssist::LateFrameStep() {
     alpha_ = MoveTowards(alpha_, show_ ? 1 : 0, kFadePerSecond * Time::Delta());
-    scroll_ += flowSpeed * Time::Delta();
+    scroll_ += Time::Delta();
     if (scroll_ > mul) scroll_ = 0;
     PlaceDots();
 }

@@ -10,9 +10,8 @@ class Image;
 class AimAssist final : public Component {
 public:
     Template sprTemplate;
-    float mul = 1;                // seconds of flight between two dots
+    float mul = 1;                // seconds of flight between two dots, and of one flowing cycle
     float GravityScale = 0.073f;  // divides the launch force into a speed
-    float flowSpeed = 1;          // of the dots, as a share of the shell's own
     float maxDistance = 425;
     std::vector<Ref<Image>> dots;
 

@@ -122,7 +122,6 @@ void AddAimAssist(TankController& tank) {
         assist.sprTemplate = [](Object& dot) { dot.Add<Image>("controls/dot"); };
         assist.GravityScale = kShellMass / Time::kPhysicsStep;  // a launch force acts for one step
         assist.mul = 0.08f;
-        assist.flowSpeed = 0.12f;  // at a shell's own speed the row would only flicker
     };
     tank.aimAssist = Instantiate<AimAssist>(build, tank.BulletStartPosition->object());
 }
