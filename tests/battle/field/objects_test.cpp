@@ -135,6 +135,7 @@ TEST(Gifts, OnlyTheSixKnownOnesHaveABody) {
     EXPECT_TRUE(GiftTemplate({0, "Rage", 77}));
     EXPECT_FALSE(GiftTemplate({0, "Damage", 2.5f}));
     EXPECT_FALSE(GiftTemplate({0, "Metal", 2}));
+    for (const char* id : {"Damage1.5x", "Damage2x", "Damage3x"}) EXPECT_FALSE(GiftTemplate({0, id, 2})) << id;
 }
 
 }  // namespace

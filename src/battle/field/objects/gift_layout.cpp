@@ -15,18 +15,19 @@ namespace {
 
 struct GiftLook {
     std::string_view id;
+    std::string_view giftName;  // the name that the server gives it
     const char* icon;
     Color glow;
     const char* caption;
 };
 
 constexpr GiftLook kGifts[] = {
-    {"Gem", "icons/gem", palette::Lilac, ""},
-    {"Health", "icons/health", palette::Coral, ""},
-    {"Rage", "icons/rage", palette::Orange, ""},
-    {"Damage1.5x", "icons/damage", palette::Yellow, "×1.5"},
-    {"Damage2x", "icons/damage", palette::Orange, "×2"},
-    {"Damage3x", "icons/damage", palette::Red, "×3"},
+    {"Gem", "Gem", "icons/gem", palette::Lilac, ""},
+    {"Health", "Health", "icons/health", palette::Coral, ""},
+    {"Rage", "Rage", "icons/rage", palette::Orange, ""},
+    {"Damage1.5x", "Damage", "icons/damage", palette::Yellow, "×1.5"},
+    {"Damage2x", "Damage", "icons/damage", palette::Orange, "×2"},
+    {"Damage3x", "Damage", "icons/damage", palette::Red, "×3"},
 };
 
 Object& AddBubble(Object& root, const GiftLook& look) {
@@ -87,6 +88,6 @@ void BuildGift(Object& root, const GiftLook& look) {
 Template GiftTemplate(const BattleObjectGift& gift) {
     const std::string id = gift.giftName == "Damage" ? fmt::format("Damage{}x", gift.value) : gift.giftName;
     const GiftLook* look = FindBy(kGifts, &GiftLook::id, id);
-    if (!look) return {};
+    if (!look || look->giftName != gift.giftName) return {};  // "Damage2x" is an id, not a name the server gives
     return [look](Object& root) { BuildGift(root, *look); };
 }
