@@ -223,6 +223,37 @@ TEST_F(ClanHall, HostileLinesStayInsideTheirRowAndGroupForFiveMinutes) {
     game.Until("textRow#1");
 }
 
+TEST_F(ClanHall, SavingTwiceRepeatsTwiceUntilTheFirstAnswer) {
+    game.Tap("tabCreate");
+    Fill(game, "inputClanName", "Owls");
+    TapAll(game, {"btnCreate", "btnClanDetails", "DialogClanDetails/btnSettings"});
+    game.wire().holdAnswers = true;
+    const int before = game.wire().CountSent("UpdateClan");
+    game.Tap("btnSave");
+    game.Wait(0.5f);
+    game.Tap("btnSave");
+    game.Wait(1.6f);
+    EXPECT_EQ(game.wire().CountSent("UpdateClan") - before, 5);  // at 0, 1 and 2 s, and at 0.5 and 1.5 s
+    game.wire().holdAnswers = false;
+    game.UntilGone("DialogClanSettings");
+    const int answered = game.wire().CountSent("UpdateClan");
+    game.Wait(2);
+    EXPECT_EQ(game.wire().CountSent("UpdateClan"), answered);
+}
+
+TEST_F(ClanHall, ABroadcastThatCannotLeaveKeepsItsDialogAndItsText) {
+    game.Tap("tabCreate");
+    Fill(game, "inputClanName", "Owls");
+    TapAll(game, {"btnCreate", "btnClanDetails", "btnBroadcast"});
+    Fill(game, "inputBroadcast", "Train tonight");
+    game.wire().Attach(nullptr);
+    game.Wait(0.5f);
+    game.Tap("DialogSendClanMessage/btnSend");
+    EXPECT_TRUE(SoonReads(Text(msg::NoConnection)));
+    EXPECT_TRUE(game.Sees("DialogSendClanMessage"));
+    EXPECT_TRUE(game.Reads("Train tonight"));
+}
+
 TEST_F(ClanHall, ALineTypedOfflineIsKept) {
     JoinOwls();
     game.wire().Attach(nullptr);

@@ -38,7 +38,7 @@ void DialogClanSettings::Save() {
         if (result == kNoClan) ForgetOwnClan();
         if (dialog) dialog->UpdateClanComplete(result);
     });
-    CancelInvoke("UpdateClan");
+    // A second save starts a second repetition beside the first; the first answer stops both.
     InvokeRepeating("UpdateClan", 0, 1, [settings] { client().UpdateClan(*settings); });
 }
 
@@ -56,6 +56,8 @@ void DialogSendClanMessage::Launch() {
 void DialogSendClanMessage::BtnSend_Click() {
     const std::string message = Trim(inputFieldMessage->Text());
     if (message.empty()) return Toast(msg::WriteSomethingFirst);
+    // Offline the broadcast is not sent. The dialog stays with the typed text, so that a broadcast that never left
+    // does not look sent and can go once the connection is back.
     if (!client().ClanPushMessage(message)) return Toast(msg::NoConnection);
     Close();
 }
