@@ -129,6 +129,18 @@ TEST_F(Quests, ClaimsInQuickSuccessionEndWithTheServersWallet) {
     }
 }
 
+TEST_F(Quests, AQuestClaimedAfterAVisitToTheAchievementsShowsItIsDone) {
+    CountWins(game, 10);
+    game.Wait(1);
+    Open();
+    game.Tap("tabAchivements");
+    game.Tap("tabDailyQuests");
+    game.Tap("dQuest1/btnCollect");
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees("dQuest1/done"));
+    EXPECT_FALSE(game.Sees("dQuest1/btnCollect"));
+}
+
 TEST_F(Quests, NothingIsClaimedWithoutAConnection) {
     CountWins(game, 10);
     game.Wait(1);

@@ -90,6 +90,8 @@ void DialogQuest::ShowTab(bool daily) {
     panelAchivements->SetActive(!daily);
     tabDailyQuests->value = daily;
     tabAchivements->value = !daily;
+    // The daily page's animators come back on with it. Left off, as they were meant to stay, a quest claimed after a
+    // visit to the achievements would keep its collect button, as if it could be claimed again.
     for (const auto& row : dQuests) row->animator->SetEnabled(daily);
     dailyGiftsPanelAnimator->SetEnabled(daily);
 }
