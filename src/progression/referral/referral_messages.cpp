@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/protocol/wire.h"
 #include "engine/core/math.h"
@@ -51,11 +52,21 @@ ReferralFriend ConvertJSonToReferralFriend(const std::string& id, const Json& js
             .id = id};
 }
 
-// Despite its name, the key holds the account's age in seconds. Without a sound one the window is closed.
+// Despite its name, the key holds the account's age in seconds: a decimal number with a point and an exponent, but no
+// sign. Without a sound one the window is closed.
 DateTime ReadInviteCodeDeadline(const Json& json) {
-    const std::optional<double> age = TryRead([&] { return json["IsAllowToEnterInvitionCode"].LooseDouble(); });
-    if (!age || *age < 0) return Time::Wall();
+    const std::optional<double> age = TryRead([&] {
+        const Json& seconds = json["IsAllowToEnterInvitionCode"];
+        if (seconds.Text().starts_with('+') || seconds.Text().starts_with('-')) throw std::invalid_argument("a sign");
+        return seconds.LooseDouble();
+    });
+    if (!age) return Time::Wall();
     return Time::Wall() - FromSeconds(std::trunc(*age)) + kInviteCodeWindow;
+}
+
+// A total written as a decimal number, truncated toward zero with every whole digit kept.
+int LooseTotalOr(const Json& json, std::string_view key, int fallback) {
+    return json.Has(key) ? ToInt(json[key].LooseDouble()) : fallback;
 }
 
 ReferralFriendsData ReadFriends(const Json& json) {
@@ -118,7 +129,7 @@ void ReferralMessages::RegisterReferralEvents() {
     On("getReferralFriendsComplete", getReferralFriendsComplete,
        [](const Json& json) { return std::tuple(json.TextOr("status"), ReadFriends(json)); });
     On("setReferIdComplete", setReferIdComplete, [](const Json& json) {
-        return std::tuple(json.TextOr("Status"), json.LooseIntOr("Gem", -1), ToInt(json.LooseFloatOr("Metal", -1)));
+        return std::tuple(json.TextOr("Status"), json.LooseIntOr("Gem", -1), LooseTotalOr(json, "Metal", -1));
     });
     On("openReferralFriendGiftComplete", openReferralFriendGiftComplete, ReadOpenedGift);
     On("claimReferralTankComplete", claimReferralTankComplete, [](const Json& json) { return json["Status"].Text(); });
