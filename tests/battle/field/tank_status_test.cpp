@@ -105,6 +105,18 @@ TEST_F(TankStatus, BreaksIntoFiveGreyPiecesThatComeToRestOnTheGround) {
     }
 }
 
+TEST_F(TankStatus, ATankWithoutItsPartSetDrivesFiresAndBlowsUp) {
+    own->tankParts->Remove();
+    game.Step();
+    Steer(80, 0.5f);
+    ground->Begin(GameStatus::Shot);
+    own->Shot(5, 1);
+    game.Wait(1);
+    own->Explode();
+    game.Wait(1);
+    EXPECT_TRUE(own->exploded);
+}
+
 TEST_F(TankStatus, WreckageMakesAWallShudder) {
     Object& scrap = Instantiate(
         [](Object& root) {

@@ -25,7 +25,7 @@ void TankController::Init(std::span<const Template> muzzleTemplates) {
     if (TankId != kDravokTankId) {
         PrepareGun(muzzleTemplates);
         tankLight->color = kLightOff;
-        tankParts->color = TankColor::Blue;
+        if (tankParts) tankParts->color = TankColor::Blue;
         sprTankArrow->color = !IsBot ? kOwnArrow : isEnemy ? kEnemyArrow : kAllyArrow;
     }
 
@@ -33,7 +33,8 @@ void TankController::Init(std::span<const Template> muzzleTemplates) {
     for (int stage = 0; stage < kDestructionStages; ++stage) {
         stages[stage].Bind(this, [this, stage] { DestroyTankParts(stage); });
     }
-    tankParts->Initial(std::move(stages));
+    // A tank built without its part set still drives, fires and blows up; it only has nothing to draw it breaking.
+    if (tankParts) tankParts->Initial(std::move(stages));
     SetAbsoluteOnGround();
 }
 
@@ -67,7 +68,7 @@ void TankController::FrameStep() {
     }
     if (!IsBot) SwellEngine();
     isMoving_ = false;
-    tankParts->level = (TankLevel + 1) / 2;
+    if (tankParts) tankParts->level = (TankLevel + 1) / 2;
 }
 
 // Late, because this frame's driving and recoil have tilted the hull by then.

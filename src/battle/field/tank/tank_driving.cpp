@@ -68,6 +68,7 @@ void TankController::StopMove() {
 }
 
 void TankController::ShowDriving(bool forward, bool backward) {
+    if (!tankParts) return;
     tankParts->animator->SetBool("MoveForward", forward);
     tankParts->animator->SetBool("MoveBackward", backward);
 }

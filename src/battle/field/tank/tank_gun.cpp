@@ -50,8 +50,10 @@ void TankController::ReverseTank() {
     for (Vec2& point : outline) point.x = -point.x;
     coll->SetPoints(std::move(outline));
 
-    tankParts->object().scale.x *= -1;
-    tankParts->object().anchoredPosition.x *= -1;
+    if (tankParts) {
+        tankParts->object().scale.x *= -1;
+        tankParts->object().anchoredPosition.x *= -1;
+    }
     TankParts2Transform->anchoredPosition.x *= -1;
 }
 
@@ -69,7 +71,7 @@ Vec2 TankController::GetGunPosition() const {
 
 void TankController::Fire(int bulletIndex, int ammoLevel) {
     BulletStartPosition->Shot(static_cast<std::int16_t>(bulletIndex), angle_, power_, Team, Damage.Get(), ID, *this,
-                              ammoLevel, tankParts->animator.get());
+                              ammoLevel, tankParts ? tankParts->animator.get() : nullptr);
 }
 
 Sequence TankController::DelayShot(int bulletIndex, float delay, int ammoLevel) {

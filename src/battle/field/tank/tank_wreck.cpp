@@ -31,7 +31,7 @@ void ThrowOff(Object& piece) {
 
 void TankController::Explode() {
     if (std::exchange(exploded, true)) return;
-    tankParts->animator->SetTrigger("Destroy");
+    if (tankParts) tankParts->animator->SetTrigger("Destroy");
 }
 
 void TankController::DestroyTankParts(int stage) {
@@ -45,6 +45,6 @@ void TankController::DestroyTankParts(int stage) {
     } else {
         OverlapGameSound("tankExplosion");
     }
-    tankParts->Gray();
+    if (tankParts) tankParts->Gray();
     coll->SetEnabled(false);
 }
