@@ -43,8 +43,9 @@ TEST(OldSettings, GoToTheServerThatSurelyMadeThem) {
     }
 }
 
-// However the player writes the address of a server on this machine, it is one server with one player.
-TEST(ServerShares, AreOneForEveryNameOfThisMachine) {
+// However the player writes 127.0.0.1, it is one server with one player; another address of the loopback network is
+// another server.
+TEST(ServerShares, AreOneForEveryWayOfWritingAnAddress) {
     const TempDevice device;
     struct Case {
         const char* address;
@@ -52,10 +53,11 @@ TEST(ServerShares, AreOneForEveryNameOfThisMachine) {
     };
     const Case cases[] = {
         {"localhost:3000", "127.0.0.1:3000"}, {"LOCALHOST:3000", "127.0.0.1:3000"},
-        {"[::1]:3000", "127.0.0.1:3000"},     {"127.0.1.1:3000", "127.0.0.1:3000"},
+        {"[::1]:3000", "127.0.0.1:3000"},     {"localhost.:3000", "127.0.0.1:3000"},
         {"127.0.0.1:3000", "127.0.0.1:3000"}, {"Play.Example:3000", "play.example:3000"},
         {"localhost:3001", "127.0.0.1:3001"}, {"localhost", "127.0.0.1"},
         {"[::2]:3000", "[::2]:3000"},         {"127.0.0.1.example:80", "127.0.0.1.example:80"},
+        {"127.0.1.1:3000", "127.0.1.1:3000"}, {"127.0.0.2:3000", "127.0.0.2:3000"},
     };
     for (const Case& c : cases) EXPECT_EQ(ShareOf(c.address), c.share) << c.address;
 

@@ -5,7 +5,9 @@
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "platform/services.h"
+#include "server/game_server.h"
 #include "server/players/player.h"
+#include "server/ready_accounts.h"
 #include "tests/support/stored.h"
 #include "tests/support/two_games.h"
 #include "tools/harness/harness.h"
@@ -88,6 +90,40 @@ TEST_F(OtherServers, APlayerKeptTheOldWayIsTheBuiltInServersWhenItKnowsTheId) {
         EXPECT_FALSE(fs::exists(folder / "settings.db.playerid"));
     }
     ComeHome();
+}
+
+// Two servers at one port, at 127.0.0.1 and at 127.0.0.2, are two servers: playing on the second sends it nothing of
+// the first, and the first's player is there on coming back.
+TEST(LoopbackServers, AtOnePortKeepEachTheirOwnPlayer) {
+    const TempFolder device;
+    const TempFolder firstData;
+    const TempFolder secondData;
+    std::string first;
+    {
+        server::GameServer server({.dataFolder = firstData.Path(), .assetsFolder = AssetPath()});
+        first = server::CreateBeginner(server, "First");
+    }
+    const ServerProcess one(firstData.Path());
+    const int port = std::stoi(one.address.substr(one.address.rfind(':') + 1));
+    const ServerProcess two(secondData.Path(), "127.0.0.2", port);
+    const auto playOn = [&](const ServerProcess& server) {
+        return std::make_unique<Harness>(
+            HarnessOptions{.account = Account::New, .game = {.server = server.address}, .dataFolder = device.Path()});
+    };
+    {
+        const auto game = playOn(one);
+        Stored().SetString(PlayerPrefKeys::PlayerId, first);
+        game->SignIn();
+    }
+    {
+        const auto game = playOn(two);
+        game->Launch();
+        game->Until("battleScene");  // the second has no player of this device: a new one starts there
+    }
+    const auto game = playOn(one);
+    game->SignIn();
+    EXPECT_EQ(game->PlayerId(), first);
+    EXPECT_EQ(SharedInfo::playerInfo.PlayerID, first);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ std::array<std::string, 2> StoreAccounts(const TwoGames::Accounts& makeAccounts,
     return makeAccounts(server);
 }
 
-std::vector<std::string> ServerCommand(const std::filesystem::path& folder) {
+std::vector<std::string> ServerCommand(const std::filesystem::path& folder, const std::string& listen, int port) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("craterline-server");
-    return {program, "--port", "0", "--data-dir", folder};
+    return {program, "--listen", listen, "--port", std::to_string(port), "--data-dir", folder};
 }
 
 int ExitCode() {
@@ -28,7 +28,8 @@ int ExitCode() {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) : ChildProcess(ServerCommand(dataFolder)) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen, int port)
+    : ChildProcess(ServerCommand(dataFolder, listen, port)) {
     const auto greeting = line().ReadLine();  // "listening on HOST:PORT"
     if (!greeting) throw std::runtime_error("craterline-server did not start");
     address = greeting->substr(greeting->rfind(' ') + 1);

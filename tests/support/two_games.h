@@ -7,10 +7,11 @@
 #include "tests/support/child_process.h"
 #include "tools/harness/harness.h"
 
-// `craterline-server` on a free port of the loopback interface.
+// `craterline-server` on the loopback interface: by default at 127.0.0.1, on a free port.
 class ServerProcess final : public ChildProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    explicit ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen = "127.0.0.1",
+                           int port = 0);
 
     std::string address;  // HOST:PORT
 };

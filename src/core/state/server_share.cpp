@@ -33,10 +33,10 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
-// The names by which a machine reaches a server on itself.
+// The ways of writing the address 127.0.0.1. Another address of the loopback network, 127.0.0.2 say, is another
+// server, which may listen at the same port.
 bool IsLoopback(const std::string& host) {
-    if (host == "localhost" || host == "localhost." || host == "::1" || host == "[::1]") return true;
-    return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos;
+    return host == kLoopback || host == "localhost" || host == "localhost." || host == "::1" || host == "[::1]";
 }
 
 // The port of "HOST:PORT", and the host before it; "[::1]:3000" keeps its brackets.
@@ -65,8 +65,8 @@ std::string ShareOf(const std::string& address) {
     if (!SharedInfo::InsideIP.empty() && server == AddressOfServer(SharedInfo::InsideIP)) {
         return std::string(platform::Settings::kBuiltIn);
     }
-    // A server on this machine once had a share for each way its address was written: the player of the one that
-    // holds an id is the player, however the address is written now.
+    // A server at 127.0.0.1 once had a share for each way its address was written: the player of the one that holds
+    // an id is the player, however the address is written now.
     const auto [host, port] = HostAndPort(server);
     if (host != kLoopback) return server;
     platform::Settings& settings = platform::Device().settings;

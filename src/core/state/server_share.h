@@ -8,11 +8,11 @@
 // the game keeps of that account (platform::Settings): the server inside the game the built-in share, any other the
 // share of its address.
 
-// A server's address as its share is named: "HOST:PORT" in lower case, with any name of this machine, "localhost" or
-// "::1" say, written "127.0.0.1", since they all reach the same server.
+// A server's address as its share is named: "HOST:PORT" in lower case, with "localhost", "localhost.", "::1" and
+// "[::1]" written "127.0.0.1", as they reach the same server. Any other address is its own, 127.0.0.2 too.
 std::string AddressOfServer(const std::string& address);
-// The share of the server at that address. A share that an earlier version kept for another way of writing this
-// machine's name is still found, when it holds a player and the share of "127.0.0.1" does not.
+// The share of the server at that address. A share that an earlier version kept for another way of writing
+// 127.0.0.1 is still found, when it holds a player and the share of "127.0.0.1" does not.
 std::string ShareOf(const std::string& address);
 
 // Plays on that server from now on: sign-in opens the socket there, and its share of the settings is the one in use.
