@@ -32,8 +32,9 @@ void Journal::Write(Severity severity, std::string_view line) const {
 }
 
 std::string JournalLine(Severity severity, std::string_view line, std::chrono::system_clock::time_point time) {
+    // In universal time: the library would write a time point in the machine's own zone.
     return fmt::format("<{}>{:%FT%TZ} {}: {}\n", static_cast<int>(severity),
-                       std::chrono::floor<std::chrono::seconds>(time), NameOf(severity), line);
+                       fmt::gmtime(std::chrono::system_clock::to_time_t(time)), NameOf(severity), line);
 }
 
 }  // namespace net

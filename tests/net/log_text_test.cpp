@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+
+#include "net/journal.h"
 #include "net/json.h"
 
 namespace {
@@ -34,6 +38,20 @@ TEST(Json, AWrongValueIsQuotedInItsErrorOnlyWhenItCannotBeAText) {
     EXPECT_EQ(error(Json{{"Id", "CA7BF0AA11"}}), "JSON: expected a whole number, found another object");
     EXPECT_EQ(error(Json(1.5)), "JSON: expected a whole number, found 1.5");
     EXPECT_EQ(error(Json(true)), "JSON: expected a whole number, found true");
+}
+
+// The time is the world's, whatever zone the machine keeps.
+TEST(Journal, ALineStartsWithItsPriorityAndTheTimeInUniversalTime) {
+    const char* kept = std::getenv("TZ");
+    const std::string zone = kept ? kept : "";
+    setenv("TZ", "Asia/Tehran", 1);
+    tzset();
+    const auto time = std::chrono::sys_days{std::chrono::year{2026} / 3 / 21} + std::chrono::hours{12} +
+                      std::chrono::seconds{5} + std::chrono::milliseconds{700};
+    const std::string line = net::JournalLine(net::Severity::Warning, "refused a sign-up", time);
+    kept ? setenv("TZ", zone.c_str(), 1) : unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(line, "<4>2026-03-21T12:00:05Z warning: refused a sign-up\n");
 }
 
 }  // namespace
