@@ -9,7 +9,6 @@
 namespace server {
 namespace {
 
-constexpr int kRageAmmo = 1000;
 constexpr int kBarrelLockAmmo = 38;
 
 void ApplyGifts(const Tables& tables, Battle& battle) {
@@ -49,7 +48,7 @@ void RefillEmptyHand(World& world, Fighter& fighter) {
 }  // namespace
 
 void LoadGun(const Tables& tables, Fighter& fighter, Aim& aim) {
-    if (aim.fired && aim.ammoId == kRageAmmo && tables.RageLevelAt(fighter.rage) > 0) {
+    if (aim.fired && aim.ammoId == terms::kRageAmmoId && tables.RageLevelAt(fighter.rage) > 0) {
         aim.level = tables.RageLevelAt(fighter.rage);
         fighter.rage = 0;
     } else if (aim.fired && std::erase(fighter.cardsLeft, aim.ammoId) > 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/player_terms.h"
 #include "server/core/family.h"
 #include "server/players/economy.h"
 #include "server/players/loot.h"
@@ -12,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kSlots = 4;
-constexpr Duration kTimePerGem = 10min;
 constexpr Duration kTimeBetweenVideos = 5min;
 constexpr Duration kClockSlack = 2s;
 
@@ -115,8 +115,7 @@ struct Order {
             if (!withGems) return Result::Refused;
             // Gems buy the chest's content now, so all of its metal must fit; a chest that has waited opens free.
             if (!HasRoomForMetal(player, MostMetalIn(world, player, chest.type))) return Result::Refused;
-            if (!SpendGems(player, static_cast<int>((left + kTimePerGem - 1ms) / kTimePerGem)))
-                return Result::TooFewGems;
+            if (!SpendGems(player, terms::GemsToSkip(left))) return Result::TooFewGems;
         }
         world.db.Run("DELETE FROM chest_slots WHERE player = ? AND slot = ?", {player.id, slot});
         answer.Set("chestDetail", OpenChest(world, player, chest.type));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/player_terms.h"
 #include "server/core/family.h"
 #include "server/pass/season.h"
 #include "server/players/economy.h"
@@ -9,7 +10,7 @@
 namespace server {
 namespace {
 
-constexpr int kStarsPerStep = 15;
+using terms::kStarsPerPassStep;
 constexpr int kNoSeason = -1;
 
 int StarsOf(World& world, const Player& player, const Season& season) {
@@ -20,7 +21,7 @@ int StarsOf(World& world, const Player& player, const Season& season) {
 
 void SetStars(World& world, const Player& player, const Season& season, int stars) {
     world.db.Run("REPLACE INTO pass_stars VALUES (?, ?, ?)",
-                 {player.id, season.id, std::min(stars, season.Steps() * kStarsPerStep)});
+                 {player.id, season.id, std::min(stars, season.Steps() * kStarsPerPassStep)});
 }
 
 bool IsClaimed(World& world, const Player& player, const Season& season, int step, bool premium) {
@@ -64,15 +65,16 @@ void GetPass(const Request& request) {
                       {"CurrentPassStars", StarsOf(world, player, season)},
                       {"PrevPassStars", earlierStars},
                       {"CurrentPass", SeasonJson(world, player, season)},
-                      {"PrevPass", earlierStars >= kStarsPerStep ? SeasonJson(world, player, season.Previous())
-                                                                 : Json{{"Id", kNoSeason}}},
+                      {"PrevPass", earlierStars >= kStarsPerPassStep ? SeasonJson(world, player, season.Previous())
+                                                                     : Json{{"Id", kNoSeason}}},
                       {"NextSeason", IsoText(season.Next().Start())}};
     request.Reply("getPlayerPassComplete", {{"Result", Json{{"result", result}}}});
 }
 
 std::string_view ClaimState(World& world, const Player& player, const Season& season, int step, bool premium) {
     if (IsClaimed(world, player, season, step, premium)) return "already";
-    const bool reached = IsUnlocked(world, season, step) && step <= StarsOf(world, player, season) / kStarsPerStep;
+    const bool reached =
+        IsUnlocked(world, season, step) && step <= terms::ReachedPassStep(StarsOf(world, player, season));
     return reached && (!premium || world.options.premiumPass) ? "ok" : "locked";
 }
 
@@ -95,11 +97,11 @@ void Claim(const Request& request) {
 }
 
 std::string_view BuyStep(World& world, Player& player, const Season& season, int step) {
-    const int reached = StarsOf(world, player, season) / kStarsPerStep;
+    const int reached = terms::ReachedPassStep(StarsOf(world, player, season));
     if (!IsUnlocked(world, season, step) || step > reached + 1) return "locked";
     if (step <= reached) return "already";
     if (!SpendGems(player, world.tables.config.passStepGems)) return "gems";
-    SetStars(world, player, season, step * kStarsPerStep);
+    SetStars(world, player, season, step * kStarsPerPassStep);
     return "ok";
 }
 

@@ -1,8 +1,8 @@
 #include "server/players/collection.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "net/player_terms.h"
 #include "server/core/events.h"
 #include "server/core/world.h"
 #include "server/players/economy.h"
@@ -12,9 +12,9 @@ namespace {
 
 // A tank that lags behind the player's best ones catches up for a share of the price.
 float PriceShare(const Config& config, const Player& player, int level) {
-    const auto ahead = std::ranges::count_if(player.tanks, [&](const auto& tank) { return tank.second.level > level; });
-    if (ahead == 0) return 1;
-    return ahead == 1 ? config.behindPrice : config.farBehindPrice;
+    std::vector<int> levels;
+    for (const auto& tank : player.tanks) levels.push_back(tank.second.level);
+    return terms::CatchUpShare(levels, level, config.farBehindPrice, config.behindPrice);
 }
 
 bool PayUpgrade(World& world, Player& player, int& cards, const Upgrade& price) {
@@ -60,9 +60,7 @@ bool UpgradeTank(World& world, Player& player, int tankId) {
     const TankKind& kind = world.tables.tanks.at(tankId);
     if (tank.level >= kind.TopLevel()) return false;
     Upgrade price = kind.Level(tank.level + 1).price;
-    // In single precision, as the garage shows it: 0.3 of 1500 is 451.
-    const float share = PriceShare(world.tables.config, player, tank.level);
-    price.metal = static_cast<int>(std::ceil(share * static_cast<float>(price.metal)));
+    price.metal = terms::DiscountedPrice(price.metal, PriceShare(world.tables.config, player, tank.level));
     if (!PayUpgrade(world, player, tank.cards, price)) return false;
     world.Announce(TankUpgraded{player, tankId, ++tank.level});
     return true;

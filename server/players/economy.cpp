@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/player_terms.h"
 #include "server/core/world.h"
 #include "server/home_base/production.h"
 #include "server/players/collection.h"
@@ -91,8 +92,7 @@ bool SpendGems(Player& player, int price) {
 
 bool SpendMetalOrGems(const World& world, Player& player, int price) {
     if (price <= player.metal) return SpendMetal(player, price);
-    const int rate = world.tables.config.metalPerGem;
-    if (!SpendGems(player, (price - player.metal + rate - 1) / rate)) return false;
+    if (!SpendGems(player, terms::GemsForMetal(price - player.metal, world.tables.config.metalPerGem))) return false;
     player.metal = 0;
     return true;
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "net/player_terms.h"
 #include "server/core/time.h"
 
 namespace server {
 
-constexpr int kTutorialDone = 95;
-// The most metal, gems or trophies that an account holds: what the game's counters show.
-constexpr int kCounterLimit = 999'999;
+constexpr int kTutorialDone = terms::kTutorialFinishedStep;
+using terms::kCounterLimit;
 
 struct OwnedAmmo {
     int level = 1;

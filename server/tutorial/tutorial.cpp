@@ -1,5 +1,6 @@
 #include "server/tutorial/tutorial.h"
 
+#include "net/player_terms.h"
 #include "server/core/family.h"
 #include "server/home_base/production.h"
 #include "server/players/collection.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kTrainingOverText = 2;
 constexpr int kLatestVersionNotes = 2011;
-constexpr int kCompletionStep = 90;
+constexpr int kCompletionStep = terms::kTutorialCompletionStep;
 
 void Grant(World& world, Player& player, const TutorialStep& step) {
     GrantMetal(player, step.metal);

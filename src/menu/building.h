@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "net/player_terms.h"
 
 struct C_Level;
 
@@ -37,7 +38,7 @@ public:
     int MaxCollectorCapacity() const;
 
     // The most metal that the wallet takes and its counter shows.
-    static constexpr int Capacity() { return 999999; }
+    static constexpr int Capacity() { return terms::kCounterLimit; }
 
     int Level = 0;
     int CollectorValue = 0;  // metal waiting in the storage

@@ -1,7 +1,7 @@
 #include "menu/wallet.h"
 
-#include "engine/core/math.h"
 #include "engine/core/restart.h"
+#include "net/player_terms.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ int Resource::GemsToCover(int metalPrice) const {
 }
 
 int Resource::CalculateMetalToGem(int metal) {
-    return CeilToInt(static_cast<float>(metal) / static_cast<float>(metalPerGem));
+    return terms::GemsForMetal(metal, metalPerGem);
 }
 
 int Resource::MetalPerGem() {

@@ -25,6 +25,9 @@ inline constexpr int kGroundReportSeconds = 15;  // the ground that both report 
 inline constexpr float kRepeatSeconds = 1;
 inline constexpr float kOverdueSeconds = 2;
 
+// The id of the rage card and its shot, which has no row in the ammo table.
+inline constexpr int kRageAmmoId = 1000;
+
 // The battle is decided on points after this turn. The stars are for wearing the enemy down below these percentages of
 // its health, and the third for destroying it.
 inline constexpr int kLastTurn = 12;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/player_terms.h"
+
 // The tutorial's steps, in the order they are played. The server keeps the player's step as this number.
 namespace step {
 
@@ -15,8 +17,8 @@ inline constexpr int AmmoUpgrade = 75;
 inline constexpr int LastBattle = 80;
 inline constexpr int ThirdChest = 85;
 inline constexpr int MetalCollector = 87;
-inline constexpr int Completion = 90;  // the farewell and its gift
-inline constexpr int Finished = 95;
+inline constexpr int Completion = terms::kTutorialCompletionStep;  // the farewell and its gift
+inline constexpr int Finished = terms::kTutorialFinishedStep;
 
 // What the server sends for an account that has no tutorial at all.
 inline constexpr int None = -1;

@@ -6,12 +6,12 @@
 #include "core/state/shared_info.h"
 #include "engine/core/lists.h"
 #include "garage/tanks/tank_changer.h"
-#include "garage/upgrade/catch_up_discount.h"
 #include "garage/upgrade/tank_reveal.h"
 #include "garage/workshop/carousel.h"
 #include "menu/tank/menu_tank.h"
 #include "msg/common.h"
 #include "msg/garage.h"
+#include "net/player_terms.h"
 #include "server/players/player.h"
 #include "tests/support/wallet.h"
 #include "tools/harness/harness.h"
@@ -24,24 +24,6 @@ namespace {
 
 using SharedInfo::profileData;
 using SharedInfo::resources;
-
-TEST(CatchUpDiscount, DependsOnHowManyTanksAreAhead) {
-    const struct {
-        std::vector<int> levels;
-        int level, fullPrice, price, percent;
-    } cases[] = {
-        {{5, 3, 2}, 2, 1000, 100, 90}, {{5, 3, 2}, 3, 1000, 300, 70}, {{5, 3, 2}, 5, 1000, 1000, 0},
-        {{5, 5, 1}, 5, 1000, 1000, 0}, {{5, 5, 1}, 1, 333, 34, 90},   {{4}, 4, 1000, 1000, 0},
-        {{2, 9}, 2, 1500, 451, 70},
-    };
-    for (const auto& each : cases) {
-        std::vector<C_PlayerTank> owned;
-        for (const int level : each.levels) owned.emplace_back().Level = level;
-        const float multiplier = GetPriceMultiplier(owned, each.level, {});
-        EXPECT_EQ(DiscountedPrice(each.fullPrice, multiplier), each.price);
-        EXPECT_EQ(DiscountPercent(multiplier), each.percent);
-    }
-}
 
 // A beginner whose selected tank, number 1, lags behind tank 3 and has cards to spare.
 class GarageTest : public testing::Test {
@@ -96,7 +78,7 @@ protected:
         return *Sight::FindVisible("TankDisplayer").at(0)->GetInChildren<TankChanger>()->Model();
     }
 
-    static int Price() { return DiscountedPrice(SharedInfo::cache.FindTank(1, 2)->MetalRequire, 0.3f); }
+    static int Price() { return terms::DiscountedPrice(SharedInfo::cache.FindTank(1, 2)->MetalRequire, 0.3f); }
 
     Harness game{{.account = Account::Beginner}};
 };

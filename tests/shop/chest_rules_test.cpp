@@ -9,11 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(ChestRules, EveryTenMinutesBegunCostAGem) {
-    const std::pair<Duration, int> kPrices[] = {{-20min, 0}, {0s, 0}, {1ms, 1}, {600s, 1}, {601s, 2}, {3h, 18}};
-    for (const auto& [left, gems] : kPrices) EXPECT_EQ(GemsToSkip(left), gems) << left.count();
-}
-
 TEST(ChestRules, TheWaitDropsTheFractionOfAnHourButThePriceKeepsIt) {
     SharedInfo::cache.allChests = {
         {ChestType::AmmoPack, {}, 9}, {ChestType::AmmoPack, {}, 0.5f}, {ChestType::WarPack, {}, 2.7f}};

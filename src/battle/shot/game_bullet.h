@@ -5,12 +5,12 @@
 
 #include "core/enums.h"
 #include "core/util/safe_int.h"
+#include "net/battle_terms.h"
 
 struct AmmoUpdateRequire;
 struct C_AmmoInfo;
 
-// The id of the rage card and its shot, which has no row in the ammo table.
-inline constexpr int kRageAmmoId = 1000;
+using terms::kRageAmmoId;
 
 // One kind of ammo as the battle, the deck and the shop see it. How it flies and how large a crater it leaves
 // belong to its projectile.

@@ -8,6 +8,7 @@
 #include "menu/bars/progress_bars.h"
 #include "msg/common.h"
 #include "msg/garage.h"
+#include "net/player_terms.h"
 #include "shop/orders/dialog_accept_buy.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/theme.h"
@@ -50,7 +51,7 @@ void DialogUpgradeTank::ShowOffer() {
     const bool reduced = price != nextLevel->MetalRequire;
     upgradeBar->Initialize(static_cast<float>(Cards()), static_cast<float>(nextLevel->ResourceRequire));
     txtXP->text = std::to_string(nextLevel->EarnXP);
-    txtDiscount->text = ::Text(msg::TankDiscount, DiscountPercent(Multiplier()));
+    txtDiscount->text = ::Text(msg::TankDiscount, terms::DiscountPercent(Multiplier()));
     txtmpVAlueOld->text = std::to_string(nextLevel->MetalRequire);
     txtmpVAlueOld->object().SetActive(reduced);
     txtmpvalue->text = std::to_string(price);
@@ -70,7 +71,7 @@ float DialogUpgradeTank::Multiplier() const {
 }
 
 int DialogUpgradeTank::GetMetalRequire() const {
-    return DiscountedPrice(nextLevel->MetalRequire, Multiplier());
+    return terms::DiscountedPrice(nextLevel->MetalRequire, Multiplier());
 }
 
 int DialogUpgradeTank::Cards() const {

@@ -6,6 +6,7 @@
 #include "garage/upgrade/catch_up_discount.h"
 #include "menu/bars/progress_bars.h"
 #include "msg/common.h"
+#include "net/player_terms.h"
 #include "ui/pictures.h"
 #include "ui/text/percent.h"
 #include "ui/text/text.h"
@@ -67,9 +68,9 @@ void NewTankButton::DrawDiscount(const C_TankInfo* next) {
     const float multiplier = GetPriceMultiplier(playerInfo.PlayerTanks, TankLevel, cache.gameConfigs);
     for (const Ref<Object>& piece : discountObjects) piece->SetActive(next && multiplier < 1);
     if (!next) return;
-    txtDiscount->text = PercentText(DiscountPercent(multiplier));
+    txtDiscount->text = PercentText(terms::DiscountPercent(multiplier));
     oldPrice->text = std::to_string(next->MetalRequire);
-    txtNewPrice->text = std::to_string(DiscountedPrice(next->MetalRequire, multiplier));
+    txtNewPrice->text = std::to_string(terms::DiscountedPrice(next->MetalRequire, multiplier));
 }
 
 void NewTankButton::DrawLock(bool locked) {

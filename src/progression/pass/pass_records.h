@@ -6,14 +6,12 @@
 
 #include "core/enums.h"
 #include "engine/core/date_time.h"
+#include "net/player_terms.h"
 #include "shop/chests/chest_records.h"
 
-inline constexpr int kStarsPerPassStep = 15;
+using terms::kStarsPerPassStep;
+using terms::ReachedPassStep;
 
-// The last step that so many stars reach. Steps count from 1.
-constexpr int ReachedPassStep(int stars) {
-    return stars / kStarsPerPassStep;
-}
 constexpr int StarsTowardNextPassStep(int stars) {
     return stars % kStarsPerPassStep;
 }

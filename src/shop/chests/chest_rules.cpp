@@ -6,11 +6,10 @@
 
 #include "core/state/shared_info.h"
 #include "engine/core/math.h"
+#include "net/player_terms.h"
 #include "ui/text/percent.h"
 
 namespace {
-
-constexpr int kMinutesPerGem = 10;
 
 float OpenHours(ChestType kind) {
     float hours = 0;
@@ -35,12 +34,8 @@ std::string Rarity(int guaranteed, int percent) {
 
 }  // namespace
 
-int GemsToSkip(Duration remaining) {
-    return std::max(CeilToInt(TotalSeconds(remaining) / (kMinutesPerGem * 60)), 0);
-}
-
 int GemsToOpenAtOnce(ChestType kind) {
-    return CeilToInt(OpenHours(kind) * 60 / kMinutesPerGem);
+    return CeilToInt(OpenHours(kind) * 60 / static_cast<float>(terms::kChestTimePerGem.count()));
 }
 
 Duration UnlockDuration(ChestType kind) {

@@ -6,8 +6,6 @@
 
 struct C_ChestContent;
 
-// One gem for every ten minutes that are left or begun.
-int GemsToSkip(Duration remaining);
 // The price of a chest that has not begun to unlock. The fraction of an hour counts here, though not in the wait.
 int GemsToOpenAtOnce(ChestType kind);
 // In whole hours; none for a kind that the table lacks.

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/text/label.h"
+#include "net/player_terms.h"
 #include "shop/chests/chest_rules.h"
 #include "shop/chests/tutorial_chests.h"
 #include "tutorial/tutorial_manager.h"
@@ -99,7 +100,7 @@ bool ChestSlotItem::IsVideoAvailable() const {
 }
 
 int ChestSlotItem::GetGemRequire() const {
-    return state == ChestSlotState::Unlocking ? GemsToSkip(GetRemainingTime()) : 0;
+    return state == ChestSlotState::Unlocking ? terms::GemsToSkip(GetRemainingTime()) : 0;
 }
 
 int ChestSlotItem::GetTotalGemRequire() const {
