@@ -60,7 +60,7 @@ void CardUpdaterController::EnabledClick() {
     btnBackGround->interactable = true;
 }
 
-void CardUpdaterController::FrameStep() {
+void CardUpdaterController::LateFrameStep() {
     upgradeBar->Max = resourceRequire;
     upgradeBar->Value = resourceRequire * barFill;
     txtDamage2->text = std::to_string(CountedDamage(damageFill, *bocDamagePlus) - thisLevelDamage);

@@ -13,7 +13,8 @@ class Label;
 class UpgradeBar;
 
 // Celebrates an ammo upgrade over the whole screen: the card flips to its new level and the damage counts up. Its
-// clip writes the three fills, which it turns into numbers.
+// clip writes the three fills, which it turns into numbers once the clip has moved, so that a tap that skips ahead
+// shows the figures of where it skipped to in the same frame.
 class CardUpdaterController final : public Component {
 public:
     static inline Ref<CardUpdaterController> instance;
@@ -36,7 +37,7 @@ public:
 
 private:
     void Setup() override;
-    void FrameStep() override;
+    void LateFrameStep() override;
     int CountedDamage(float fill, BeepOnChange& ticks) const;
     void btnBackground_Click();
     void close();

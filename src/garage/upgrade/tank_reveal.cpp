@@ -31,7 +31,7 @@ void FigureCounter::Begin(int value, int nextValue) {
     txtValue->text = std::to_string(value);
 }
 
-void FigureCounter::FrameStep() {
+void FigureCounter::LateFrameStep() {
     if (!ticker_) return;
     txtPlus->text = std::to_string(ToInt(Gain(fill)));
     txtSum->text = std::to_string(value_ + ToInt(Gain(totalFill)));
@@ -69,7 +69,7 @@ void TankUpdater::Show(int tankId, int levelBefore, Callback<> onClose) {
     isEnabled = true;
 }
 
-void TankUpdater::FrameStep() {
+void TankUpdater::LateFrameStep() {
     if (isEnabled) resourceBar->Value = Lerp(0.f, resourceBar->Max, resBarFill);
 }
 

@@ -12,6 +12,8 @@ class Label;
 class UpgradeBar;
 
 // One figure of the reveal: its value, the gain, and their sum. The clip counts the last two up, with a ticking.
+// The texts are written after the clip has moved, so that a tap that jumps to the end shows the end's figures in the
+// very frame that shows the end.
 class FigureCounter final : public Component {
 public:
     Ref<Label> txtValue;
@@ -23,7 +25,7 @@ public:
     void Begin(int value, int nextValue);
 
 private:
-    void FrameStep() override;
+    void LateFrameStep() override;
     float Gain(float progress) const { return Lerp(0.f, gain_, progress); }
 
     int value_ = 0;
@@ -58,7 +60,7 @@ public:
 
 private:
     void Setup() override;
-    void FrameStep() override;
+    void LateFrameStep() override;
     void CueTank(std::string_view trigger) const;
 
     Callback<> CloseAction;
