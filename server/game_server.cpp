@@ -32,12 +32,13 @@ void GameServer::Connected(net::Connection& connection, const net::Query& query)
 }
 
 void GameServer::Received(net::Connection& connection, const std::string& event, const Json& payload) {
+    Client& client = parts_->world.post.ClientOf(connection);
     const auto route = parts_->routes.handlers.find(event);
     if (route == parts_->routes.handlers.end()) {
         // Not by its name, which may be anything that the client holds, its player id too.
-        return parts_->world.journal.Warning("an unknown event of {} bytes", event.size());
+        return parts_->world.journal.Warning("an unknown event of {} bytes{}", event.size(), client.From());
     }
-    Attempt(event, [&](World& world) { route->second({world, world.post.ClientOf(connection), payload}); });
+    Attempt(event + client.From(), [&](World& world) { route->second({world, client, payload}); });
 }
 
 void GameServer::Disconnected(net::Connection& connection) {
@@ -56,6 +57,15 @@ void GameServer::Tick() {
 
 void GameServer::Stopping() {
     parts_->stopping = true;
+    Attempt("the stop", [](World& world) {
+        std::vector<std::string> undecided;
+        world.Announce(ServerStopping{undecided});
+        const std::size_t count = undecided.size();
+        world.journal.Notice("stopping with {} left undecided", count == 0   ? "no battle"
+                                                                : count == 1 ? "1 battle"
+                                                                             : fmt::format("{} battles", count));
+        for (const std::string& line : undecided) world.journal.Notice("left undecided: {}", line);
+    });
 }
 
 Options& GameServer::Settings() {

@@ -35,10 +35,12 @@ int main(int argc, char** argv) try {
     server::Host host{options, address, port};
     fmt::print("listening on {}\n", host.Address());  // for whatever started it, which waits for this line
     std::fflush(stdout);
-    net::Journal(options.log).Notice("listening on {}", host.Address());
+    const net::Journal journal;  // standard error, which a service manager keeps
+    journal.Notice("listening on {}", host.Address());
     host.Run();
+    journal.Notice("stopped");
     return 0;
 } catch (const std::exception& failure) {
-    fmt::print(stderr, "craterline-server: {}\n", failure.what());
+    net::Journal().Error("stopped by a fault: {}", failure.what());
     return 1;
 }

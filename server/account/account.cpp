@@ -3,6 +3,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "server/core/family.h"
 #include "server/core/files.h"
@@ -66,12 +67,28 @@ void AnswerWithRecord(const GuestRequest& request, std::string_view event) {
     if (!TurnAwayBanned(request, *player)) request.Reply(event, PlayerRecord(request.world, *player));
 }
 
+// Once for each connection, however often its client asks again, and in the order of AnswerWithRecord.
+void TellSignIn(const GuestRequest& request) {
+    Client& client = request.client;
+    if (std::exchange(client.signInTold, true)) return;
+    World& world = request.world;
+    const Player* player = world.players.Find(client.playerId);
+    if (world.options.maintenance) return world.journal.Notice("turned away a sign-in{}: maintenance", client.From());
+    if (!player) return world.journal.Notice("turned away a sign-in{}: no such player here", client.From());
+    if (player->bannedUntil > world.Now()) {
+        return world.journal.Notice("turned away a sign-in of {}{}: banned until {}", JournalName(*player),
+                                    client.From(), IsoText(player->bannedUntil));
+    }
+    world.journal.Info("signed in: {}{}", JournalName(*player), client.From());
+}
+
 void Login(const GuestRequest& request) {
     const std::string id = StringOf(request.payload["PlayerId"]);
     // Whoever leaves is told by the connection's closing, so one connection serves one player.
     const bool taken = request.world.players.Find(request.client.playerId) != nullptr;
     if (taken && id != request.client.playerId) throw Refusal("logged in as somebody else");
     request.client.playerId = id;
+    TellSignIn(request);
     AnswerWithRecord(request, "loginComplete");
 }
 
@@ -110,7 +127,8 @@ const Player* Register(const GuestRequest& request) {
         if (times.size() >= kSignUpsPerAddress) {
             const auto wait =
                 std::chrono::ceil<std::chrono::seconds>(times.front() + kSignUpPeriod - request.world.Now());
-            request.world.journal.Warning("refused a sign-up: too many sign-ups from one address");
+            request.world.journal.Warning("refused a sign-up{}: too many sign-ups from one address",
+                                          request.client.From());
             request.Reply("signUpRefused", {{"RetryIn", wait.count()}});
             return nullptr;
         }
@@ -119,6 +137,7 @@ const Player* Register(const GuestRequest& request) {
     Player& player = CreatePlayer(request.world, name, avatar);
     BindIfFree(request.world, player, email);
     request.client.playerId = player.id;
+    request.world.journal.Info("signed up: {}{}", JournalName(player), request.client.From());
     return &player;
 }
 

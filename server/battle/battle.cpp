@@ -17,6 +17,10 @@ float Fighter::HealthPercent() const {
     return std::floor(health * 1000 / fullHealth) / 10;
 }
 
+std::string BattleName(const Battle& battle) {
+    return (battle.friendly ? "friendly battle " : "battle ") + battle.id;
+}
+
 int Seat::TeamCalled(const std::string& id) const {
     if (id == own.playerId) return own.team;
     return id == other.displayId ? other.team : Gift::kNobody;

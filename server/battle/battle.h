@@ -53,7 +53,8 @@ struct Turn {
 struct Fighter {
     std::string playerId;  // empty for a bot
     std::string displayId;
-    Json profile;  // its entry in the list of participants
+    std::string called;  // in the journal
+    Json profile;        // its entry in the list of participants
     int team = 0;
     int trophies = 0;
     int tankId = 0;
@@ -131,6 +132,9 @@ struct Seat {
 std::optional<Seat> SeatOf(World& world, const std::string& playerId);
 // For requests that the client would repeat for ever: when the battle is gone, it is sent back to sign-in.
 std::optional<Seat> SeatOrSignIn(const Request& request);
+
+// "battle 7QF3XB0A9K2M", or "friendly battle ...", as the journal calls it.
+std::string BattleName(const Battle& battle);
 
 void EnterPhase(const World& world, Battle& battle, Phase phase, Duration allowed);
 void Tell(World& world, const Fighter& fighter, std::string_view event, const Json& payload = Json::Object());

@@ -1,5 +1,9 @@
 #include "server/battle/battles.h"
 
+#include <fmt/core.h>
+
+#include <set>
+
 #include "server/battle/battle.h"
 #include "server/battle/bot_referee.h"
 #include "server/battle/matchmaking.h"
@@ -42,6 +46,16 @@ void Leave(World& world, const Player& player) {
     if (const auto seat = SeatOf(world, player.id)) Forfeit(world, *seat);
 }
 
+// Each battle once, though each of its players holds it.
+void TellUndecided(World& world, const ServerStopping& stop) {
+    std::set<const Battle*> told;
+    for (const auto& [playerId, battle] : world.Memory<Battles>()) {
+        if (battle->phase == Phase::Over || !told.insert(battle.get()).second) continue;
+        stop.undecided.push_back(fmt::format("{}, in turn {}: {} against {}", BattleName(*battle), battle->turn,
+                                             battle->fighters[0].called, battle->fighters[1].called));
+    }
+}
+
 void ForgetOldBattles(World& world) {
     std::erase_if(world.Memory<Battles>(), [&](const auto& entry) {
         return entry.second->phase == Phase::Over && world.Now() > entry.second->phaseBegan + kResultKept;
@@ -59,6 +73,7 @@ void AddBattles(Family& family) {
     family.On("RequestGameResult", SendResult);
     family.On("LeftBattle", [](const Request& request) { Leave(request.world, request.player); });
     family.When<PlayerLeft>([](World& world, const PlayerLeft& event) { Leave(world, event.player); });
+    family.When<ServerStopping>(TellUndecided);
     family.EveryTick(ForgetOldBattles);
 }
 

@@ -40,6 +40,7 @@ Fighter Enlist(World& world, const Player& player, int team, int startPosition) 
     Fighter fighter;
     if (!player.computer) fighter.playerId = player.id;
     fighter.displayId = player.displayId;
+    fighter.called = JournalName(player);
     fighter.profile = ProfileJson(world, player, team, startPosition);
     fighter.team = team;
     fighter.trophies = player.trophies;

@@ -49,6 +49,8 @@ void AbandonBattle(World& world, const Player& player) {
 void Match(World& world, const Player& first, const Player& second, bool friendly) {
     const auto battle = std::make_shared<Battle>(LineUp(world, first, second, friendly));
     EnterPhase(world, *battle, Phase::Loading, kLoadingTime);
+    world.journal.Info("{} matched: {} against {}", BattleName(*battle), battle->fighters[0].called,
+                       battle->fighters[1].called);
     for (const Fighter& fighter : battle->fighters) {
         if (!fighter.IsHuman()) continue;
         world.Memory<Lobby>().searches.erase(fighter.playerId);

@@ -1,6 +1,9 @@
 #include "server/battle/settlement.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <tuple>
 
 #include "net/battle_terms.h"
 #include "server/core/events.h"
@@ -119,6 +122,19 @@ void SettleSeat(World& world, const Seat& seat) {
     seat.own.result = ResultJson(seat, settled.stars, rewards);
 }
 
+std::string HowItEnded(const Battle& battle) {
+    const auto& [left, right] = battle.fighters;
+    if (left.forfeited && right.forfeited) return fmt::format("both {} and {} forfeited", left.called, right.called);
+    if (left.forfeited || right.forfeited) {
+        const auto& [quitter, other] = left.forfeited ? std::tie(left, right) : std::tie(right, left);
+        return fmt::format("{} forfeited to {}", quitter.called, other.called);
+    }
+    const int winner = WinnerTeam(battle);
+    if (winner == kDraw) return fmt::format("a draw between {} and {}", left.called, right.called);
+    const auto& [won, lost] = winner == left.team ? std::tie(left, right) : std::tie(right, left);
+    return fmt::format("{} won against {} with {} stars", won.called, lost.called, StarsAgainst(lost));
+}
+
 }  // namespace
 
 void Settle(World& world, Battle& battle) {
@@ -127,6 +143,7 @@ void Settle(World& world, Battle& battle) {
     for (Fighter& fighter : battle.fighters) {
         if (fighter.IsHuman()) SettleSeat(world, {battle, fighter, battle.Opponent(fighter)});
     }
+    world.journal.Info("{} ended in turn {}: {}", BattleName(battle), battle.turn, HowItEnded(battle));
 }
 
 void Forfeit(World& world, const Seat& seat) {

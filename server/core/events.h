@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/json.h"
 #include "server/players/player.h"
@@ -36,6 +37,11 @@ struct BundlesListed {
 struct BotBattlePinged {
     const Player& player;
     bool& running;
+};
+
+// The server stops of its own accord. Whatever it cuts short that was still to be decided adds a line to tell.
+struct ServerStopping {
+    std::vector<std::string>& undecided;
 };
 
 // The last connection of a player has closed.

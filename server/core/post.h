@@ -13,8 +13,12 @@ namespace server {
 // One connected client.
 struct Client {
     net::Connection* connection = nullptr;
-    std::string playerId;  // whom it says it is; empty until it has said so
-    std::string address;   // where it is; empty inside this process
+    std::string playerId;     // whom it says it is; empty until it has said so
+    std::string address;      // where it is; empty inside this process
+    bool signInTold = false;  // the journal has been told how its sign-in went
+
+    // " from 127.0.0.1", for a line of the journal; nothing inside this process.
+    std::string From() const { return address.empty() ? "" : " from " + address; }
 };
 
 // Knows who is connected, and holds what is sent to them until the running transaction has been committed.

@@ -1,5 +1,7 @@
 #include "server/core/world.h"
 
+#include <utility>
+
 namespace server {
 namespace {
 
@@ -11,9 +13,34 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
 
 }  // namespace
 
+struct World::HeldLines {
+    explicit HeldLines(net::Journal::Sink sink) : out(std::move(sink)) {}
+
+    const net::Journal out;
+    bool holding = false;
+    std::vector<std::pair<Severity, std::string>> lines;
+
+    void Write(Severity severity, const std::string& line) {
+        if (holding && severity >= Severity::Notice) {
+            lines.emplace_back(severity, line);
+        } else {
+            out.Write(severity, line);
+        }
+    }
+    void Release() {
+        holding = false;
+        for (const auto& [severity, line] : std::exchange(lines, {})) out.Write(severity, line);
+    }
+    void Discard() {
+        holding = false;
+        lines.clear();
+    }
+};
+
 World::World(Options settings)
     : options(std::move(settings)),
-      journal(options.log),
+      held_(std::make_shared<HeldLines>(options.log)),
+      journal([held = held_](Severity severity, const std::string& line) { held->Write(severity, line); }),
       tables(LoadTables(options.assetsFolder / "tables")),
       db(DatabaseFile(options.dataFolder)),
       players(db),
@@ -23,6 +50,7 @@ World::World(Options settings)
 void World::Transact(const std::function<void()>& work) {
     now_ = ReadClock();
     db.Run("BEGIN");
+    held_->holding = true;
     try {
         work();
         players.StoreChanged();
@@ -30,10 +58,12 @@ void World::Transact(const std::function<void()>& work) {
     } catch (...) {
         players.Release();
         post.Discard();
+        held_->Discard();
         db.RollBack();
         throw;
     }
     players.Release();
+    held_->Release();
     post.Deliver();
 }
 

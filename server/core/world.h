@@ -31,7 +31,15 @@ public:
     explicit World(Options settings);
 
     Options options;
-    const net::Journal journal;  // made first, so that every other part can be given it
+
+private:
+    struct HeldLines;
+    const std::shared_ptr<HeldLines> held_;
+
+public:
+    // Made before the other parts, so that each can be given it. What it is told of players and battles during a
+    // transaction waits for the commit, and a rollback takes it back; warnings and errors go out at once.
+    const net::Journal journal;
     const Tables tables;
     Database db;
     Players players;

@@ -99,4 +99,9 @@ struct Player {
     bool operator==(const Player&) const = default;
 };
 
+// How the journal calls a player: "Sardar" #4F2A9C, by the name and the public id, never by the id.
+inline std::string JournalName(const Player& player) {
+    return (player.computer ? "the bot \"" : "\"") + player.name + "\" #" + player.displayId;
+}
+
 }  // namespace server

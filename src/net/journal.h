@@ -14,7 +14,7 @@ namespace net {
 enum class Severity {
     Error = 3,    // the server itself failed at something, and went on
     Warning = 4,  // a client was refused, or sent something that was dropped
-    Notice = 5,   // the server starts or stops
+    Notice = 5,   // the server starts or stops, or turns a player away for a reason of its own: a ban, maintenance
     Info = 6,     // a player or a battle did something: a sign-up, a sign-in, a match, a battle's end
 };
 

@@ -1,13 +1,9 @@
-#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
-#include <optional>
-#include <thread>
 
 #include "engine/core/files.h"
-#include "net/event_link.h"
 #include "server/core/world.h"
 #include "server/game_server.h"
 #include "server/ready_accounts.h"
@@ -43,16 +39,11 @@ server::Options OnDisk(const TempFolder& folder) {
 // Two players' connections to the server program, without games around them.
 class TwoLinks {
 public:
-    TwoLinks(const ServerProcess& server, const std::array<std::string, 2>& ids) : server_(server) {
-        for (int i = 0; i < 2; ++i) {
-            links_[i] = net::OpenLink(
-                fmt::format("ws://{}/socket.io/?EIO=4&transport=websocket&PlayerId={}", server.address, ids[i]));
-        }
-        AwaitBoth(kConnected);
-    }
+    TwoLinks(const ServerProcess& server, const std::array<std::string, 2>& ids)
+        : links_{PlayerLink(server, ids[0]), PlayerLink(server, ids[1])} {}
 
     void Emit(int player, std::string_view event, const Json& payload = Json::Object()) {
-        links_[player]->Emit(event, payload);
+        links_[player].Emit(event, payload);
     }
     void EmitBoth(std::string_view event) {
         for (int i = 0; i < 2; ++i) Emit(i, event);
@@ -60,25 +51,11 @@ public:
 
     // Polls until each player has had an event of this name, and gives what came with it.
     std::array<Json, 2> AwaitBoth(const std::string& event) {
-        std::array<std::optional<Json>, 2> heard;
-        while (!heard[0] || !heard[1]) {
-            if (server_.line().HasNews()) throw std::runtime_error("the server ended by itself");
-            for (int i = 0; i < 2; ++i) {
-                for (const net::LinkEvent& arrived : links_[i]->Poll()) {
-                    const bool connected = arrived.kind == net::LinkEvent::Kind::Connected;
-                    if ((connected ? kConnected : arrived.name) == event) heard[i].emplace(arrived.payload);
-                }
-            }
-            std::this_thread::yield();
-        }
-        return {*heard[0], *heard[1]};
+        return {*links_[0].Await(event), *links_[1].Await(event)};
     }
 
 private:
-    static constexpr const char* kConnected = "(connected)";
-
-    const ServerProcess& server_;
-    std::array<std::unique_ptr<net::EventLink>, 2> links_;
+    std::array<PlayerLink, 2> links_;
 };
 
 // However the server is told to stop, the battles that its stop cuts are nobody's loss and nobody's win, and both

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -66,8 +67,10 @@ public:
         line_ = ProcessLine(ends[0]);
     }
 
-    // Runs a program, with the line as its standard input and output.
-    explicit ChildProcess(std::vector<std::string> command) : ChildProcess(Program(std::move(command))) {}
+    // Runs a program, with the line as its standard input and output, and its standard error in the file of that name
+    // when one is given.
+    explicit ChildProcess(std::vector<std::string> command, std::string errorFile = {})
+        : ChildProcess(Program(std::move(command), std::move(errorFile))) {}
 
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -108,13 +111,17 @@ private:
         std::_Exit(code);
     }
 
-    static std::function<int(ProcessLine)> Program(std::vector<std::string> command) {
-        return [command = std::move(command)](ProcessLine parent) mutable {
+    static std::function<int(ProcessLine)> Program(std::vector<std::string> command, std::string errorFile) {
+        return [command = std::move(command), errorFile = std::move(errorFile)](ProcessLine parent) mutable {
             std::vector<char*> arguments;
             for (std::string& word : command) arguments.push_back(word.data());
             arguments.push_back(nullptr);
             dup2(parent.Socket(), STDIN_FILENO);
             dup2(parent.Socket(), STDOUT_FILENO);
+            if (!errorFile.empty()) {
+                const int file = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (file < 0 || dup2(file, STDERR_FILENO) < 0) return EXIT_FAILURE;
+            }
             execv(arguments[0], arguments.data());
             std::perror(arguments[0]);
             return EXIT_FAILURE;

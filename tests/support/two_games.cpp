@@ -1,6 +1,9 @@
 #include "tests/support/two_games.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "core/state/game_settings.h"
 #include "core/state/player_pref_keys.h"
@@ -28,11 +31,35 @@ int ExitCode() {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen, int port)
-    : ChildProcess(ServerCommand(dataFolder, listen, port)) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen, int port,
+                             const std::filesystem::path& journal)
+    : ChildProcess(ServerCommand(dataFolder, listen, port), journal) {
     const auto greeting = line().ReadLine();  // "listening on HOST:PORT"
     if (!greeting) throw std::runtime_error("craterline-server did not start");
     address = greeting->substr(greeting->rfind(' ') + 1);
+}
+
+PlayerLink::PlayerLink(const ServerProcess& server, const std::string& playerId)
+    : server_(server),
+      link_(net::OpenLink(fmt::format("ws://{}/socket.io/?EIO=4&transport=websocket{}", server.address,
+                                      playerId.empty() ? "" : "&PlayerId=" + playerId))) {
+    Await(kConnected);
+}
+
+std::optional<Json> PlayerLink::Await(const std::string& event, std::chrono::steady_clock::duration patience) {
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < patience) {
+        if (server_.line().HasNews()) throw std::runtime_error("the server ended by itself");
+        std::ranges::move(link_->Poll(), std::back_inserter(unread_));
+        while (!unread_.empty()) {
+            const net::LinkEvent arrived = std::move(unread_.front());
+            unread_.pop_front();
+            const bool connected = arrived.kind == net::LinkEvent::Kind::Connected;
+            if ((connected ? kConnected : arrived.name) == event) return arrived.payload;
+        }
+        std::this_thread::yield();
+    }
+    return std::nullopt;
 }
 
 OnlineGame::OnlineGame(const std::string& serverAddress, const std::string& playerId, bool isFirst, ProcessLine other)

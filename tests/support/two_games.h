@@ -1,19 +1,44 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "net/event_link.h"
 #include "tests/support/child_process.h"
 #include "tools/harness/harness.h"
 
-// `craterline-server` on the loopback interface: by default at 127.0.0.1, on a free port.
+// `craterline-server` on the loopback interface: by default at 127.0.0.1, on a free port. What it writes on standard
+// error goes to the test's, or to the file of the journal when one is named.
 class ServerProcess final : public ChildProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen = "127.0.0.1",
-                           int port = 0);
+                           int port = 0, const std::filesystem::path& journal = {});
 
     std::string address;  // HOST:PORT
+};
+
+// One player's connection to the server program, without a game around it, connected once it is made: the id goes with
+// the address, as the game sends it; none for a new player.
+class PlayerLink {
+public:
+    PlayerLink(const ServerProcess& server, const std::string& playerId = {});
+
+    void Emit(std::string_view event, const Json& payload = Json::Object()) { link_->Emit(event, payload); }
+    // Polls until an event of this name has come, and gives what came with it, or nothing once the patience has run
+    // out; what came before it is passed over. Throws when the server has ended.
+    std::optional<Json> Await(const std::string& event, std::chrono::steady_clock::duration patience =
+                                                            std::chrono::steady_clock::duration::max());
+
+private:
+    static constexpr const char* kConnected = "(connected)";
+
+    const ServerProcess& server_;
+    std::unique_ptr<net::EventLink> link_;
+    std::deque<net::LinkEvent> unread_;
 };
 
 // One of two games that play together, in real time and over a real socket.
