@@ -19,7 +19,7 @@ target_include_directories(test-main PUBLIC ${generated_dir})
 add_folders(test-support tests/support)
 target_link_libraries(test-support PUBLIC harness test-main)
 target_precompile_headers(test-support REUSE_FROM test-main)
-add_dependencies(test-support craterline-server)
+add_dependencies(test-support craterline-server craterline craterline-drive)
 
 # These play against the wall clock in several processes, so they are given cores to spare.
 set(real_time_tests "OnlineBattle.*:ClanMates.*")

@@ -46,6 +46,10 @@ void Host::Start() {
     socket_.Start(game_);
 }
 
+void Host::Stop() {
+    socket_.Stop();
+}
+
 void Host::Run() {
     socket_.Run(game_);
 }

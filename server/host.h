@@ -21,8 +21,11 @@ public:
 
     int Port() const { return socket_.Port(); }
 
-    // Serves on a thread of its own until the host is destroyed.
+    // Serves on a thread of its own until Stop, or until the host is destroyed.
     void Start();
+    // Tells the game server that it stops of its own accord, then hangs up on every client: a player cut off by
+    // it has not left.
+    void Stop();
     // Serves on this thread until SIGINT or SIGTERM.
     void Run();
 

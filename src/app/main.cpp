@@ -84,6 +84,9 @@ void Play(GameOptions options, const fs::path& dataFolder) {
     StartGame(options);
     const char* firstPicture = std::getenv("CRATERLINE_FIRST_PICTURE");
     RunInWindow(window, firstPicture ? firstPicture : "");
+    // The server inside the game hears of its stop before the game hangs up, or it would take the player for one
+    // who left a battle.
+    if (localServer) localServer->Stop();
     World::ShutDown();
     platform::Close();
 }

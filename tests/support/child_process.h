@@ -89,6 +89,8 @@ public:
         Succeeds();
     }
 
+    void Signal(int signal) const { kill(id_, signal); }
+
     // Sends it the signal, and waits for its end. Whether it ended well.
     bool StopsAt(int signal) {
         kill(id_, signal);

@@ -48,6 +48,8 @@ Harness::Harness(HarnessOptions options)
 }
 
 Harness::~Harness() {
+    // As the game's own stop does: the server inside it hears of its stop before the game hangs up.
+    if (server_) server_->Stopping();
     Quit();
     StopServer();
     platform::Close();

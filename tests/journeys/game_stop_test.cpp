@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include "core/state/game_settings.h"
+#include "core/state/player_pref_keys.h"
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "net/event_link.h"
+#include "platform/settings.h"
+#include "server/game_server.h"
+#include "server/players/player.h"
+#include "server/ready_accounts.h"
+#include "tests/support/two_games.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the end of a battle changes of the account.
+struct Figures {
+    int trophies = 0;
+    int wins = 0;
+    int streak = 0;
+    bool operator==(const Figures&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Figures& figures) {
+    return out << figures.trophies << " trophies, " << figures.wins << " wins, a streak of " << figures.streak;
+}
+
+server::GameServer ServerInside(const fs::path& dataFolder) {
+    return server::GameServer({.dataFolder = dataFolder / "server", .assetsFolder = AssetPath()});
+}
+
+Figures FiguresOf(const fs::path& dataFolder, const std::string& id) {
+    const server::Player player = ServerInside(dataFolder).PlayerState(id);
+    return {player.trophies, player.wins, player.streak};
+}
+
+// A player of the server inside the game, stored on the device of that data folder, with much to lose.
+struct Veteran {
+    explicit Veteran(const fs::path& dataFolder) : dataFolder(dataFolder) {
+        {
+            server::GameServer server = ServerInside(dataFolder);
+            id = server::CreateVeteran(server, "Sardar");
+            server.EditPlayer(id, [&](server::Player& player) {
+                player.trophies = 3000;
+                player.wins = 40;
+                player.streak = 3;
+                player.tanks.at(player.selectedTank).deck = {player.ammo.begin()->first};
+                deck = player.Tank().deck;
+            });
+        }
+        platform::Settings stored(dataFolder, PlayerPrefKeys::DeviceKeys(), {PlayerPrefKeys::PlayerId});
+        stored.SetString(PlayerPrefKeys::PlayerId, id);
+        // The device has played before, so the menu opens without news.
+        stored.SetInt(PlayerPrefKeys::LastVersionCode, GameSettings{}.MajorVersion);
+        stored.SetInt(PlayerPrefKeys::MaxArena, std::numeric_limits<int>::max());
+        before = FiguresOf(dataFolder, id);
+    }
+
+    Figures Now() const { return FiguresOf(dataFolder, id); }
+
+    fs::path dataFolder;
+    std::string id;
+    std::vector<int> deck;
+    Figures before;
+};
+
+fs::path Beside(const std::string& program) {
+    return fs::read_symlink("/proc/self/exe").replace_filename(program);
+}
+
+// The game itself, under the driver that needs no display, on that data folder. Its standard output, on which it
+// writes nothing, is the line: news on it means that the game has ended.
+class RealGame final : public ChildProcess {
+public:
+    explicit RealGame(const fs::path& dataFolder)
+        : ChildProcess([dataFolder](ProcessLine line) {
+              setenv("SDL_VIDEODRIVER", "offscreen", 1);
+              // The GL driver keeps a little until exit, and is unloaded before a leak check could name it.
+              const char* sanitizer = std::getenv("ASAN_OPTIONS");
+              setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0").c_str(), 1);
+              dup2(line.Socket(), STDOUT_FILENO);
+              const std::string program = Beside("craterline");
+              execl(program.c_str(), program.c_str(), "--data-dir", dataFolder.c_str(), "--language", "English",
+                    nullptr);
+              std::perror(program.c_str());
+              return EXIT_FAILURE;
+          }),
+          dataFolder_(dataFolder) {}
+
+    void ThrowIfEnded() const {
+        if (line().HasNews()) throw std::runtime_error("the game ended by itself");
+    }
+
+    // Once its menu has the player's details, the game is signed in to the server inside it.
+    void AwaitMenu() const {
+        while (!Contains(ReadFile(dataFolder_ / "analytics.log").value_or(""), "progression start tutorial")) {
+            ThrowIfEnded();
+            std::this_thread::yield();
+        }
+    }
+
+    // "127.0.0.1:PORT" of the server inside it.
+    std::string ServerAddress() const {
+        int port = 0;
+        std::ifstream(dataFolder_ / "server/port") >> port;
+        return "127.0.0.1:" + std::to_string(port);
+    }
+
+private:
+    fs::path dataFolder_;
+};
+
+// A connection of its own to the game's server, beside the game's, as a player's second device would have.
+class SecondLink {
+public:
+    SecondLink(const RealGame& game, const std::string& id) : game_(game) {
+        link_ = net::OpenLink(fmt::format("ws://{}/socket.io/?EIO=4&transport=websocket{}", game.ServerAddress(),
+                                          id.empty() ? "" : "&PlayerId=" + id));
+    }
+
+    Json Ask(std::string_view event, const Json& payload, const std::string& answer) {
+        while (!link_->IsConnected()) Poll(answer);
+        link_->Emit(event, payload);
+        std::optional<Json> heard;
+        while (!heard) heard = Poll(answer);
+        return *heard;
+    }
+
+private:
+    std::optional<Json> Poll(const std::string& answer) {
+        game_.ThrowIfEnded();
+        std::this_thread::yield();
+        for (net::LinkEvent& arrived : link_->Poll()) {
+            if (arrived.kind == net::LinkEvent::Kind::Message && arrived.name == answer) return arrived.payload;
+        }
+        return std::nullopt;
+    }
+
+    const RealGame& game_;
+    std::unique_ptr<net::EventLink> link_;
+};
+
+// However the player closes the game, the bot battle that its server has the player in is nobody's loss: the game's
+// own stop tells the server inside it that it stops before the game hangs up. Closing the window and the menu's quit
+// end the game by the same road as these signals.
+TEST(GameStop, DecidesNoBotBattle) {
+    const std::vector<int> ways[] = {{SIGTERM}, {SIGINT}, {SIGTERM, SIGTERM}};
+    for (const std::vector<int>& signals : ways) {
+        SCOPED_TRACE(fmt::format("{} x {}", strsignal(signals.front()), signals.size()));
+        const TempFolder data;
+        const Veteran player(data.Path());
+        RealGame game(data.Path());
+        game.AwaitMenu();
+        {
+            // The battle is the player's, whichever connection asked for it; the game's own stays.
+            SecondLink link(game, player.id);
+            const Json match = link.Ask("JoinBattle", {{"Count", 0}, {"Deck", player.deck}}, "joinBattleComplete");
+            ASSERT_TRUE(match.Has("PlayerAmmo")) << "no bot battle";
+            link.Ask("ReadyForBattle", Json::Object(), "startBattle");
+        }
+        // Once a later connection is answered, the server has heard that the first one went.
+        SecondLink(game, "").Ask("SendPing", {{"i", 0}}, "getPong");
+        for (const int signal : signals) game.Signal(signal);
+        EXPECT_TRUE(game.Succeeds());
+        EXPECT_EQ(player.Now(), player.before);
+    }
+}
+
+// The drive's script ends as the game does, in the middle of a battle; a player who gives the battle up loses it.
+TEST(GameStop, EndingADriveScriptDecidesNoBattleButLeavingIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> script;
+        bool forfeits;
+    };
+    const Case cases[] = {
+        {"the script ends in the battle", {"until mainMenuScene", "battle", "until Card63", "wait 10"}, false},
+        {"the player gives it up",
+         {"until mainMenuScene", "battle", "until Card63", "wait 10", "tap btnSurrender", "tap DialogSurrender/btnOK",
+          "until mainMenuScene"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder data;
+        const Veteran player(data.Path());
+        ChildProcess drive(
+            std::vector<std::string>{Beside("craterline-drive"), "--data-dir", data.Path(), "--battle", "41:63,33,5"});
+        for (const std::string& line : c.script) drive.line().WriteLine(line);
+        shutdown(drive.line().Socket(), SHUT_WR);
+        EXPECT_TRUE(drive.Succeeds());
+        const Figures after = player.Now();
+        if (c.forfeits) {
+            EXPECT_LT(after.trophies, player.before.trophies);
+            EXPECT_EQ(after.streak, 0);
+        } else {
+            EXPECT_EQ(after, player.before);
+        }
+    }
+}
+
+}  // namespace
