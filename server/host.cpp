@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -67,7 +69,10 @@ std::unique_ptr<Host> HostForGame(const std::filesystem::path& dataFolder, const
     } catch (const std::runtime_error&) {
         host = std::make_unique<Host>(options);  // any other trouble shows again here
     }
-    std::ofstream(portFile) << host->Port() << '\n';
+    if (!(std::ofstream(portFile) << host->Port() << '\n')) {
+        // The next start takes another port, and the device fetches the tables anew.
+        net::Journal(options.log).Error("cannot write {}: {}", portFile.string(), std::strerror(errno));
+    }
     return host;
 }
 

@@ -40,12 +40,13 @@ bool IsSocketUpgrade(const HttpHead& request) {
 class Exchange : public std::enable_shared_from_this<Exchange> {
 public:
     Exchange(boost::asio::ip::tcp::socket socket, fs::path folder, UpgradeHandler upgrade, Seat seat,
-             std::chrono::milliseconds stallTime)
+             std::chrono::milliseconds stallTime, Journal journal)
         : stream_(std::move(socket)),
           folder_(std::move(folder)),
           upgrade_(std::move(upgrade)),
           seat_(std::move(seat)),
-          stallTime_(stallTime) {}
+          stallTime_(stallTime),
+          journal_(std::move(journal)) {}
 
     // The whole request must come within the stall time: it is a few hundred bytes.
     void Read() {
@@ -90,7 +91,10 @@ private:
         if (!file) return http::status::not_found;
         beast::error_code error;
         answer_.body().open(file->c_str(), beast::file_mode::scan, error);
-        if (error) return http::status::forbidden;
+        if (error) {
+            journal_.Error("cannot read {}: {}", file->string(), error.message());
+            return http::status::forbidden;
+        }
         answer_.set(http::field::content_type, file->extension() == ".png" ? "image/png" : "application/octet-stream");
         return http::status::ok;
     }
@@ -100,6 +104,7 @@ private:
     UpgradeHandler upgrade_;
     Seat seat_;
     std::chrono::milliseconds stallTime_;
+    Journal journal_;
     beast::flat_buffer buffer_;
     HttpHead request_;
     http::response<http::file_body> answer_;
@@ -111,8 +116,9 @@ private:
 }  // namespace
 
 void ServeHttp(boost::asio::ip::tcp::socket socket, fs::path folder, UpgradeHandler upgrade, Seat seat,
-               std::chrono::milliseconds stallTime) {
-    std::make_shared<Exchange>(std::move(socket), std::move(folder), std::move(upgrade), std::move(seat), stallTime)
+               std::chrono::milliseconds stallTime, const Journal& journal) {
+    std::make_shared<Exchange>(std::move(socket), std::move(folder), std::move(upgrade), std::move(seat), stallTime,
+                               journal)
         ->Read();
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "net/journal.h"
+
 namespace net {
 
 using HttpHead = boost::beast::http::request<boost::beast::http::empty_body>;
@@ -17,8 +19,8 @@ using UpgradeHandler = std::function<void(boost::asio::ip::tcp::socket, const Ht
 
 // Reads the request of a new connection. A Socket.IO upgrade goes to `upgrade`, when there is one; anything else is
 // answered with a file of the folder, or an error, and closed. A request or an answer that moves no byte for
-// `stallTime` is given up.
+// `stallTime` is given up. A file of the folder that cannot be read is answered as forbidden, and told to the journal.
 void ServeHttp(boost::asio::ip::tcp::socket socket, std::filesystem::path folder, UpgradeHandler upgrade, Seat seat,
-               std::chrono::milliseconds stallTime);
+               std::chrono::milliseconds stallTime, const Journal& journal);
 
 }  // namespace net

@@ -243,7 +243,7 @@ private:
             if (Seat seat = doorkeeper_.Admit(socket.remote_endpoint(gone).address()); seat && !gone) {
                 ServeHttp(std::move(socket), options_.servedFolder,
                           game_.handler ? std::bind_front(&Listener::Admit, this) : UpgradeHandler(), std::move(seat),
-                          options_.stallTimeout);
+                          options_.stallTimeout, options_.journal);
             }
             AcceptNext();
         });

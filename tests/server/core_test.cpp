@@ -9,14 +9,18 @@
 #include "server/players/economy.h"
 #include "server/ready_accounts.h"
 #include "tests/server/fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace server {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::Pair;
+using testing::StartsWith;
 using ServerCore = ServerTest;
 
 TEST_F(ServerCore, DropsBadRequestsWithoutATrace) {
@@ -61,6 +65,27 @@ TEST_F(ServerCore, AFailureLateInARequestUndoesItAndSendsNothing) {
     client.Send("SendPing", {{"i", 0}});
     EXPECT_THAT(client.TakeNames(), ElementsAre("getPong"));
     EXPECT_TRUE(client.State() == before);
+}
+
+// What a request did is told once it is stored: a sign-up that finds no room on the disk is told as the error that it
+// is, and never as a sign-up.
+TEST_F(ServerCore, TheJournalTellsOnlyWhatWasStored) {
+    std::vector<std::pair<Severity, std::string>> lines;
+    options.log = [&](Severity severity, const std::string& line) { lines.emplace_back(severity, line); };
+    FullDisk disk(scratch / "data" / "server.sqlite");
+    RestartOnDisk();
+    FakeClient& guest = ConnectFrom("192.0.2.7");
+    const Json signUp{{"displayName", "Sardar"}, {"Avatar", 1}, {"GMail", ""}};
+    disk.Fill();
+    guest.Send("SignUp", signUp);
+    EXPECT_THAT(guest.TakeNames(), IsEmpty());
+    disk.MakeRoom();
+    guest.Send("SignUp", signUp);
+    EXPECT_THAT(guest.TakeNames(), ElementsAre("signUpComplete"));
+    EXPECT_THAT(lines, ElementsAre(Pair(Severity::Error, AllOf(HasSubstr("dropped SignUp from 192.0.2.7: database "),
+                                                               HasSubstr("server.sqlite"), HasSubstr("full"))),
+                                   Pair(Severity::Info, StartsWith("signed up: \"Sardar\" #"))));
+    server.reset();  // before the disk's way to the file goes
 }
 
 TEST_F(ServerCore, WhatWasAnsweredIsOnDiskWhole) {
