@@ -162,6 +162,12 @@ const Entry kDialogs[] = {
 
 }  // namespace
 
+std::vector<std::string_view> DialogNames() {
+    std::vector<std::string_view> names;
+    for (const Entry& dialog : kDialogs) names.emplace_back(dialog.name);
+    return names;
+}
+
 void RegisterCatalogue() {
     RegisterBackgroundScenes();
     for (const auto& [name, layout] : kScenes) Scenes::Register(name, layout);

@@ -116,6 +116,21 @@ std::vector<std::string> Texts(std::string_view path) {
     return texts;
 }
 
+std::vector<Seen> SeenWithin(const Object& root) {
+    std::vector<Seen> seen;
+    for (const DrawItem& item : VisibleItems()) {
+        if (!item.renderer->object().IsWithin(root)) continue;
+        seen.push_back({.renderer = item.renderer,
+                        .toScreen = item.toScreen,
+                        .whole = item.toScreen.Bounds(item.renderer->Bounds()),
+                        .shown = OnScreen(item),
+                        .masked = item.clip.min != kCanvasRect.min || item.clip.max != kCanvasRect.max ||
+                                  item.shapedMask != nullptr,
+                        .control = IsControl(item)});
+    }
+    return seen;
+}
+
 std::string Describe(const std::function<std::string(const Object&)>& aside) {
     std::string lines;
     std::set<const PointerHandler*> listed;

@@ -155,7 +155,7 @@ void AddOffer(Object& root, ArenaController& page) {
 }
 
 Button& AddPointer(Object& root, const char* name, const Sprite& sign, float side) {
-    Button& pointer = kit::RoundButton(root, name, Tone::Gold, sign, {side * 612, -20, 72, 72});
+    Button& pointer = kit::RoundButton(root, name, Tone::Gold, sign, {side * 596, -20, 72, 72});
     kit::Animate(pointer.object(), kit::Pulse(pointer.object(), 0.08f));
     return pointer;
 }

@@ -123,7 +123,7 @@ void AddAchievementsPage(DialogQuest& dialog, Object& page) {
 
 void BuildDialogQuest(Object& root) {
     root.Pivoted({0.5f, 0.5f + kWindowDrop / kWindowSize.y});
-    const auto window = kit::Window(root, kWindowSize, {.footer = false});
+    const auto window = kit::Window(root, kWindowSize, {.footer = false, .tabs = true});
     auto& dialog = AddDialog<DialogQuest>(root, window);
     AddTabs(dialog, root);
 

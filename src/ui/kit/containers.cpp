@@ -99,6 +99,7 @@ WindowParts Window(Object& root, Vec2 size, const WindowStyle& style) {
     sheet.Add<Image>(Sprite(style.dark ? "kit/night" : "kit/paper"));
 
     Label& title = Title(root, {0, -kHeader / 2 - 2, size.x - 120, 54, Anchor::Top}, style.title, 32);
+    title.object().SetActive(!style.tabs);
     Object& body = sheet.AddChild("body").Stretched(kMargin, kMargin + (style.footer ? kFooter : 0), kMargin, kMargin);
     Object& footer = Row(sheet, {0, kMargin + kFooter / 2, size.x - 60, kFooter, Anchor::Bottom}, 20);
     ::Button* close = style.closeButton ? &CloseButton(root, {-14, -14, 60, 60, Anchor::TopRight}) : nullptr;

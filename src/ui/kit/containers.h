@@ -25,6 +25,7 @@ struct WindowStyle {
     bool footer = true;
     bool closeButton = true;
     bool dark = false;  // a night-blue sheet in place of paper
+    bool tabs = false;  // tabs stand where the title would be, so it shows no caption
 };
 
 struct WindowParts {

@@ -8,6 +8,9 @@ class Label;
 // All lettering shrinks to fit its place.
 namespace kit {
 
+// No lettering is set smaller than this, however much it shrinks: below it a Persian word's dots run together.
+inline constexpr float kLeastTextSize = 14;
+
 // Where a line sits in its place: `Start` is the right in Persian and the left in English, `End` the other side.
 enum class Align { Centre, Start, End };
 

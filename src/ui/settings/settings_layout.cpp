@@ -10,7 +10,7 @@
 namespace {
 
 constexpr float kColumnWidth = 410;
-constexpr kit::Place kLinkPlace{0, 0, 198, 64};
+constexpr kit::Place kLinkPlace{0, 0, 198, 68};  // three rows of them end where the switches beside them end
 
 // A row with a picture and a name; its control goes at the far end.
 Object& AddRow(Object& column, const Sprite& icon, MessageId name, float nameWidth) {
