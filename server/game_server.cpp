@@ -17,9 +17,9 @@ struct GameServer::Parts {
 
 GameServer::GameServer(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {
     Family family{parts_->world, parts_->routes};
-    parts_->routes.tables.push_back(Players::Table());
+    Players::AddTable(family);
     AddFamilies(family);
-    CheckTables(parts_->world.db, parts_->routes.tables);
+    TakeFile(parts_->world.db, parts_->routes.layout);
     for (const auto& start : parts_->routes.starts) Transact(start);
 }
 
@@ -99,7 +99,7 @@ void GameServer::Attempt(const std::string& what, const std::function<void(World
     } catch (const StoredFault& fault) {
         // The file was changed behind the server's back: the check at the start names the place.
         try {
-            CheckTables(parts_->world.db, parts_->routes.tables);
+            CheckTables(parts_->world.db, parts_->routes.layout.tables);
             report(Severity::Error, fault);
         } catch (const DamagedFile& damage) {
             report(Severity::Error, damage);

@@ -15,8 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t kNameLength = 24;
-constexpr std::size_t kEmailLength = 254;
 // So many new accounts come from one address in a while; more are refused, with the time until the oldest is that
 // old.
 constexpr std::size_t kSignUpsPerAddress = 5;
@@ -118,7 +116,7 @@ std::deque<Time>& SignUpsFrom(World& world, const std::string& address) {
 
 // None when the address has made as many accounts as it may: the player is told when to try again.
 const Player* Register(const GuestRequest& request) {
-    const std::string name = TypedText(request.payload["displayName"], kNameLength);
+    const std::string name = TypedText(request.payload["displayName"], kPlayerNameLength);
     if (name.empty()) throw Refusal("the name is empty");
     const int avatar = request.payload["Avatar"].Int();
     const std::string email = EmailIn(request.payload);

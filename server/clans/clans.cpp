@@ -10,11 +10,11 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kNameLength = 20;
-constexpr std::size_t kBannerLength = 120;
-constexpr std::size_t kProvinceLength = 3;
-constexpr std::size_t kChatLength = 100;
-constexpr std::size_t kBroadcastLength = 200;
+constexpr int kNameLength = 20;
+constexpr int kBannerLength = 120;
+constexpr int kProvinceLength = 3;
+constexpr int kChatLength = 100;
+constexpr int kBroadcastLength = 200;
 constexpr std::size_t kSearchResults = 50;
 constexpr int kHighestMinTrophies = 5000;
 
@@ -173,10 +173,10 @@ void AddClans(Family& family) {
     constexpr ColumnRule kRank = Whole(static_cast<int>(Rank::Member), static_cast<int>(Rank::Leader));
     family.Table({"clans",
                   {{"id", kCount, "PRIMARY KEY AUTOINCREMENT"},
-                   {"name", kText},
+                   {"name", Text(kNameLength)},
                    {"flag", kCount},
-                   {"banner", kText},
-                   {"province", kText},
+                   {"banner", Text(kBannerLength)},
+                   {"province", Text(kProvinceLength)},
                    {"by_approval", kFlag},
                    {"min_trophies", Whole(0, kHighestMinTrophies)}}});
     family.Table({"clan_members", {{"player", kText, "PRIMARY KEY"}, {"clan", kCount}, {"rank", kRank}}});
@@ -186,7 +186,7 @@ void AddClans(Family& family) {
           {"clan", kCount},
           {"kind", Whole(static_cast<int>(FeedEntry::Kind::Joined), static_cast<int>(FeedEntry::Kind::Withdrawn))},
           {"sender", kText},
-          {"text", kText},
+          {"text", Text(kChatLength)},
           {"target", kText},
           {"old_rank", kRank},
           {"new_rank", kRank},

@@ -86,14 +86,44 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+namespace {
+
+// No byte in it, or no such file. A folder in its place holds something, and the opening says what.
+bool HoldsNothing(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? !std::filesystem::exists(file, error) : size == 0;
+}
+
+}  // namespace
+
 Database::Database(const std::filesystem::path& file) : file_(file.empty() ? ":memory:" : file.string()) {
+    if (!file.empty()) {
+        isNew_ = HoldsNothing(file);
+        // A database that has not been folded into its file yet lives in the log alone, and SQLite drops a log that
+        // stands beside an empty file.
+        if (const auto log = file_ + "-wal"; isNew_ && !HoldsNothing(log)) {
+            throw DamagedFile(fmt::format("{} is lost: the file is {}, but its log {} holds {} bytes written to it",
+                                          file_, std::filesystem::exists(file) ? "empty" : "gone", log,
+                                          std::filesystem::file_size(log)));
+        }
+    }
     sqlite3* handle = nullptr;
     const int status = sqlite3_open(file_.c_str(), &handle);
     handle_.reset(handle);
     Check(status);
-    // With a write-ahead log a commit survives the process being killed, without waiting for the disk.
-    RunScript("PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
-    wasEmpty_ = !One("SELECT 1 FROM sqlite_schema LIMIT 1");
+    RunScript("PRAGMA busy_timeout = 2000; PRAGMA synchronous = NORMAL;");
+    if (isNew_) KeepLog();
+}
+
+void Database::HoldAsFound(bool held) {
+    Check(sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, held ? 1 : 0, nullptr));
+}
+
+// With a write-ahead log a commit survives the process being killed, without waiting for the disk. Turning it on
+// writes to a file that had none, so a file is first found sound.
+void Database::KeepLog() {
+    RunScript("PRAGMA journal_mode = WAL");
 }
 
 int Database::Run(std::string_view sql, const Values& values) {
@@ -102,14 +132,22 @@ int Database::Run(std::string_view sql, const Values& values) {
 }
 
 std::vector<Row> Database::Rows(std::string_view sql, const Values& values) {
+    std::vector<Row> rows;
+    Step(sql, values, [&](Row row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void Database::EachRow(std::string_view sql, const std::function<void(const Row&)>& visit) {
+    Step(sql, {}, visit);
+}
+
+void Database::Step(std::string_view sql, const Values& values, const std::function<void(Row)>& take) {
     // Reset on every way out: a statement left half-way would hold its locks.
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement{Prepared(sql), &sqlite3_reset};
     Bind(statement.get(), values);
-    std::vector<Row> rows;
     int status = SQLITE_OK;
-    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) rows.push_back(ReadRow(statement.get()));
+    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) take(ReadRow(statement.get()));
     if (status != SQLITE_DONE) Check(status);
-    return rows;
 }
 
 std::optional<Row> Database::One(std::string_view sql, const Values& values) {

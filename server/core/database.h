@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,12 @@ public:
     StoredFault(std::string_view column, std::string_view problem);
 
     const std::string column;
+};
+
+// The file cannot be used as it stands. Nothing in it has been changed.
+class DamagedFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Bytes that a column holds, never written by the server.
@@ -61,6 +68,16 @@ public:
     bool Bool(std::string_view column) const;
     std::string Text(std::string_view column) const;
     Json Parsed(std::string_view column) const;  // a column of JSON text
+    // The same, read by `shape`, which throws JsonError at what it cannot take.
+    template <typename Shape>
+    auto Parsed(std::string_view column, Shape shape) const {
+        const Json json = Parsed(column);
+        try {
+            return shape(json);
+        } catch (const JsonError& wrong) {
+            throw StoredFault(column, std::string("holds JSON of the wrong shape (") + wrong.what() + ")");
+        }
+    }
     Time When(std::string_view column) const;
     bool IsNull(std::string_view column) const;
     const SqlValue& Value(std::string_view column) const;
@@ -81,16 +98,20 @@ class Database {
 public:
     using Values = std::vector<SqlValue>;
 
-    explicit Database(const std::filesystem::path& file);  // an empty path keeps it in memory
+    // An empty path keeps it in memory. Throws DamagedFile when the file is gone or empty but its log holds what was
+    // written to it: opening would start a new file, and the log would be thrown away.
+    explicit Database(const std::filesystem::path& file);
 
-    // Whether the file held no table when it was opened.
-    bool WasEmpty() const { return wasEmpty_; }
+    // Whether this opening made the file: there was none, or an empty one.
+    bool IsNew() const { return isNew_; }
     // For messages: the path, or ":memory:".
     const std::string& File() const { return file_; }
 
     // Returns how many rows were inserted, changed or deleted.
     int Run(std::string_view sql, const Values& values = {});
     std::vector<Row> Rows(std::string_view sql, const Values& values = {});
+    // One row at a time, for a result too large to hold at once.
+    void EachRow(std::string_view sql, const std::function<void(const Row&)>& visit);
     std::optional<Row> One(std::string_view sql, const Values& values = {});
     std::int64_t LastInsertedId() const;
 
@@ -99,19 +120,25 @@ public:
     // Undoes the open transaction, if a failure has not done so already.
     void RollBack();
 
+    // While held, closing leaves the file and its log as they were found; otherwise the log is folded into the file.
+    void HoldAsFound(bool held);
+    // From here on the file keeps a write-ahead log, which a file of the server's always has.
+    void KeepLog();
+
 private:
     struct Closer {
         void operator()(sqlite3* handle) const;
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    void Step(std::string_view sql, const Values& values, const std::function<void(Row)>& take);
     sqlite3_stmt* Prepared(std::string_view sql);
     void Bind(sqlite3_stmt* statement, const Values& values);
     static Row ReadRow(sqlite3_stmt* statement);
     void Check(int status) const;
 
     std::string file_;
-    bool wasEmpty_ = false;
+    bool isNew_ = true;
     std::unique_ptr<sqlite3, Closer> handle_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
 };

@@ -16,12 +16,11 @@ void HandleAsPlayer(const GuestRequest& request, const Family::Handler& handler)
 }  // namespace
 
 void Family::Table(StoredTable table) {
-    CreateTable(world_.db, table);
-    routes_.tables.push_back(std::move(table));
+    routes_.layout.tables.push_back(std::move(table));
 }
 
 void Family::Schema(const std::string& sql) {
-    world_.db.RunScript(sql);
+    routes_.layout.schema.push_back(sql);
 }
 
 void Family::On(const std::string& event, Handler handler) {

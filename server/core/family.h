@@ -42,17 +42,18 @@ public:
     // What all families together have signed up.
     struct Routes {
         std::map<std::string, GuestHandler, std::less<>> handlers;
-        std::vector<StoredTable> tables;
+        Layout layout;
         std::vector<Work> starts;
         std::vector<Work> ticks;
     };
 
     Family(World& world, Routes& routes) : world_(world), routes_(routes) {}
 
-    // Made where the file lacks it, and checked whole at every start. A column that a file made earlier lacks is
-    // damage: give the new column a step of its own that adds it to such files.
+    // Made in a new file, and checked whole at every start. A table or a column that a file made earlier lacks is
+    // damage: give the new one a step of its own that adds it to such files.
     void Table(StoredTable table);
-    // Anything else that the tables need, such as an index. Run at every start, so write "IF NOT EXISTS".
+    // Anything else that the tables need, such as an index. Run at every start once the file is found sound, so
+    // write "IF NOT EXISTS".
     void Schema(const std::string& sql);
 
     void On(const std::string& event, Handler handler);

@@ -18,7 +18,7 @@ std::string Sound(const std::string& column, const ColumnRule& rule) {
         case Kind::Whole:
             sound = fmt::format("typeof({0}) = 'integer' AND {0} BETWEEN {1} AND {2}", column, rule.least, rule.most);
             break;
-        case Kind::Text: sound = fmt::format("typeof({}) = 'text'", column); break;
+        case Kind::Text: sound = fmt::format("typeof({0}) = 'text' AND length({0}) <= {1}", column, rule.most); break;
         case Kind::Json: sound = fmt::format("typeof({0}) = 'text' AND json_valid({0})", column); break;
     }
     return rule.mayBeEmpty ? fmt::format("{} IS NULL OR ({})", column, sound) : sound;
@@ -41,45 +41,120 @@ std::string Definition(const Column& column) {
     if (!rule.mayBeEmpty) definition += " NOT NULL";
     if (rule.kind == Kind::Whole)
         definition += fmt::format(" CHECK ({} BETWEEN {} AND {})", name, rule.least, rule.most);
+    if (rule.kind == Kind::Text) definition += fmt::format(" CHECK (length({}) <= {})", name, rule.most);
     if (rule.kind == Kind::Json) definition += fmt::format(" CHECK (json_valid({}))", name);
     return definition;
 }
 
+DamagedFile Damaged(const Database& db, const std::string& fault) {
+    return DamagedFile(fmt::format("{} is damaged: {}", db.File(), fault));
+}
+
 void CheckTable(Database& db, const StoredTable& table) {
-    const auto damaged = [&](const std::string& where) {
-        return DamagedFile(fmt::format("{} is damaged: table {}{}", db.File(), table.name, where));
-    };
+    const auto damaged = [&](const std::string& where) { return Damaged(db, "table " + table.name + where); };
     for (const auto& [name, rule, key] : table.columns) {
         if (!db.One("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table.name, name})) {
             throw damaged(" has no column " + name);
         }
     }
     for (const auto& [name, rule, key] : table.columns) {
-        const auto row =
-            db.One(fmt::format("SELECT rowid AS damaged_row, {0} AS damaged_value FROM {1} WHERE NOT "
-                               "({2}) ORDER BY rowid LIMIT 1",
-                               name, table.name, Sound(name, rule)));
+        // Of a text, only its length is read: it may be far too long to hold.
+        const auto row = db.One(
+            fmt::format("SELECT rowid AS damaged_row, CASE WHEN typeof({0}) IN ('text', 'blob') THEN substr({0}, 1, 0) "
+                        "ELSE {0} END AS damaged_value, length({0}) AS damaged_length FROM {1} WHERE NOT ({2}) "
+                        "ORDER BY rowid LIMIT 1",
+                        name, table.name, Sound(name, rule)));
         if (!row) continue;
-        throw damaged(fmt::format(", row {}, column {} {} where {} belongs", row->Int64("damaged_row"), name,
-                                  WhatItHolds(row->Value("damaged_value")), Expected(rule)));
+        const auto where = fmt::format(", row {}, column {} ", row->Int64("damaged_row"), name);
+        if (rule.kind == Kind::Text && std::holds_alternative<std::string>(row->Value("damaged_value").value)) {
+            throw damaged(fmt::format("{}holds a text of {} characters where one of at most {} belongs", where,
+                                      row->Int64("damaged_length"), rule.most));
+        }
+        throw damaged(
+            fmt::format("{}{} where {} belongs", where, WhatItHolds(row->Value("damaged_value")), Expected(rule)));
     }
     if (!table.readRow) return;
-    for (const Row& row : db.Rows(fmt::format("SELECT rowid AS damaged_row, * FROM {}", table.name))) {
+    db.EachRow(fmt::format("SELECT rowid AS damaged_row, * FROM {}", table.name), [&](const Row& row) {
         try {
             table.readRow(row);
         } catch (const StoredFault& fault) {
             throw damaged(fmt::format(", row {}, {}", row.Int64("damaged_row"), fault.what()));
         }
-    }
+    });
 }
 
-}  // namespace
-
+// STRICT, and with each column's rule as a constraint, so that a value outside it is refused when it is written.
 void CreateTable(Database& db, const StoredTable& table) {
     std::vector<std::string> parts;
     for (const Column& column : table.columns) parts.push_back(Definition(column));
     if (!table.keys.empty()) parts.push_back(table.keys);
     db.RunScript(fmt::format("CREATE TABLE IF NOT EXISTS {} ({}) STRICT", table.name, fmt::join(parts, ", ")));
+}
+
+// Every table of the layout is there, unless none is.
+void CheckTablesThere(Database& db, std::span<const StoredTable> tables) {
+    std::vector<std::string> missing;
+    for (const StoredTable& table : tables) {
+        if (!db.One("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE", {table.name}))
+            missing.push_back(table.name);
+    }
+    if (missing.empty()) return;
+    if (missing.size() == tables.size()) throw Damaged(db, "it holds none of the server's tables");
+    throw Damaged(db, fmt::format("table {} is gone", missing.front()));
+}
+
+// A trigger can turn a write into nothing, and the server makes none.
+void CheckNothingAdded(Database& db) {
+    const auto added =
+        db.One("SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view') ORDER BY rowid LIMIT 1");
+    if (added) {
+        throw Damaged(db, fmt::format("it holds the {} {}, which the server never makes", added->Text("type"),
+                                      added->Text("name")));
+    }
+}
+
+// SQLite numbers a new row one past the counter it keeps for the table, whatever rows are left.
+void CheckCounters(Database& db, std::span<const StoredTable> tables) {
+    if (!db.One("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'")) return;
+    for (const StoredTable& table : tables) {
+        for (const auto& [name, rule, key] : table.columns) {
+            if (key.find("AUTOINCREMENT") == std::string::npos) continue;
+            const auto counter = db.One(
+                "SELECT seq FROM sqlite_sequence WHERE name = ? COLLATE NOCASE AND NOT "
+                "(typeof(seq) = 'integer' AND seq BETWEEN 0 AND ?)",
+                {table.name, rule.most});
+            if (!counter) continue;
+            throw Damaged(db, fmt::format("table sqlite_sequence, the counter of {}, {} where a whole number from 0 "
+                                          "to {} belongs, the most that column {} holds",
+                                          table.name, WhatItHolds(counter->Value("seq")), rule.most, name));
+        }
+    }
+}
+
+// The integrity check reads every page, and finds an index that no longer agrees with its table. A value that breaks
+// its column's rule is left to the check of the values, which names the row and the column.
+void CheckFound(Database& db, const Layout& layout) {
+    db.RunScript("PRAGMA ignore_check_constraints = ON");
+    const std::string verdict = db.One("PRAGMA integrity_check(1)")->Text("integrity_check");
+    db.RunScript("PRAGMA ignore_check_constraints = OFF");
+    if (verdict != "ok") throw Damaged(db, "the integrity check finds " + verdict);
+    CheckTablesThere(db, layout.tables);
+    CheckNothingAdded(db);
+    CheckCounters(db, layout.tables);
+    CheckTables(db, layout.tables);
+}
+
+}  // namespace
+
+void TakeFile(Database& db, const Layout& layout) {
+    db.HoldAsFound(true);
+    if (!db.IsNew()) CheckFound(db, layout);
+    db.HoldAsFound(false);
+    db.KeepLog();
+    db.Run("BEGIN");
+    for (const StoredTable& table : layout.tables) CreateTable(db, table);
+    for (const std::string& sql : layout.schema) db.RunScript(sql);
+    db.Run("COMMIT");
 }
 
 void CheckTables(Database& db, std::span<const StoredTable> tables) {

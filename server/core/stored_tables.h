@@ -19,7 +19,7 @@ struct ColumnRule {
 
     Kind kind = Kind::Whole;
     std::int64_t least = 0;
-    std::int64_t most = 0;
+    std::int64_t most = 0;    // of a whole number; of a text, the most characters that the server ever stores in it
     bool mayBeEmpty = false;  // NULL
 };
 
@@ -32,7 +32,11 @@ constexpr ColumnRule kCount = Whole(0, kBillion);  // what the wire carries as a
 constexpr ColumnRule kFlag = Whole(0, 1);
 // Milliseconds since 1970, up to the year 9999.
 constexpr ColumnRule kMoment = Whole(0, 253'402'300'799'999);
-constexpr ColumnRule kText{.kind = ColumnRule::Kind::Text};
+constexpr ColumnRule Text(std::int64_t longest) {
+    return {.kind = ColumnRule::Kind::Text, .most = longest};
+}
+// An id or a key that the server makes, such as a player id or a quest's type.
+constexpr ColumnRule kText = Text(64);
 constexpr ColumnRule kJson{.kind = ColumnRule::Kind::Json};
 constexpr ColumnRule OrEmpty(ColumnRule rule) {
     rule.mayBeEmpty = true;
@@ -55,15 +59,18 @@ struct StoredTable {
     std::function<void(const Row&)> readRow = {};
 };
 
-// The file cannot be used as it stands. Nothing in it has been changed.
-class DamagedFile : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// What the server keeps in its file: the tables, and what else they need, such as indexes ("IF NOT EXISTS"). It makes
+// no trigger and no view.
+struct Layout {
+    std::vector<StoredTable> tables;
+    std::vector<std::string> schema;
 };
 
-// Makes the table where the file has none: STRICT, and with each column's rule as a constraint, so that a value
-// outside it is refused when it is written.
-void CreateTable(Database& db, const StoredTable& table);
+// At the start, before anything is written: throws DamagedFile, naming the file and the fault and leaving the file and
+// its log as they were, unless the file passes SQLite's integrity check and keeps to the layout. A file that this
+// start did not make must hold every table of the layout; tables that it does not know, such as a newer server's,
+// may stand beside them. Then it makes, in a new file, what the layout asks for.
+void TakeFile(Database& db, const Layout& layout);
 
 // Throws DamagedFile, naming the file, the table, the row and the column, at the first column that the file lacks and
 // the first value that its column may not hold.

@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kLetterLength = 2000;
+constexpr int kLetterLength = 2000;
 constexpr int kLettersKept = 20;  // of each sender
 
 Json ContentJson(const InboxEntry& entry) {
@@ -62,7 +62,7 @@ void KeepLetter(const Request& request) {
 }  // namespace
 
 void AddInbox(Family& family) {
-    family.Table({"letters", {{"sender", kText}, {"sent", kMoment}, {"text", kText}}});
+    family.Table({"letters", {{"sender", kText}, {"sent", kMoment}, {"text", Text(kLetterLength)}}});
     family.On("OpenGift", OpenGift);
     family.On("GetInstagramGift", TakeFollowGift);
     family.On("OnContactUS", KeepLetter);

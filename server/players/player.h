@@ -12,6 +12,9 @@ namespace server {
 
 constexpr int kTutorialDone = terms::kTutorialFinishedStep;
 using terms::kCounterLimit;
+// The most characters of a player's name and e-mail address.
+constexpr int kPlayerNameLength = 24;
+constexpr int kEmailLength = 254;
 
 struct OwnedAmmo {
     int level = 1;

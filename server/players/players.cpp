@@ -6,6 +6,7 @@
 
 #include "net/json.h"
 #include "server/core/database.h"
+#include "server/core/family.h"
 #include "server/core/stored_tables.h"
 
 namespace server {
@@ -15,8 +16,8 @@ namespace {
 void ForEachColumn(auto& player, auto visit) {
     visit("id", player.id, kText);
     visit("display_id", player.displayId, kText);
-    visit("name", player.name, kText);
-    visit("email", player.email, kText);
+    visit("name", player.name, Text(kPlayerNameLength));
+    visit("email", player.email, Text(kEmailLength));
     visit("avatar", player.avatar, Whole(1, kBillion));
     visit("computer", player.computer, kFlag);
     visit("created", player.created, kMoment);
@@ -126,12 +127,9 @@ void ReadColumn(const Row& row, const char* column, T& field) {
     } else if constexpr (std::same_as<T, std::string>) {
         field = row.Text(column);
     } else {
-        try {
-            const Json items = row.Parsed(column);
+        row.Parsed(column, [&](const Json& items) {
             for (const Json& item : items.Items()) AddItem(field, item);
-        } catch (const JsonError& wrong) {
-            throw StoredFault(column, fmt::format("holds JSON of the wrong shape ({})", wrong.what()));
-        }
+        });
     }
 }
 
@@ -175,15 +173,15 @@ StoredTable Players::Table() {
     return table;
 }
 
-Players::Players(Database& db) : db_(db) {
-    db.Run("BEGIN");
-    CreateTable(db, Table());
-    db.RunScript(R"(
+void Players::AddTable(Family& family) {
+    family.Table(Table());
+    family.Schema(R"(
         CREATE UNIQUE INDEX IF NOT EXISTS players_by_display_id ON players (display_id);
         CREATE INDEX IF NOT EXISTS players_by_email ON players (email);
-        CREATE INDEX IF NOT EXISTS players_by_trophies ON players (trophies);
-        COMMIT)");
+        CREATE INDEX IF NOT EXISTS players_by_trophies ON players (trophies))");
 }
+
+Players::Players(Database& db) : db_(db) {}
 
 Player* Players::Find(const std::string& id) {
     if (const auto known = inUse_.find(id); known != inUse_.end()) return &known->second.current;

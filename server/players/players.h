@@ -8,6 +8,7 @@
 namespace server {
 
 class Database;
+class Family;
 struct StoredTable;
 
 // The accounts. A player is read from the database at first use in a transaction and written back at its end if
@@ -20,6 +21,8 @@ public:
 
     // The table `players`, with the rules of its columns and a reader of its rows.
     static StoredTable Table();
+    // That table and its indexes.
+    static void AddTable(Family& family);
 
     Player* Find(const std::string& id);
     Player* FindByDisplayId(const std::string& displayId);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "server/core/events.h"
+#include "server/core/text.h"
 #include "server/home_base/production.h"
 #include "server/players/collection.h"
 #include "server/players/economy.h"
@@ -31,9 +32,71 @@ struct AnsweredSkips {
     std::map<std::string, std::map<std::pair<const Client*, std::string>, Time>> byPlayer;
 };
 
+// What a page holds, as it was drawn and then sold from; each throws JsonError at anything else, which the client
+// would be handed as it stands.
+
+int Amount(const Json& offer, std::string_view key) {
+    const int amount = offer[key].Int();
+    if (amount < 0) throw JsonError(std::string(key) + " below 0");
+    return amount;
+}
+
+// Whether it is sold, and what the sale gave.
+void CheckSale(const Json& offer) {
+    if (!offer["Used"].IsBool()) throw JsonError("Used that is no flag");
+    if (const Json* result = offer.Find("Result"); result && !result->IsObject()) throw JsonError("a bare Result");
+}
+
+void CheckFreeOffer(const Json& offer) {
+    const std::string name = StringOf(offer["Name"]);
+    if (name == "Gem" || name == "Metal") Amount(offer, "Count");
+    if (name == "RareResource") Amount(offer, "Content");
+    CheckSale(offer);
+}
+
+void CheckChancePack(const Json& offer) {
+    if (Amount(offer, "Discount") > 100) throw JsonError("a Discount above 100");
+    if (StringOf(offer["Name"]) == "Metal") {
+        Amount(offer, "Amount");
+        Amount(offer, "GemRequire");
+    } else {
+        StringOf(offer["Type"]);
+    }
+    CheckSale(offer);
+}
+
+void CheckChain(const Json& chain) {
+    for (const auto& [rarity, card] : chain.Members()) {
+        for (const char* key : {"Content", "Count", "Price"}) Amount(card, key);
+        CheckSale(card);
+    }
+}
+
+void CheckBoost(const Json& boost) {
+    if (boost.Size() != 1) throw JsonError("a BoostPack of other than one boost");
+    const Json& terms = boost.Members().front().value;
+    Amount(terms, "Time");
+    Amount(terms, "Price");
+    CheckSale(terms);
+}
+
+Json ShapedOffers(const Json& offers) {
+    CheckFreeOffer(offers["FreeOffer"]);
+    CheckChancePack(offers["ChancePack"]);
+    CheckChain(offers["GemResource"]);
+    CheckChain(offers["MetalResource"]);
+    CheckBoost(offers["BoostPack"]);
+    if (offers.Size() != 5) throw JsonError("offers of no group");
+    return offers;
+}
+
+Page ReadPage(const Row& row) {
+    return {row.Int("day"), row.Parsed("offers", ShapedOffers)};
+}
+
 Page LoadPage(World& world, const Player& player) {
     const auto row = world.db.One("SELECT day, offers FROM shop_pages WHERE player = ?", {player.id});
-    return row ? Page{row->Int("day"), row->Parsed("offers")} : Page{};
+    return row ? ReadPage(*row) : Page{};
 }
 
 void Store(World& world, const Player& player, const Page& page) {
@@ -213,7 +276,10 @@ void WriteDailyOffers(World& world, const Player& player, Json& shop) {
 }
 
 void AddDailyOffers(Family& family) {
-    family.Table({"shop_pages", {{"player", kText, "PRIMARY KEY"}, {"day", kCount}, {"offers", kJson}}});
+    family.Table(
+        {"shop_pages", {{"player", kText, "PRIMARY KEY"}, {"day", kCount}, {"offers", kJson}}, {}, [](const Row& row) {
+             ReadPage(row);
+         }});
     family.On("OrderShopOffer", OrderShopOffer);
     family.On("SkipShopOffer", SkipShopOffer);
     family.When<PlayerLeft>(ForgetSkips);

@@ -1,4 +1,5 @@
 #include "server/core/events.h"
+#include "server/core/text.h"
 #include "server/players/collection.h"
 #include "server/players/economy.h"
 #include "server/players/loot.h"
@@ -8,6 +9,14 @@ namespace server {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The prize as GrantPrize makes it: the client is handed it as it stands.
+Json ShapedPrize(const Json& prize) {
+    const std::string name = StringOf(prize["Name"]);
+    if (prize["Count"].Int() < 0) throw JsonError("a Count below 0");
+    if (name != "Metal" && name != "Gem") prize["Id"].Int();
+    return prize;
+}
 
 // A player's video packs. They are numbered in the order they are taken, and spent ones come back one by one.
 class Stock {
@@ -21,7 +30,7 @@ public:
         if (const auto row = world.db.One("SELECT * FROM video_packs WHERE player = ?", {player.id})) {
             taken_ = row->Int("taken");
             fullAt_ = std::max(fullAt_, row->When("full_at"));
-            lastPrize_ = row->Parsed("last_prize");
+            lastPrize_ = row->Parsed("last_prize", ShapedPrize);
         }
     }
 
@@ -105,7 +114,9 @@ void WriteVideoPacks(World& world, const Player& player, Json& shop) {
 
 void AddVideoPacks(Family& family) {
     family.Table({"video_packs",
-                  {{"player", kText, "PRIMARY KEY"}, {"taken", kCount}, {"full_at", kMoment}, {"last_prize", kJson}}});
+                  {{"player", kText, "PRIMARY KEY"}, {"taken", kCount}, {"full_at", kMoment}, {"last_prize", kJson}},
+                  {},
+                  [](const Row& row) { row.Parsed("last_prize", ShapedPrize); }});
     family.On("OrderVideoPack", OrderVideoPack);
 }
 

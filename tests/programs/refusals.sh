@@ -49,6 +49,42 @@ END
 said="$data/server/server.sqlite is damaged: table players, row 1, column display_id holds 5 where a text belongs"
 refuses "$said" "$build/craterline-server" --port 0 --data-dir "$data/server"
 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$said" timeout 60 "$build/craterline" --data-dir "$data"
+# An index that no longer agrees with its table: the file is refused as it is, by the server and by the game.
+data=$(damaged) && mkdir "$data/server"
+"$build/craterline-drive" --account beginner --data-dir "$data" <<<"until mainMenuScene" >/dev/null
+python3 - "$data/server/server.sqlite" <<'END'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+page, = db.execute("SELECT rootpage FROM sqlite_schema WHERE name = 'players_by_display_id'").fetchone()
+size, = db.execute("PRAGMA page_size").fetchone()
+shown, = db.execute("SELECT display_id FROM players WHERE computer = 0").fetchone()
+db.close()
+data = bytearray(open(sys.argv[1], "rb").read())
+at = data.index(shown.encode(), (page - 1) * size, page * size)
+data[at] = ord("A") if data[at] != ord("A") else ord("B")
+open(sys.argv[1], "wb").write(data)
+END
+cp "$data/server/server.sqlite" "$scratch/before.sqlite"
+said="$data/server/server.sqlite is damaged: the integrity check finds row"
+refuses "$said" "$build/craterline-server" --port 0 --data-dir "$data/server"
+SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$said" timeout 60 "$build/craterline" --data-dir "$data"
+cmp -s "$data/server/server.sqlite" "$scratch/before.sqlite" || fail "the damaged file was changed"
+# A killed server's log beside an emptied file holds the accounts: both refuse to start anew over it.
+"$build/craterline-drive" --account beginner --data-dir "$(damaged)" <<<"until mainMenuScene" >/dev/null
+data=$scratch/damaged
+python3 - "$data/server/server.sqlite" "$scratch/kept.sqlite-wal" <<'END'
+import shutil, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("UPDATE players SET gems = gems + 1")
+db.commit()
+shutil.copy(sys.argv[1] + "-wal", sys.argv[2])  # before the close folds the log into the file
+END
+: >"$data/server/server.sqlite" && cp "$scratch/kept.sqlite-wal" "$data/server/server.sqlite-wal"
+said="$data/server/server.sqlite is lost: the file is empty, but its log $data/server/server.sqlite-wal holds"
+refuses "$said" "$build/craterline-server" --port 0 --data-dir "$data/server"
+SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$said" timeout 60 "$build/craterline" --data-dir "$data"
+cmp -s "$data/server/server.sqlite-wal" "$scratch/kept.sqlite-wal" || fail "the log was changed"
+[[ ! -s "$data/server/server.sqlite" ]] || fail "the emptied file was written to"
 data=$(damaged) && mkdir "$data/settings.db"
 refuses "$data/settings.db" timeout 60 "$build/craterline" --data-dir "$data"
 # Even root cannot write to what is made unchangeable, where the file system allows that.

@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <fstream>
+#include <iterator>
+#include <optional>
+
 #include "server/core/stored_tables.h"
 #include "tests/server/fixture.h"
 
@@ -10,6 +14,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 
 // The server's file, with one account in it.
@@ -48,8 +53,69 @@ protected:
             ->Text("made");
     }
 
+    // Written as by a server that is killed: the change is in the log alone.
+    void LeftInTheLog(const std::string& sql) const {
+        Database db(File());
+        db.HoldAsFound(true);
+        db.RunScript(sql);
+    }
+
+    // One character of `text` as it stands in the pages of `index` turned into the next one.
+    void ChangeInIndex(const std::string& index, const std::string& text) const {
+        std::int64_t page = 0;
+        std::int64_t size = 0;
+        {
+            Database db(File());
+            page = db.One("SELECT rootpage FROM sqlite_schema WHERE name = ?", {index})->Int64("rootpage");
+            size = db.One("PRAGMA page_size")->Int64("page_size");
+        }
+        std::string bytes = *Bytes(File());
+        const auto at = bytes.find(text, (page - 1) * size);
+        ASSERT_LT(at, static_cast<std::size_t>(page * size)) << text << " is not in " << index;
+        ++bytes[at + text.size() - 1];
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // What a file holds; none when there is no file.
+    static std::optional<std::string> Bytes(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Each damage refuses the start with one line that names the file and says `said`, and leaves the file and its
+    // log as they were.
+    template <typename Cases>
+    void ExpectRefused(const Cases& cases) {
+        const auto pristine = scratch / "pristine.sqlite";
+        std::filesystem::copy_file(File(), pristine);
+        const std::filesystem::path log = File().string() + "-wal";
+        for (const auto& [damage, said] : cases) {
+            SCOPED_TRACE(said);
+            std::filesystem::remove(log);
+            std::filesystem::copy_file(pristine, File(), std::filesystem::copy_options::overwrite_existing);
+            damage();
+            const auto file = Bytes(File());
+            const auto logged = Bytes(log);
+            try {
+                RestartOnDisk();
+                ADD_FAILURE() << "the server started";
+            } catch (const DamagedFile& refusal) {
+                EXPECT_THAT(refusal.what(), AllOf(HasSubstr(File().string()), HasSubstr(said)));
+                EXPECT_THAT(refusal.what(), Not(HasSubstr("\n")));
+            }
+            EXPECT_TRUE(Bytes(File()) == file) << "the file was changed";
+            EXPECT_TRUE(Bytes(log).value_or("") == logged.value_or("")) << "the log was changed";
+        }
+    }
+
     std::string playerId;
     Player stored;
+};
+
+struct Damage {
+    std::function<void()> damage;
+    std::string said;
 };
 
 TEST_F(StoredFile, OneMadeBeforeTheRulesOpensWhenSound) {
@@ -99,6 +165,75 @@ TEST_F(StoredFile, ADamagedValueKeepsTheServerFromStartingAndIsNamed) {
         }
         EXPECT_EQ(Tables(), tables) << "a column was put back on a guess";
     }
+}
+
+TEST_F(StoredFile, OneWithoutItsTablesIndexesOrFileIsRefusedAndKeptAsItIs) {
+    const auto run = [this](std::string sql) { return [this, sql] { Database(File()).RunScript(sql); }; };
+    const std::string displayId = stored.displayId;
+    ExpectRefused(std::vector<Damage>{
+        {[this] {
+             Database db(File());
+             for (const Row& table : db.Rows("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT "
+                                             "LIKE 'sqlite_%'"))
+                 db.RunScript("DROP TABLE " + table.Text("name"));
+         },
+         "is damaged: it holds none of the server's tables"},
+        {run("DROP TABLE players"), "is damaged: table players is gone"},
+        {run("DROP TABLE clans"), "is damaged: table clans is gone"},
+        {[&] { ChangeInIndex("sqlite_autoindex_players_1", playerId); }, "is damaged: the integrity check finds"},
+        {[&] { ChangeInIndex("players_by_display_id", displayId); },
+         "is damaged: the integrity check finds row 1 missing from index players_by_display_id"},
+        {[this] {
+             LeftInTheLog("UPDATE players SET gems = 7");
+             std::filesystem::remove(File());
+         },
+         "is lost: the file is gone, but its log " + File().string() + "-wal holds"},
+        {[this] {
+             LeftInTheLog("UPDATE players SET gems = 7");
+             std::filesystem::resize_file(File(), 0);
+         },
+         "is lost: the file is empty, but its log"},
+    });
+}
+
+TEST_F(StoredFile, WhatTheServerNeverStoresIsRefusedAndNamed) {
+    const auto run = [this](std::string sql) {
+        return [this, sql] { Database(File()).RunScript("PRAGMA ignore_check_constraints = ON; " + sql); };
+    };
+    ExpectRefused(std::vector<Damage>{
+        {run("CREATE TRIGGER keep_gems BEFORE UPDATE ON players BEGIN SELECT RAISE(IGNORE); END"),
+         "is damaged: it holds the trigger keep_gems, which the server never makes"},
+        {run("CREATE VIEW rich AS SELECT id FROM players"), "it holds the view rich"},
+        {run("UPDATE players SET name = hex(zeroblob(50000))"),
+         "table players, row 1, column name holds a text of 100000 characters where one of at most 24 belongs"},
+        {run("UPDATE players SET email = name || hex(zeroblob(200))"), "column email holds a text of"},
+        {run("DELETE FROM sqlite_sequence WHERE name = 'clans'; INSERT INTO sqlite_sequence VALUES ('clans', "
+             "1000000001)"),
+         "table sqlite_sequence, the counter of clans, holds 1000000001 where a whole number from 0 to 1000000000"},
+        {run(R"(INSERT INTO shop_pages VALUES ('A', 1, '"x"'))"),
+         "table shop_pages, row 1, column offers holds JSON of the wrong shape"},
+        {run(R"(INSERT INTO shop_pages VALUES ('A', 1, '{"FreeOffer": 5}'))"),
+         "table shop_pages, row 1, column offers holds JSON of the wrong shape"},
+        {run("INSERT INTO video_packs VALUES ('A', 1, 0, '7')"),
+         "table video_packs, row 1, column last_prize holds JSON of the wrong shape"},
+    });
+}
+
+// What a newer server adds, and pages that the shop has drawn and sold from.
+TEST_F(StoredFile, ANewerServersTablesAndTheShopsOwnPagesOpen) {
+    RestartOnDisk();
+    FakeClient& client = Connect(playerId);
+    const Json shop = client.Ask("GetShop", {}, "getShopComplete")["shop"];
+    client.Ask("OrderShopOffer", {{"Type", "FreeOffer"}, {"Name", shop["FreeOffer"]["Name"]}},
+               "orderShopOfferComplete");
+    client.Ask("OrderVideoPack", {{"packId", 1}}, "orderVideoPackComplete");
+    stored = server->PlayerState(playerId);
+    server.reset();
+    Database(File()).RunScript("CREATE TABLE tomorrow (what TEXT); INSERT INTO tomorrow VALUES ('more')");
+
+    RestartOnDisk();
+    EXPECT_TRUE(server->PlayerState(playerId) == stored);
+    EXPECT_EQ(Database(File()).One("SELECT what FROM tomorrow")->Text("what"), "more");
 }
 
 TEST_F(StoredFile, ANewOneTakesNoValueThatItsColumnMayNotHold) {
