@@ -66,7 +66,7 @@ open(sys.argv[1], "wb").write(data)
 END
 cp "$data/server/server.sqlite" "$scratch/before.sqlite"
 said="$data/server/server.sqlite is damaged: the integrity check finds row"
-refuses "$said" "$build/craterline-server" --port 0 --data-dir "$data/server"
+refuses "$said" timeout 60 "$build/craterline-server" --port 0 --data-dir "$data/server"
 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$said" timeout 60 "$build/craterline" --data-dir "$data"
 cmp -s "$data/server/server.sqlite" "$scratch/before.sqlite" || fail "the damaged file was changed"
 # A killed server's log beside an emptied file holds the accounts: both refuse to start anew over it.
@@ -81,7 +81,7 @@ shutil.copy(sys.argv[1] + "-wal", sys.argv[2])  # before the close folds the log
 END
 : >"$data/server/server.sqlite" && cp "$scratch/kept.sqlite-wal" "$data/server/server.sqlite-wal"
 said="$data/server/server.sqlite is lost: the file is empty, but its log $data/server/server.sqlite-wal holds"
-refuses "$said" "$build/craterline-server" --port 0 --data-dir "$data/server"
+refuses "$said" timeout 60 "$build/craterline-server" --port 0 --data-dir "$data/server"
 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$said" timeout 60 "$build/craterline" --data-dir "$data"
 cmp -s "$data/server/server.sqlite-wal" "$scratch/kept.sqlite-wal" || fail "the log was changed"
 [[ ! -s "$data/server/server.sqlite" ]] || fail "the emptied file was written to"

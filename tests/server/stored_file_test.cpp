@@ -92,6 +92,7 @@ protected:
         const std::filesystem::path log = File().string() + "-wal";
         for (const auto& [damage, said] : cases) {
             SCOPED_TRACE(said);
+            server.reset();  // one that started at the case before
             std::filesystem::remove(log);
             std::filesystem::copy_file(pristine, File(), std::filesystem::copy_options::overwrite_existing);
             damage();
