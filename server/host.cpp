@@ -9,6 +9,8 @@
 #include <fstream>
 #include <memory>
 
+#include "server/core/files.h"
+
 namespace server {
 namespace {
 
@@ -82,13 +84,8 @@ std::filesystem::path GameDatabase(const std::filesystem::path& dataFolder) {
 
 // Lost when neither the file nor its log holds a byte. A folder in its place is no database, and says so at the start.
 bool GameDatabaseLost(const std::filesystem::path& dataFolder) {
-    const auto holdsNothing = [](const std::filesystem::path& file) {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(file, error);
-        return error ? !std::filesystem::exists(file, error) : size == 0;
-    };
     const auto file = GameDatabase(dataFolder);
-    return holdsNothing(file) && holdsNothing(file.string() + "-wal");
+    return HoldsNothing(file) && HoldsNothing(file.string() + "-wal");
 }
 
 std::string LastGameServerAddress(const std::filesystem::path& dataFolder) {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "server/core/files.h"
+
 namespace server {
 
 namespace {
@@ -85,17 +87,6 @@ void Database::Closer::operator()(sqlite3* handle) const {
 void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
-
-namespace {
-
-// No byte in it, or no such file. A folder in its place holds something, and the opening says what.
-bool HoldsNothing(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    return error ? !std::filesystem::exists(file, error) : size == 0;
-}
-
-}  // namespace
 
 Database::Database(const std::filesystem::path& file) : file_(file.empty() ? ":memory:" : file.string()) {
     if (!file.empty()) {

@@ -26,6 +26,12 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+bool HoldsNothing(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? !std::filesystem::exists(file, error) : size == 0;
+}
+
 std::uint32_t Crc32(std::string_view bytes, std::uint32_t soFar) {
     if (bytes.empty()) return soFar;
     return crc32_z(soFar, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
