@@ -62,10 +62,16 @@ void WalkArenas(Tourist& game) {
     game.Shot("new-arena-locked", 1);
     game.Shot("new-arena", 0.8f);
     game.Shot("reached", 2);
-    game.Tap("btnRight");
-    game.Shot("ahead", 1);
-    for (int page = 0; page < 6; ++page) game.Tap("btnLeft");
-    game.Shot("training-camp", 1);
+    // Then every page, from the training camp to the last arena, reached or ahead.
+    while (game.Sees("btnLeft")) {
+        game.Tap("btnLeft");
+        game.Wait(0.6f);
+    }
+    for (int arena = 0; arena < 16; ++arena) {
+        game.Shot("carousel-" + std::to_string(arena), 1);
+        if (!game.Sees("btnRight")) break;
+        game.Tap("btnRight");
+    }
 }
 
 const Tour pass("pass", WalkPass, Account::Beginner);

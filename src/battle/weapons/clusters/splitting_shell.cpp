@@ -10,7 +10,13 @@ constexpr Color kPartTint{0.3254902f, 1, 0};
 }  // namespace
 
 void SplittingShell::Contact(const Collision& hit) {
-    if (!IsFirstHit(hit)) return;
+    if (IsFirstHit(hit)) Split();
+}
+
+void SplittingShell::Split() {
+    if (split_) return;
+    split_ = true;
+    explided = true;  // no hit after this one counts
     ShowEffect(splitParticle, Position());
     PlayGameSound("ClusterExplosion");
     for (int i = 0; i < Count(directions); ++i) {
