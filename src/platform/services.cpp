@@ -40,7 +40,7 @@ Options Options::FromEnvironment(std::filesystem::path dataFolder) {
 Services::Services(const Options& options)
     : dataFolder(WritableFolder(options.dataFolder)),
       cacheFolder(WritableFolder(dataFolder / "cache", true)),
-      settings(dataFolder, options.deviceKeys, options.keptApart, options.server),
+      settings(dataFolder, options.deviceKeys, options.keptApart, options.server, options.now),
       notifications(dataFolder / "notifications.txt"),
       analytics(dataFolder / "analytics.log", options.now),
       attribution(analytics),

@@ -32,12 +32,13 @@ std::string FolderName(std::string_view server) {
 }  // namespace
 
 Settings::Settings(const std::filesystem::path& folder, std::vector<std::string> deviceKeys,
-                   std::vector<std::string> keptApart, std::string_view server)
+                   std::vector<std::string> keptApart, std::string_view server, TimeSource now)
     : folder_(folder),
       deviceKeys_(std::move(deviceKeys)),
       keptApart_(std::move(keptApart)),
+      now_(std::move(now)),
       // What the game kept apart before each server had a share is taken from here once, into the share it belongs to.
-      device_(folder / kFileName, keptApart_) {
+      device_(folder / kFileName, keptApart_, now_) {
     UseServer(server);
 }
 
@@ -58,7 +59,7 @@ SettingsStore& Settings::OfServer(std::string_view server) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) throw std::runtime_error("cannot make the folder " + folder.string() + ": " + error.message());
-        found = shares_.emplace(name, std::make_unique<SettingsStore>(folder / kFileName, keptApart_)).first;
+        found = shares_.emplace(name, std::make_unique<SettingsStore>(folder / kFileName, keptApart_, now_)).first;
     }
     return *found->second;
 }
@@ -129,7 +130,7 @@ void Settings::DeleteAll() {
         if (opened != shares_.end()) {
             opened->second->DeleteAll();
         } else {
-            SettingsStore(entry.path() / kFileName, keptApart_).DeleteAll();
+            SettingsStore(entry.path() / kFileName, keptApart_, now_).DeleteAll();
         }
     }
 }

@@ -23,9 +23,10 @@ public:
     static constexpr std::string_view kBuiltIn = "built-in";
 
     // The device's settings are "<folder>/settings.db"; a share's are "<folder>/accounts/<server>/settings.db", with
-    // copies of the keys kept apart beside them. Throws std::runtime_error when a file cannot be opened or written.
+    // copies of the keys kept apart beside them, and the list of those that went (SettingsStore). Throws
+    // std::runtime_error when a file cannot be opened or written.
     Settings(const std::filesystem::path& folder, std::vector<std::string> deviceKeys,
-             std::vector<std::string> keptApart, std::string_view server = kBuiltIn);
+             std::vector<std::string> keptApart, std::string_view server = kBuiltIn, TimeSource now = {});
 
     // The folder of a server's share, safe whatever the server's name holds.
     std::filesystem::path FolderOf(std::string_view server) const;
@@ -52,9 +53,9 @@ public:
     bool MoveOldShareTo(std::string_view server);
 
     // Deletes everything the server in use owns: its player id, its tables, what the game noted of its account. The
-    // device's settings stay.
+    // device's settings stay, and so does the list of what was set aside, which now holds the id as well.
     void ClearServer();
-    // Deletes everything: the device's settings and every server's share.
+    // Deletes everything: the device's settings and every server's share, but for the lists of what was set aside.
     void DeleteAll();
     void Save();
 
@@ -71,6 +72,7 @@ private:
     std::filesystem::path folder_;
     std::vector<std::string> deviceKeys_;
     std::vector<std::string> keptApart_;
+    TimeSource now_;
     SettingsStore device_;
     std::map<std::string, std::unique_ptr<SettingsStore>, std::less<>> shares_;
     std::string server_;

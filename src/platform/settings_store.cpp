@@ -187,8 +187,8 @@ void SettingsStore::CloseDatabase::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SettingsStore::SettingsStore(const std::filesystem::path& file, std::vector<std::string> keptApart)
-    : file_(file), keptApart_(std::move(keptApart)) {
+SettingsStore::SettingsStore(const std::filesystem::path& file, std::vector<std::string> keptApart, TimeSource now)
+    : file_(file), keptApart_(std::move(keptApart)), now_(now ? std::move(now) : std::chrono::system_clock::now) {
     int result = Load(file);
     // SQLite opens a file that it may not write to for reading only, and would fail only at the first write.
     if (result == SQLITE_READONLY || (database_ && sqlite3_db_readonly(database_.get(), "main") == 1)) {
@@ -307,11 +307,13 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
+    SetAsideKept(key);
     if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
     Hold(key);
 }
 
 void SettingsStore::DeleteAll() {
+    for (const std::string& key : keptApart_) SetAsideKept(key);
     values_.clear();
     held_ = {keptApart_.begin(), keptApart_.end()};
     clearHeld_ = true;
@@ -338,6 +340,7 @@ void SettingsStore::Retry() {
 
 void SettingsStore::Store(std::string_view key, Value value) {
     if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
+    SetAsideKept(key);
     values_[std::string(key)] = std::move(value);
     Hold(key);
 }
@@ -347,7 +350,8 @@ void SettingsStore::Hold(std::string_view key) {
     WriteHeld();
 }
 
-// In the order that leaves nothing wrong after a kill. The copy of a deleted value goes first, as one left behind
+// In the order that leaves nothing wrong after a kill. What is set aside goes first of all, before anything of it
+// can go from the file or its copy. The copy of a deleted value goes next, as one left behind
 // would bring the value back. The rows go together, all or none. The copies of new values go last: a kill before
 // them leaves the store ahead, and the next start mends the copy. A deletion then goes through to the file itself at
 // once, as until then the file's pages still hold the value, and a cut that lost the journal, or a scan of the pages
@@ -356,6 +360,7 @@ void SettingsStore::WriteHeld() {
     const bool forgetsKeptApart = std::ranges::any_of(
         held_, [this](const std::string& key) { return IsKeptApart(key) && !values_.contains(key); });
     try {
+        WriteSetAside();
         for (const std::string& key : held_) {
             if (!values_.contains(key)) ForgetCopies(key);
         }
@@ -417,6 +422,22 @@ void SettingsStore::KeepApart(std::string_view key) {
     if (ReadWhole(CopyOf(key)) != text && !WriteDurably(CopyOf(key), text)) {
         throw std::runtime_error("cannot write " + CopyOf(key).string());
     }
+}
+
+void SettingsStore::SetAsideKept(std::string_view key) {
+    if (!IsKeptApart(key)) return;
+    if (const std::string text = GetString(key); !text.empty()) {
+        setAside_ += Timestamp(now_()) + " " + std::string(key) + " " + text + "\n";
+    }
+}
+
+void SettingsStore::WriteSetAside() {
+    if (setAside_.empty()) return;
+    const std::filesystem::path list = file_.string() + ".set-aside";
+    if (!WriteDurably(list, ReadWhole(list).value_or("") + setAside_)) {
+        throw std::runtime_error("cannot write " + list.string());
+    }
+    setAside_.clear();
 }
 
 // Of one key, or of all when none is named.

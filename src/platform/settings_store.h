@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/timestamp.h"
+
 struct sqlite3;
 
 namespace platform {
@@ -23,11 +25,16 @@ namespace platform {
 // The journal keeps the file whole through a crash, but not through damage from outside it: a copy cut short, a bad
 // sector. So the texts that cannot be had again, such as the player id, are kept apart as well, each in a file
 // "<file>.<key>" of its own that is replaced whole, and a store that lacks one takes it from there.
+//
+// Nor is such a text ever lost to a deletion or to another value: before it goes, it is written on a line of
+// "<file>.set-aside", "2026-03-21T09:30:00Z <key> <text>", which only grows. Nothing of the store deletes that file.
 class SettingsStore {
 public:
     // A damaged file is set aside as "<file>.damaged", and the store starts with what could be read of it, row by
-    // row. Throws std::runtime_error when the file cannot be opened or written to.
-    explicit SettingsStore(const std::filesystem::path& file, std::vector<std::string> keptApart = {});
+    // row. Throws std::runtime_error when the file cannot be opened or written to. The time of a line set aside is
+    // `now`'s, the system clock's when it is empty.
+    explicit SettingsStore(const std::filesystem::path& file, std::vector<std::string> keptApart = {},
+                           TimeSource now = {});
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
     ~SettingsStore();
@@ -76,9 +83,14 @@ private:
     std::filesystem::path CopyOf(std::string_view key) const;
     void KeepApart(std::string_view key);
     void ForgetCopies(std::string_view key);
+    void SetAsideKept(std::string_view key);
+    void WriteSetAside();
 
     std::filesystem::path file_;
     std::vector<std::string> keptApart_;
+    TimeSource now_;
+    // Lines for "<file>.set-aside" that it does not have yet.
+    std::string setAside_;
     std::unique_ptr<sqlite3, CloseDatabase> database_;
     std::map<std::string, Value, std::less<>> values_;
     // The keys whose value, or whose absence, the file may lack; and whether it may still hold rows that went.

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/state/player_pref_keys.h"
 #include "core/state/shared_info.h"
@@ -30,6 +30,12 @@ Figures OnTheServer(Harness& game) {
 Figures OnTheMenu() {
     const Resource& wallet = SharedInfo::resources;
     return {wallet.Metal(), wallet.Gem.Get(), wallet.XP.Get(), SharedInfo::menuData.Trophy};
+}
+
+// An account that a server program finds in its data folder when it starts.
+std::string AccountIn(const TempFolder& serverData, const std::string& name) {
+    server::GameServer server({.dataFolder = serverData.Path(), .assetsFolder = AssetPath()});
+    return server::CreateBeginner(server, name);
 }
 
 // A player who has played on the server inside the game, with that data folder.
@@ -98,14 +104,9 @@ TEST(LoopbackServers, AtOnePortKeepEachTheirOwnPlayer) {
     const TempFolder device;
     const TempFolder firstData;
     const TempFolder secondData;
-    std::string first;
-    {
-        server::GameServer server({.dataFolder = firstData.Path(), .assetsFolder = AssetPath()});
-        first = server::CreateBeginner(server, "First");
-    }
+    const std::string first = AccountIn(firstData, "First");
     const ServerProcess one(firstData.Path());
-    const int port = std::stoi(one.address.substr(one.address.rfind(':') + 1));
-    const ServerProcess two(secondData.Path(), "127.0.0.2", port);
+    const ServerProcess two(secondData.Path(), "127.0.0.2", one.Port());
     const auto playOn = [&](const ServerProcess& server) {
         return std::make_unique<Harness>(
             HarnessOptions{.account = Account::New, .game = {.server = server.address}, .dataFolder = device.Path()});
@@ -124,6 +125,37 @@ TEST(LoopbackServers, AtOnePortKeepEachTheirOwnPlayer) {
     game->SignIn();
     EXPECT_EQ(game->PlayerId(), first);
     EXPECT_EQ(SharedInfo::playerInfo.PlayerID, first);
+}
+
+// A server that does not know the id clears its share, but the id stays in the share's list of set-aside ids; when
+// that server knows the account again, the id put back as the guide says brings the player back.
+TEST(SetAsideIds, OutliveAClearAndBringThePlayerBack) {
+    namespace fs = std::filesystem;
+    const TempFolder device;
+    const TempFolder known;
+    const TempFolder blank;
+    const std::string id = AccountIn(known, "Kept");
+    fs::path share;
+    int port = 0;
+    {
+        const ServerProcess stranger(blank.Path());
+        port = stranger.Port();
+        Harness game({.account = Account::New, .game = {.server = stranger.address}, .dataFolder = device.Path()});
+        Stored().SetString(PlayerPrefKeys::PlayerId, id);
+        game.Launch();
+        EXPECT_TRUE(game.WaitFor([&] { return game.PlayerId().empty(); }));
+        share = Stored().FolderOf(Stored().Server());
+    }
+    const std::string setAside = ReadFile(share / "settings.db.set-aside").value_or("");
+    EXPECT_THAT(setAside, testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z playerid " + id + "\n"));
+
+    for (const char* file : {"settings.db", "settings.db-wal", "settings.db-shm"}) fs::remove(share / file);
+    ASSERT_TRUE(WriteFile(share / "settings.db.playerid", id));
+    const ServerProcess home(known.Path(), "127.0.0.1", port);
+    Harness game({.account = Account::New, .game = {.server = home.address}, .dataFolder = device.Path()});
+    game.SignIn();
+    EXPECT_EQ(game.PlayerId(), id);
+    EXPECT_EQ(ReadFile(share / "settings.db.set-aside"), setAside);
 }
 
 }  // namespace

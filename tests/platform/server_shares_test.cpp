@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/core/files.h"
 #include "platform/settings.h"
 #include "tests/support/full_disk.h"
@@ -124,6 +126,33 @@ TEST_F(ServerShares, AnOldIdNeverTakesTheRoomOfAnotherPlayer) {
     EXPECT_FALSE(settings.MoveOldShareTo(kAway));
     EXPECT_EQ(settings.OfDevice().GetString("playerid"), "OLD");
     EXPECT_EQ(settings.OfServer(kAway).GetString("playerid"), "NEW");
+}
+
+// However an id goes from its share, by a server's clear, a restore of another account, a deletion or another id, it
+// is first written in the share's list, with the time; and no clear empties the list.
+TEST_F(ServerShares, AnIdThatGoesIsSetAsideForGood) {
+    const auto clock = [] { return platform::Time(std::chrono::seconds(1'800'000'000)); };
+    const std::pair<const char*, std::function<void(Settings&)>> ways[] = {
+        {"the share is cleared", [](Settings& settings) { settings.ClearServer(); }},
+        {"everything is cleared", [](Settings& settings) { settings.DeleteAll(); }},
+        {"the id is deleted", [](Settings& settings) { settings.DeleteKey("playerid"); }},
+        {"another id replaces it", [](Settings& settings) { settings.SetString("playerid", "SECOND"); }},
+    };
+    for (const auto& [way, takeAway] : ways) {
+        SCOPED_TRACE(way);
+        const TempFolder data;
+        {
+            Settings settings(data.Path(), {"Language"}, {"playerid"}, kAway, clock);
+            settings.SetString("playerid", "FIRST");
+            takeAway(settings);
+            settings.SetString("playerid", "SECOND");
+            settings.ClearServer();
+            settings.DeleteAll();
+            EXPECT_FALSE(settings.HasKey("playerid"));
+        }
+        EXPECT_EQ(ReadFile(data / "accounts" / kAway / "settings.db.set-aside"),
+                  "2027-01-15T08:00:00Z playerid FIRST\n2027-01-15T08:00:00Z playerid SECOND\n");
+    }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
     explicit ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen = "127.0.0.1",
                            int port = 0, const std::filesystem::path& journal = {});
 
+    int Port() const { return std::stoi(address.substr(address.rfind(':') + 1)); }
+
     std::string address;  // HOST:PORT
 };
 
