@@ -80,6 +80,8 @@ void Join(const Request& request) {
         StageHand(world, player);
     } else if (deck.IsNull() || !StoreDeck(world, player, deck.Ints())) {
         lobby.searches.erase(player.id);
+        world.journal.Warning("refused a battle to {}{}: a deck that the tank cannot take", JournalName(player),
+                              request.client.From());
         return request.Reply("joinBattleError");
     }
     AbandonBattle(world, player);

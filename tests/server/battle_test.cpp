@@ -12,6 +12,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 using std::chrono::seconds;
 
@@ -42,6 +43,7 @@ TEST_F(Matchmaking, ABadDeckIsRefused) {
     for (const Json& deck : {Json(), Json(std::vector{50}), Json(std::vector{5, 5})}) {
         client.Send("JoinBattle", {{"Count", 0}, {"Deck", deck}});
         EXPECT_THAT(client.TakeNames(), ElementsAre("joinBattleError")) << deck;
+        EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("refused a battle to \"Rookie\" #"))) << deck;
     }
 }
 
