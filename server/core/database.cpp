@@ -99,6 +99,9 @@ Database::Database(const std::filesystem::path& file) : file_(file.empty() ? ":m
                                           std::filesystem::file_size(log)));
         }
     }
+    for (const char* beside : {"-wal", "-shm"}) {
+        if (!file.empty() && !std::filesystem::exists(file_ + beside)) madeBeside_.push_back(file_ + beside);
+    }
     sqlite3* handle = nullptr;
     const int status = sqlite3_open(file_.c_str(), &handle);
     handle_.reset(handle);
@@ -107,8 +110,20 @@ Database::Database(const std::filesystem::path& file) : file_(file.empty() ? ":m
     if (isNew_) KeepLog();
 }
 
+// A held file was only read: the empty log and its index that reading made go with it.
+Database::~Database() {
+    statements_.clear();
+    handle_.reset();
+    if (!held_) return;
+    std::error_code error;
+    for (const std::string& made : madeBeside_) {
+        if (!made.ends_with("-wal") || HoldsNothing(made)) std::filesystem::remove(made, error);
+    }
+}
+
 void Database::HoldAsFound(bool held) {
     Check(sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, held ? 1 : 0, nullptr));
+    held_ = held;
 }
 
 // With a write-ahead log a commit survives the process being killed, without waiting for the disk. Turning it on

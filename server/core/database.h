@@ -101,6 +101,7 @@ public:
     // An empty path keeps it in memory. Throws DamagedFile when the file is gone or empty but its log holds what was
     // written to it: opening would start a new file, and the log would be thrown away.
     explicit Database(const std::filesystem::path& file);
+    ~Database();
 
     // Whether this opening made the file: there was none, or an empty one.
     bool IsNew() const { return isNew_; }
@@ -139,6 +140,8 @@ private:
 
     std::string file_;
     bool isNew_ = true;
+    bool held_ = false;
+    std::vector<std::string> madeBeside_;  // the log and its index, when this opening made them
     std::unique_ptr<sqlite3, Closer> handle_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
 };

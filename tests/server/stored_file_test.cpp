@@ -84,20 +84,23 @@ protected:
     }
 
     // Each damage refuses the start with one line that names the file and says `said`, and leaves the file and its
-    // log as they were.
+    // log as they were, with nothing beside them.
     template <typename Cases>
     void ExpectRefused(const Cases& cases) {
         const auto pristine = scratch / "pristine.sqlite";
         std::filesystem::copy_file(File(), pristine);
         const std::filesystem::path log = File().string() + "-wal";
+        const std::filesystem::path index = File().string() + "-shm";
         for (const auto& [damage, said] : cases) {
             SCOPED_TRACE(said);
             server.reset();  // one that started at the case before
             std::filesystem::remove(log);
+            std::filesystem::remove(index);
             std::filesystem::copy_file(pristine, File(), std::filesystem::copy_options::overwrite_existing);
             damage();
             const auto file = Bytes(File());
             const auto logged = Bytes(log);
+            const bool indexed = std::filesystem::exists(index);
             try {
                 RestartOnDisk();
                 ADD_FAILURE() << "the server started";
@@ -106,7 +109,8 @@ protected:
                 EXPECT_THAT(refusal.what(), Not(HasSubstr("\n")));
             }
             EXPECT_TRUE(Bytes(File()) == file) << "the file was changed";
-            EXPECT_TRUE(Bytes(log).value_or("") == logged.value_or("")) << "the log was changed";
+            EXPECT_TRUE(Bytes(log) == logged) << "the log was changed";
+            EXPECT_EQ(std::filesystem::exists(index), indexed) << "the log's index was made or taken";
         }
     }
 
