@@ -42,7 +42,12 @@ Lobby& TidiedLobby(World& world) {
 // Whoever looks for a new battle has walked away from the last one. A bot that was never met costs nothing.
 void AbandonBattle(World& world, const Player& player) {
     const auto seat = SeatOf(world, player.id);
-    if (seat && (seat->battle.IsOnline() || seat->own.readySince)) Forfeit(world, *seat);
+    if (seat && (seat->battle.IsOnline() || seat->own.readySince)) {
+        Forfeit(world, *seat);
+    } else if (seat) {
+        world.journal.Info("{} dropped before it began: {} looked for another", BattleName(seat->battle),
+                           JournalName(player));
+    }
     world.Memory<Battles>().erase(player.id);
 }
 
