@@ -1,5 +1,8 @@
 #include "server/catalogue/catalogue.h"
 
+#include <map>
+#include <string>
+
 #include "server/catalogue/table_answers.h"
 #include "server/core/family.h"
 #include "server/core/files.h"
@@ -45,10 +48,20 @@ void GetConfig(const Request& request) {
 
 }  // namespace
 
+// The tables stay as they were read for as long as the server runs, and so do their answers.
+struct WrittenTables {
+    std::map<std::string, Json, std::less<>> answers;
+};
+
 void AddCatalogue(Family& family) {
     for (const TableRequest& table : kTableRequests) {
-        family.On(table.event,
-                  [table](const Request& request) { request.Reply(table.answer, table.write(request.world.tables)); });
+        family.On(table.event, [table](const Request& request) {
+            auto& answers = request.world.Memory<WrittenTables>().answers;
+            auto written = answers.find(table.event);
+            if (written == answers.end())
+                written = answers.emplace(table.event, table.write(request.world.tables)).first;
+            request.Reply(table.answer, written->second);
+        });
     }
     family.On("GetGameConfig", GetConfig);
     family.OnGuest("GetDownloadableAssets", ListDownloads);

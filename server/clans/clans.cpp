@@ -1,5 +1,9 @@
 #include "server/clans/clans.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
+
 #include "server/clans/challenges.h"
 #include "server/clans/computers.h"
 #include "server/clans/membership.h"
@@ -59,21 +63,48 @@ Json MembersJson(const Request& request, int clan) {
 }
 
 // Names are compared as they show, so an invisible character tells no two apart.
+std::string Shown(const std::string& name) {
+    return LowerCased(CleanText(name, std::string::npos));
+}
+
+// What each clan's name shows, worked out again only when a clan has been founded or renamed.
+struct ShownNames {
+    std::uint64_t revision = 0;
+    std::map<int, std::string> byClan;
+};
+
+const std::string& ShownName(World& world, int clan, const std::string& name) {
+    ShownNames& names = world.Memory<ShownNames>();
+    if (names.revision != ClansRevision(world)) names = {ClansRevision(world), {}};
+    const auto known = names.byClan.find(clan);
+    return known != names.byClan.end() ? known->second : names.byClan[clan] = Shown(name);
+}
+
 bool Matches(const Clan& clan, const Json& filter) {
-    const auto shown = [](const std::string& name) { return LowerCased(CleanText(name, std::string::npos)); };
-    return shown(clan.name).find(shown(filter.TextOr("Name"))) != std::string::npos &&
-           clan.memberCount >= filter.IntOr("MemberCountFrom", 0) &&
+    return clan.memberCount >= filter.IntOr("MemberCountFrom", 0) &&
            clan.memberCount <= filter.IntOr("MemberCountTo", kClanSize) &&
            clan.flag == filter.IntOr("Flag", clan.flag) && clan.province == filter.TextOr("Province", clan.province) &&
            clan.byApproval == filter.BoolOr("AcceptRequire", clan.byApproval) &&
            clan.minTrophies >= filter.IntOr("MinTrophyReq", 0);
 }
 
+// Most searches name a clan, so the names are read first, and only a clan whose name matches is read whole.
 void Search(const Request& request) {
+    World& world = request.world;
     Json found = Json::Array();
-    for (const Clan& clan : ClansByScore(request.world)) {
-        if (found.Size() < kSearchResults && Matches(clan, request.payload)) found.Push(SummaryJson(clan));
-    }
+    const auto take = [&](const Clan& clan) {
+        if (Matches(clan, request.payload)) found.Push(SummaryJson(clan));
+        return found.Size() < kSearchResults;
+    };
+    std::optional<std::string> wanted;
+    EachClanNameByScore(world, [&](int id, const std::string& name) {
+        if (!wanted) wanted = Shown(request.payload.TextOr("Name"));
+        if (wanted->empty()) return false;
+        if (ShownName(world, id, name).find(*wanted) == std::string::npos) return true;
+        const auto clan = ListedClan(world, id);
+        return !clan || take(*clan);
+    });
+    if (wanted && wanted->empty()) EachClanByScore(world, take);
     request.Reply("searchClanComplete", {{"Clans", found}});
 }
 
@@ -195,6 +226,7 @@ void AddClans(Family& family) {
         "CREATE INDEX IF NOT EXISTS clan_members_by_clan ON clan_members (clan);"
         "CREATE INDEX IF NOT EXISTS clan_feed_by_clan ON clan_feed (clan);"
         "CREATE INDEX IF NOT EXISTS clan_feed_by_kind ON clan_feed (kind, sender)");
+    family.Schema(ClanTotalsSchema());
     family.On("SearchClan", Search);
     family.On("CreateClan", Create);
     family.On("UpdateClan", [](const Request& request) {

@@ -9,6 +9,56 @@ const std::string kClansWithTotals =
     "SELECT clans.*, count(*) AS members, sum(players.trophies) AS score FROM clans "
     "JOIN clan_members ON clan_members.clan = clans.id JOIN players ON players.id = clan_members.player ";
 
+// The same totals, kept up to date by the database itself in the same transactions as the changes to them, so that
+// the best clans are a read along an index rather than a sum over every member. Only in this connection: the file
+// holds nothing that it could not do without.
+const char* const kClanTotals = R"(
+    CREATE TEMP TABLE clan_totals (clan INTEGER PRIMARY KEY, members INTEGER NOT NULL, score INTEGER NOT NULL);
+    INSERT INTO clan_totals SELECT clan, count(*), sum(players.trophies) FROM clan_members
+        JOIN players ON players.id = clan_members.player GROUP BY clan;
+    CREATE INDEX temp.clan_totals_by_score ON clan_totals (score DESC, clan);
+
+    CREATE TEMP TRIGGER clan_totals_join AFTER INSERT ON main.clan_members BEGIN
+        INSERT INTO clan_totals SELECT new.clan, 1, trophies FROM players WHERE id = new.player
+            ON CONFLICT (clan) DO UPDATE SET members = members + 1, score = score + excluded.score;
+    END;
+    CREATE TEMP TRIGGER clan_totals_leave AFTER DELETE ON main.clan_members BEGIN
+        UPDATE clan_totals SET members = members - 1,
+            score = score - (SELECT trophies FROM players WHERE id = old.player)
+            WHERE clan = old.clan AND EXISTS (SELECT 1 FROM players WHERE id = old.player);
+        DELETE FROM clan_totals WHERE clan = old.clan AND members = 0;
+    END;
+    CREATE TEMP TRIGGER clan_totals_move AFTER UPDATE OF player, clan ON main.clan_members BEGIN
+        UPDATE clan_totals SET members = members - 1,
+            score = score - (SELECT trophies FROM players WHERE id = old.player)
+            WHERE clan = old.clan AND EXISTS (SELECT 1 FROM players WHERE id = old.player);
+        DELETE FROM clan_totals WHERE clan = old.clan AND members = 0;
+        INSERT INTO clan_totals SELECT new.clan, 1, trophies FROM players WHERE id = new.player
+            ON CONFLICT (clan) DO UPDATE SET members = members + 1, score = score + excluded.score;
+    END;
+    CREATE TEMP TRIGGER clan_totals_trophies AFTER UPDATE OF trophies ON main.players
+        WHEN new.trophies != old.trophies BEGIN
+        UPDATE clan_totals SET score = score + new.trophies - old.trophies
+            WHERE clan = (SELECT clan FROM clan_members WHERE player = new.id);
+    END;
+    CREATE TEMP TRIGGER clan_totals_new_player AFTER INSERT ON main.players BEGIN
+        INSERT INTO clan_totals SELECT clan, 1, new.trophies FROM clan_members WHERE player = new.id
+            ON CONFLICT (clan) DO UPDATE SET members = members + 1, score = score + excluded.score;
+    END;
+)";
+
+const std::string kClansByScore =
+    "SELECT clans.*, clan_totals.members, clan_totals.score FROM clan_totals "
+    "JOIN clans ON clans.id = clan_totals.clan ORDER BY clan_totals.score DESC, clan_totals.clan ";
+
+struct Revision {
+    std::uint64_t count = 0;
+};
+
+void Revise(World& world) {
+    ++world.Memory<Revision>().count;
+}
+
 Clan ReadClan(const Row& row) {
     const Charter charter{.name = row.Text("name"),
                           .flag = row.Int("flag"),
@@ -25,12 +75,54 @@ Membership ReadMember(const Row& row) {
 
 }  // namespace
 
-std::vector<Clan> ClansByScore(World& world) {
+void EachClanByScore(World& world, const std::function<bool(const Clan&)>& take) {
+    world.db.Each(kClansByScore, {}, [&](const Row& row) { return take(ReadClan(row)); });
+}
+
+void EachClanNameByScore(World& world, const std::function<bool(int clan, const std::string& name)>& take) {
+    world.db.Each(
+        "SELECT clan_totals.clan AS id, clans.name FROM clan_totals JOIN clans ON clans.id = clan_totals.clan "
+        "ORDER BY clan_totals.score DESC, clan_totals.clan",
+        {}, [&](const Row& row) { return take(row.Int("id"), row.Text("name")); });
+}
+
+std::optional<Clan> ListedClan(World& world, int clan) {
+    const auto row = world.db.One(
+        "SELECT clans.*, clan_totals.members, clan_totals.score FROM clan_totals "
+        "JOIN clans ON clans.id = clan_totals.clan WHERE clan_totals.clan = ?",
+        {clan});
+    return row ? std::optional(ReadClan(*row)) : std::nullopt;
+}
+
+std::vector<Clan> BestClans(World& world, int most) {
     std::vector<Clan> clans;
-    for (const Row& row : world.db.Rows(kClansWithTotals + "GROUP BY clans.id ORDER BY score DESC, clans.id")) {
-        clans.push_back(ReadClan(row));
-    }
+    for (const Row& row : world.db.Rows(kClansByScore + "LIMIT ?", {most})) clans.push_back(ReadClan(row));
     return clans;
+}
+
+int ClanRank(World& world, int clan) {
+    const auto own = world.db.One(
+        "SELECT score FROM clan_totals JOIN clans ON clans.id = clan_totals.clan WHERE clan_totals.clan = ?", {clan});
+    if (!own) {
+        return world.db.One("SELECT count(*) AS listed FROM clan_totals JOIN clans ON clans.id = clan_totals.clan")
+                   ->Int("listed") +
+               1;
+    }
+    const int score = own->Int("score");
+    const auto ahead = world.db.One(
+        "SELECT (SELECT count(*) FROM clan_totals JOIN clans ON clans.id = clan_totals.clan WHERE score > ?) + "
+        "(SELECT count(*) FROM clan_totals JOIN clans ON clans.id = clan_totals.clan WHERE score = ? AND clan < ?) "
+        "AS ahead",
+        {score, score, clan});
+    return ahead->Int("ahead") + 1;
+}
+
+std::uint64_t ClansRevision(World& world) {
+    return world.Memory<Revision>().count;
+}
+
+std::string ClanTotalsSchema() {
+    return kClanTotals;
 }
 
 std::optional<Clan> FindClan(World& world, const std::string& id) {
@@ -57,6 +149,7 @@ std::vector<Membership> MembersOf(World& world, int clan) {
 }
 
 int FoundClan(World& world, const Charter& charter) {
+    Revise(world);
     world.db.Run(
         "INSERT INTO clans (name, flag, banner, province, by_approval, min_trophies) VALUES (?, ?, ?, ?, ?, ?)",
         {charter.name, charter.flag, charter.banner, charter.province, charter.byApproval, charter.minTrophies});
@@ -64,17 +157,20 @@ int FoundClan(World& world, const Charter& charter) {
 }
 
 void StoreCharter(World& world, int clan, const Charter& charter) {
+    Revise(world);
     world.db.Run(
         "UPDATE clans SET name = ?, flag = ?, banner = ?, province = ?, by_approval = ?, min_trophies = ? WHERE id = ?",
         {charter.name, charter.flag, charter.banner, charter.province, charter.byApproval, charter.minTrophies, clan});
 }
 
 void StoreMember(World& world, const Membership& member) {
+    Revise(world);
     world.db.Run("INSERT INTO clan_members VALUES (?, ?, ?) ON CONFLICT (player) DO UPDATE SET rank = excluded.rank",
                  {member.playerId, member.clan, member.rank});
 }
 
 void DropMember(World& world, const Membership& member) {
+    Revise(world);
     world.db.Run("DELETE FROM clan_members WHERE player = ?", {member.playerId});
     if (!MembersOf(world, member.clan).empty()) return;
     world.db.Run("DELETE FROM clans WHERE id = ?", {member.clan});

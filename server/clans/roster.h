@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +38,19 @@ struct Membership {
     Rank rank = Rank::Member;
 };
 
-std::vector<Clan> ClansByScore(World& world);
+// The clans that have members, best first: by score, then by id. `take` returns false to stop.
+void EachClanByScore(World& world, const std::function<bool(const Clan&)>& take);
+// The same order, reading only each clan's id and name until `take` returns false.
+void EachClanNameByScore(World& world, const std::function<bool(int clan, const std::string& name)>& take);
+std::vector<Clan> BestClans(World& world, int most);
+// A clan of that list.
+std::optional<Clan> ListedClan(World& world, int clan);
+// The clan's place in that order; one past the last when it has no members.
+int ClanRank(World& world, int clan);
+// Counts every change to the clans and their members that a list of clans or players may show.
+std::uint64_t ClansRevision(World& world);
+// Keeps each clan's member count and score beside the file, for the lists above: made at every start.
+std::string ClanTotalsSchema();
 std::optional<Clan> FindClan(World& world, const std::string& id);
 std::optional<Clan> ClanOf(World& world, const Player& player);
 std::optional<Membership> MembershipOf(World& world, const Player& player);

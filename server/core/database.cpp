@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -33,8 +34,8 @@ std::string WhatItHolds(const SqlValue& value) {
 }
 
 const SqlValue& Row::Value(std::string_view column) const {
-    const auto found = columns_.find(column);
-    if (found == columns_.end()) throw std::runtime_error(fmt::format("database: no column \"{}\"", column));
+    const auto found = std::ranges::find(columns_.rbegin(), columns_.rend(), column, &Column::first);
+    if (found == columns_.rend()) throw std::runtime_error(fmt::format("database: no column \"{}\"", column));
     return found->second;
 }
 
@@ -139,20 +140,22 @@ int Database::Run(std::string_view sql, const Values& values) {
 
 std::vector<Row> Database::Rows(std::string_view sql, const Values& values) {
     std::vector<Row> rows;
-    Step(sql, values, [&](Row row) { rows.push_back(std::move(row)); });
+    Each(sql, values, [&](Row& row) {
+        rows.push_back(std::move(row));
+        return true;
+    });
     return rows;
 }
 
-void Database::EachRow(std::string_view sql, const std::function<void(const Row&)>& visit) {
-    Step(sql, {}, visit);
-}
-
-void Database::Step(std::string_view sql, const Values& values, const std::function<void(Row)>& take) {
+void Database::Each(std::string_view sql, const Values& values, const std::function<bool(Row&)>& take) {
     // Reset on every way out: a statement left half-way would hold its locks.
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement{Prepared(sql), &sqlite3_reset};
     Bind(statement.get(), values);
     int status = SQLITE_OK;
-    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) take(ReadRow(statement.get()));
+    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        Row row = ReadRow(statement.get());
+        if (!take(row)) return;
+    }
     if (status != SQLITE_DONE) Check(status);
 }
 
@@ -207,8 +210,10 @@ void Database::Bind(sqlite3_stmt* statement, const Values& values) {
 
 Row Database::ReadRow(sqlite3_stmt* statement) {
     Row row;
-    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-        SqlValue& value = row.columns_[sqlite3_column_name(statement, i)];
+    const int count = sqlite3_column_count(statement);
+    row.columns_.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        SqlValue& value = row.columns_.emplace_back(sqlite3_column_name(statement, i), SqlValue{}).second;
         switch (sqlite3_column_type(statement, i)) {
             case SQLITE_INTEGER: value = sqlite3_column_int64(statement, i); break;
             case SQLITE_FLOAT: value.value = sqlite3_column_double(statement, i); break;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -84,8 +85,11 @@ public:
 
 private:
     friend class Database;
+    using Column = std::pair<std::string, SqlValue>;
 
-    std::map<std::string, SqlValue, std::less<>> columns_;
+    // In the order of the result. A name that comes twice reads as its last: a row is made for each row of a
+    // result, so it costs one allocation and not one for each column.
+    std::vector<Column> columns_;
 };
 
 // The server's SQLite file. Values only ever reach a statement as bound parameters:
@@ -111,9 +115,10 @@ public:
     // Returns how many rows were inserted, changed or deleted.
     int Run(std::string_view sql, const Values& values = {});
     std::vector<Row> Rows(std::string_view sql, const Values& values = {});
-    // One row at a time, for a result too large to hold at once.
-    void EachRow(std::string_view sql, const std::function<void(const Row&)>& visit);
     std::optional<Row> One(std::string_view sql, const Values& values = {});
+    // Row by row, for a result too large to hold at once, for as long as `take` returns true. It may move from the
+    // row.
+    void Each(std::string_view sql, const Values& values, const std::function<bool(Row&)>& take);
     std::int64_t LastInsertedId() const;
 
     // Several statements without parameters, such as a schema.
@@ -132,7 +137,6 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    void Step(std::string_view sql, const Values& values, const std::function<void(Row)>& take);
     sqlite3_stmt* Prepared(std::string_view sql);
     void Bind(sqlite3_stmt* statement, const Values& values);
     static Row ReadRow(sqlite3_stmt* statement);

@@ -74,12 +74,13 @@ void CheckTable(Database& db, const StoredTable& table) {
             fmt::format("{}{} where {} belongs", where, WhatItHolds(row->Value("damaged_value")), Expected(rule)));
     }
     if (!table.readRow) return;
-    db.EachRow(fmt::format("SELECT rowid AS damaged_row, * FROM {}", table.name), [&](const Row& row) {
+    db.Each(fmt::format("SELECT rowid AS damaged_row, * FROM {}", table.name), {}, [&](const Row& row) {
         try {
             table.readRow(row);
         } catch (const StoredFault& fault) {
             throw damaged(fmt::format(", row {}, {}", row.Int64("damaged_row"), fault.what()));
         }
+        return true;
     });
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "server/clans/roster.h"
 #include "server/core/family.h"
@@ -38,20 +41,57 @@ std::vector<Player*> BestPlayers(World& world, int most, Among among = Among::Ev
     return best;
 }
 
+// Counted along the index of the board's order, the players ahead and then those level with the player before it.
 int RankOf(World& world, const Player& player) {
-    const auto row = world.db.One("SELECT count(*) AS ahead FROM players WHERE (-trophies, display_id) < (?, ?)",
-                                  {-player.trophies, player.displayId});
+    const auto row = world.db.One(
+        "SELECT (SELECT count(*) FROM players WHERE trophies > ?) + "
+        "(SELECT count(*) FROM players WHERE trophies = ? AND display_id < ?) AS ahead",
+        {player.trophies, player.trophies, player.displayId});
     return row->Int("ahead") + 1;
 }
 
-// The client reads the details by their order.
-Json LeaderJson(World& world, const Player& player) {
-    const Json profile = PublicProfile(world, player);
-    return {{"score", player.trophies},
-            {"member_data", Json{{"DisplayName", player.name},
-                                 {"DisplayId", player.displayId},
-                                 {"ClanName", profile["ClanName"]},
-                                 {"ClanFlag", profile.IntOr("ClanFlag", 0)}}}};
+// The client reads the details by their order. A player outside any clan shows an empty name and flag 0, as a
+// profile does.
+Json LeaderJson(const Row& row) {
+    return {{"score", row.Int("trophies")},
+            {"member_data", Json{{"DisplayName", row.Text("name")},
+                                 {"DisplayId", row.Text("display_id")},
+                                 {"ClanName", row.Text("clan_name")},
+                                 {"ClanFlag", row.Int("clan_flag")}}}};
+}
+
+Json ClanLeaderJson(const Clan& clan) {
+    return {{"score", clan.score},
+            {"member_data", Json{{"Id", std::to_string(clan.id)},
+                                 {"Name", clan.name},
+                                 {"Province", clan.province},
+                                 {"MemberCount", clan.memberCount},
+                                 {"Flag", clan.flag}}}};
+}
+
+// Both boards, as they stood at the last change of a name, trophies or clan that they could show: many players ask
+// for them between two battles' results. A season's reset changes trophies too.
+struct Boards {
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> revisions;
+    Json players;
+    Json clans;
+};
+
+const Boards& CurrentBoards(World& world) {
+    Boards& boards = world.Memory<Boards>();
+    const auto revisions = std::pair(world.players.Revision(), ClansRevision(world));
+    if (boards.revisions == revisions) return boards;
+    boards.players = Json::Array(
+        world.db.Rows("SELECT players.trophies, players.name, players.display_id, coalesce(clans.name, '') AS "
+                      "clan_name, coalesce(clans.flag, 0) AS clan_flag FROM players "
+                      "LEFT JOIN clan_members ON clan_members.player = players.id "
+                      "LEFT JOIN clans ON clans.id = clan_members.clan "
+                      "WHERE players.trophies > 0 ORDER BY players.trophies DESC, players.display_id LIMIT ?",
+                      {kListed}),
+        LeaderJson);
+    boards.clans = Json::Array(BestClans(world, kListed), ClanLeaderJson);
+    boards.revisions = revisions;
+    return boards;
 }
 
 Json PreviousWinners(World& world) {
@@ -70,30 +110,18 @@ void ListPlayers(const Request& request) {
     World& world = request.world;
     Json gifts{{"MinTrophy", Table(world)["minTrophy"]}};
     for (const Json& gift : Table(world)["gifts"].Items()) gifts.Set(gift["name"].Text(), gift["gems"]);
-    const auto leader = [&](const Player* player) { return LeaderJson(world, *player); };
     request.Reply("getLeaderBoardComplete",
-                  {{"Leaders", Json::Array(BestPlayers(world, kListed), leader)},
+                  {{"Leaders", CurrentBoards(world).players},
                    {"Rank", RankOf(world, request.player)},
                    {"Gifts", gifts},
                    {"PreviousWinner", PreviousWinners(world)},
                    {"NextReset", (Season::Current(world).Next().Start() - world.Now()).count()}});
 }
 
-Json ClanLeaderJson(const Clan& clan) {
-    return {{"score", clan.score},
-            {"member_data", Json{{"Id", std::to_string(clan.id)},
-                                 {"Name", clan.name},
-                                 {"Province", clan.province},
-                                 {"MemberCount", clan.memberCount},
-                                 {"Flag", clan.flag}}}};
-}
-
 void ListClans(const Request& request) {
-    std::vector<Clan> clans = ClansByScore(request.world);
     const auto member = MembershipOf(request.world, request.player);
-    const auto rank = member ? std::ranges::find(clans, member->clan, &Clan::id) - clans.begin() + 1 : 0;
-    if (clans.size() > kListed) clans.resize(kListed);
-    request.Reply("getClanLeaderBoardComplete", {{"Leaders", Json::Array(clans, ClanLeaderJson)}, {"Rank", rank}});
+    request.Reply("getClanLeaderBoardComplete", {{"Leaders", CurrentBoards(request.world).clans},
+                                                 {"Rank", member ? ClanRank(request.world, member->clan) : 0}});
 }
 
 void CrownWinners(World& world, int season, Among among) {
@@ -168,6 +196,7 @@ void AddLeaderboards(Family& family) {
                    {"place", Whole(0, kPodium - 1)},
                    {"player", kText},
                    {"trophies", Whole(0, kCounterLimit)}}});
+    family.Schema("CREATE INDEX IF NOT EXISTS players_by_rank ON players (trophies DESC, display_id)");
     family.On("GetLeaderBoard", ListPlayers);
     family.On("GetClanLeaderBoard", ListClans);
     family.AtStart(FollowSeason);

@@ -1,0 +1,142 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "server/clans/roster.h"
+#include "tests/server/fixture.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kListed = 100;
+
+// The boards as they must read, worked out here from the accounts and clans alone: players by trophies, then by
+// display id, those with trophies listed; clans by their members' trophies together, then by id.
+class LeaderboardsTest : public ServerTest {
+protected:
+    struct Account {
+        std::string id;
+        std::string displayId;
+        std::string name;
+    };
+
+    void AddPlayers(int count) {
+        for (int made = 0; made < count; ++made) {
+            const std::string name = fmt::format("Player {}", accounts_.size());
+            const std::string id = CreateBeginner(*server, name);
+            accounts_.push_back({id, server->PlayerState(id).displayId, name});
+        }
+    }
+
+    void SetTrophies(std::size_t account, int trophies) {
+        server->EditPlayer(accounts_.at(account).id, [&](Player& player) { player.trophies = trophies; });
+    }
+
+    int FoundClan(const std::string& name, int flag, const std::vector<std::size_t>& members) {
+        int clan = 0;
+        server->Transact([&](World& world) {
+            clan = server::FoundClan(world, {.name = name, .flag = flag, .province = "4"});
+            for (const std::size_t member : members) StoreMember(world, {accounts_.at(member).id, clan});
+        });
+        return clan;
+    }
+
+    Json ExpectedPlayers(const std::string& askerId, int& rank) {
+        std::vector<std::tuple<int, std::string, std::string, std::string>> order;  // -trophies, display id, ...
+        for (const Account& account : accounts_) {
+            order.emplace_back(-server->PlayerState(account.id).trophies, account.displayId, account.name, account.id);
+        }
+        std::ranges::sort(order);
+        Json leaders = Json::Array();
+        for (const auto& [negative, displayId, name, id] : order) {
+            if (negative == 0 || leaders.Size() == kListed) continue;
+            std::string clanName;
+            int clanFlag = 0;
+            server->Transact([&](World& world) {
+                if (const auto clan = ClanOf(world, world.players.Get(id)))
+                    clanName = clan->name, clanFlag = clan->flag;
+            });
+            leaders.Push({{"score", -negative},
+                          {"member_data", Json{{"DisplayName", name},
+                                               {"DisplayId", displayId},
+                                               {"ClanName", clanName},
+                                               {"ClanFlag", clanFlag}}}});
+        }
+        const auto asker = std::ranges::find(order, askerId, [](const auto& row) { return std::get<3>(row); });
+        rank = static_cast<int>(asker - order.begin()) + 1;
+        return leaders;
+    }
+
+    void ExpectPlayersBoard(std::size_t asker) {
+        FakeClient& client = Connect(accounts_.at(asker).id);
+        int rank = 0;
+        const Json expected = ExpectedPlayers(client.id, rank);
+        const Json board = client.Ask("GetLeaderBoard", {}, "getLeaderBoardComplete");
+        EXPECT_EQ(board["Leaders"], expected);
+        EXPECT_EQ(board["Rank"].Int(), rank);
+    }
+
+    std::vector<Account> accounts_;
+};
+
+TEST_F(LeaderboardsTest, ThePlayersBoardListsTheBestHundredInOrderAndRanksEveryone) {
+    AddPlayers(105);
+    ExpectPlayersBoard(0);  // nobody has trophies: an empty board, and a rank by display id alone
+
+    // Ties at the top and across the hundredth place, players without trophies among them.
+    for (std::size_t account = 0; account < accounts_.size(); ++account) {
+        SetTrophies(account, account < 4 ? 900 : account % 7 == 0 ? 0 : 100 + static_cast<int>(account % 3));
+    }
+    FoundClan("Owls", 5, {1, 2});
+    for (const std::size_t asker : {1, 3, 50, 98, 99, 100, 104, 7}) ExpectPlayersBoard(asker);
+}
+
+// The best clans are kept between requests, and every change that they show reaches the next answer.
+TEST_F(LeaderboardsTest, TheBoardsFollowEveryChangeTheyShow) {
+    AddPlayers(6);
+    for (std::size_t account = 0; account < accounts_.size(); ++account) SetTrophies(account, 100 * account + 50);
+    const int owls = FoundClan("Owls", 3, {0, 5});
+    const int hawks = FoundClan("Hawks", 4, {3, 4});
+    const int mice = FoundClan("Mice", 2, {1});
+    ExpectPlayersBoard(0);
+
+    const auto expectClans = [&](std::size_t asker, const std::vector<std::tuple<int, std::string, int>>& clans,
+                                 int rank) {
+        const Json board = Connect(accounts_.at(asker).id).Ask("GetClanLeaderBoard", {}, "getClanLeaderBoardComplete");
+        ASSERT_EQ(board["Leaders"].Size(), clans.size());
+        for (std::size_t place = 0; place < clans.size(); ++place) {
+            const auto& [score, name, members] = clans[place];
+            const Json& leader = board["Leaders"][place];
+            EXPECT_EQ(leader["score"].Int(), score) << name;
+            EXPECT_EQ(leader["member_data"]["Name"].Text(), name);
+            EXPECT_EQ(leader["member_data"]["MemberCount"].Int(), members) << name;
+        }
+        EXPECT_EQ(board["Rank"].Int(), rank);
+    };
+    expectClans(0, {{800, "Hawks", 2}, {600, "Owls", 2}, {150, "Mice", 1}}, 2);
+
+    SetTrophies(1, 2000);  // a battle's result
+    ExpectPlayersBoard(2);
+    expectClans(0, {{2000, "Mice", 1}, {800, "Hawks", 2}, {600, "Owls", 2}}, 3);
+
+    server->Transact([&](World& world) {
+        StoreCharter(world, owls, {.name = "Barn Owls", .flag = 9, .province = "4"});
+        DropMember(world, {accounts_.at(4).id, hawks});
+        StoreMember(world, {accounts_.at(2).id, owls});
+    });
+    ExpectPlayersBoard(5);
+    expectClans(5, {{2000, "Mice", 1}, {850, "Barn Owls", 3}, {350, "Hawks", 1}}, 2);
+
+    SetTrophies(1, 800);
+    SetTrophies(0, 0);
+    expectClans(2, {{800, "Barn Owls", 3}, {800, "Mice", 1}, {350, "Hawks", 1}}, 1);  // a tie goes to the older clan
+    ExpectPlayersBoard(3);
+
+    server->Transact([&](World& world) { DropMember(world, {accounts_.at(1).id, mice}); });
+    expectClans(3, {{800, "Barn Owls", 3}, {350, "Hawks", 1}}, 2);
+    ExpectPlayersBoard(1);
+}
+
+}  // namespace
+}  // namespace server
