@@ -57,7 +57,14 @@ void CheckTable(Database& db, const StoredTable& table) {
             throw damaged(" has no column " + name);
         }
     }
+    // One pass over the table finds whether any value breaks its rule; only then is each column searched for the
+    // first that does.
+    std::vector<std::string> sound;
+    for (const auto& [name, rule, key] : table.columns) sound.push_back(fmt::format("({})", Sound(name, rule)));
+    const bool anyBroken = !sound.empty() && db.One(fmt::format("SELECT 1 FROM {} WHERE NOT ({}) LIMIT 1", table.name,
+                                                                fmt::join(sound, " AND ")));
     for (const auto& [name, rule, key] : table.columns) {
+        if (!anyBroken) break;
         // Of a text, only its length is read: it may be far too long to hold.
         const auto row = db.One(
             fmt::format("SELECT rowid AS damaged_row, CASE WHEN typeof({0}) IN ('text', 'blob') THEN substr({0}, 1, 0) "
@@ -74,6 +81,7 @@ void CheckTable(Database& db, const StoredTable& table) {
             fmt::format("{}{} where {} belongs", where, WhatItHolds(row->Value("damaged_value")), Expected(rule)));
     }
     if (!table.readRow) return;
+    // Row by row: a file of many accounts is read through, not held.
     db.Each(fmt::format("SELECT rowid AS damaged_row, * FROM {}", table.name), {}, [&](const Row& row) {
         try {
             table.readRow(row);
