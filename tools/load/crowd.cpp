@@ -86,15 +86,19 @@ public:
         net::beast::error_code error;
         socket.open(net::Tcp::v4(), error);
         socket.bind({net::asio::ip::make_address(LocalAddress(number_)), 0}, error);
-        if (error) return Drop();
+        if (error) return Fail("bind", error);
         const net::Tcp::endpoint to{net::asio::ip::make_address(server.host),
                                     static_cast<unsigned short>(std::stoi(server.port))};
         const std::string target = "/socket.io/?EIO=4&transport=websocket&PlayerId=" + player_.id;
         const std::string host = server.host + ':' + server.port;
         SetDeadline(kConnectTime);
-        socket.async_connect(to, Channel::Then([this, host, target] {
-                                 stream_.async_handshake(host, target, Channel::Then([this] { Listen(); }));
-                             }));
+        socket.async_connect(to, [this, self = shared_from_this(), host, target](net::beast::error_code error) {
+            if (error) return Fail("connect", error);
+            stream_.async_handshake(host, target, [this, self](net::beast::error_code error) {
+                if (error) return Fail("handshake", error);
+                Listen();
+            });
+        });
     }
 
     // Sends what is due.
@@ -156,7 +160,13 @@ private:
     void Ended() override {
         ended_ = true;
         if (!connected_) ++tally_.neverConnected;
+        if (!connected_ && !std::exchange(failed_, true)) ++tally_.failures["joining: no answer in time"];
         if (connected_ && !finished_) ++tally_.dropped;
+    }
+
+    void Fail(const std::string& step, const net::beast::error_code& error) {
+        if (!std::exchange(failed_, true)) ++tally_.failures[step + ": " + error.message()];
+        Drop();
     }
 
     void Connected() {
@@ -329,7 +339,7 @@ private:
     Tally& tally_;
     const bool battler_;
     std::mt19937 dice_;
-    bool connected_ = false, ended_ = false, stopping_ = false, finished_ = false, inBattle_ = false;
+    bool connected_ = false, ended_ = false, stopping_ = false, finished_ = false, inBattle_ = false, failed_ = false;
     std::vector<Call> calls_;
     std::optional<Clock::time_point> pingDue_, pingSent_;
     std::function<void()> later_;
@@ -402,6 +412,7 @@ void Tally::Add(const Tally& other) {
     }
     connected += other.connected;
     neverConnected += other.neverConnected;
+    for (const auto& [reason, count] : other.failures) failures[reason] += count;
     dropped += other.dropped;
     missing += other.missing;
     lostPings += other.lostPings;

@@ -16,6 +16,7 @@ struct Tally {
     std::map<std::string, std::vector<double>> byRequest;
     int connected = 0;
     int neverConnected = 0;
+    std::map<std::string, int> failures;  // why they never connected
     int dropped = 0;
     int missing = 0;             // requests still unanswered at the end
     int lostPings = 0;           // pings left unanswered for 5 s, and sent again

@@ -1,6 +1,7 @@
 // Plays many games at once against a craterline-server of its own, and says how long they waited for it.
 #include <fmt/core.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -65,6 +66,13 @@ void CopyStored(const fs::path& from, const fs::path& to) {
     }
 }
 
+double OwnCpuSeconds() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
 // Whether the run kept every player and answered everything.
 bool Measure(const Options& options, const std::vector<load::StoredPlayer>& stored, const fs::path& seeded,
              int online) {
@@ -74,6 +82,8 @@ bool Measure(const Options& options, const std::vector<load::StoredPlayer>& stor
     const double idleMb = server.MemoryMb();
     const std::vector players(stored.begin(), stored.begin() + online);
     const double cpuBefore = server.CpuSeconds();
+    const double ownBefore = OwnCpuSeconds();
+    const double waitBefore = server.WaitSeconds();
     const auto before = Clock::now();
     const load::Tally tally = load::RunCrowd(players, {.server = server.Address(),
                                                        .length = std::chrono::seconds(options.seconds),
@@ -81,14 +91,17 @@ bool Measure(const Options& options, const std::vector<load::StoredPlayer>& stor
                                                        .threads = options.threads});
     const std::chrono::duration<double> wall = Clock::now() - before;
     const double cpu = 100 * (server.CpuSeconds() - cpuBefore) / wall.count();
+    const double waited = 100 * (server.WaitSeconds() - waitBefore) / wall.count();
 
     fmt::print("{} players at once, {} stored, {} s\n", online, stored.size(), options.seconds);
     fmt::print("  connections {}, never connected {}, dropped {}, answers missing {}\n", tally.connected,
                tally.neverConnected, tally.dropped, tally.missing);
+    for (const auto& [reason, count] : tally.failures) fmt::print("    {} never connected at {}\n", count, reason);
     fmt::print("  every answer: {}\n", Spread(tally.answers));
     fmt::print("  pings alone:  {}, {} lost\n", Spread(tally.pings), tally.lostPings);
-    fmt::print("  server: {:.0f} % of its core, peak memory {:.0f} MB; started in {:.2f} s holding {:.0f} MB\n", cpu,
-               server.PeakMemoryMb(), server.StartTime().count(), idleMb);
+    fmt::print("  server: {:.0f} % of its core, and {:.0f} % ready but waiting for it; peak memory {:.0f} MB\n", cpu,
+               waited, server.PeakMemoryMb());
+    fmt::print("  started in {:.2f} s, holding {:.0f} MB with nobody online\n", server.StartTime().count(), idleMb);
     fmt::print("  battles fought to their result {}, begun between two players {}\n", tally.battles,
                tally.battlesWithPlayers);
     std::vector<std::pair<double, std::string>> slowest;
@@ -100,8 +113,10 @@ bool Measure(const Options& options, const std::vector<load::StoredPlayer>& stor
     if (!named.empty()) named.pop_back();
     fmt::print("  slowest answers by p99 (ms):{}\n", named);
     const bool running = server.Running();
-    fmt::print("  server log: {} lines in {}{}\n", server.LogLines(), server.LogFile().string(),
+    fmt::print("  server log: {} warnings and errors in {}{}\n", server.Complaints(), server.LogFile().string(),
                running ? "" : "; the server has stopped");
+    fmt::print("  the players' {} threads: {:.0f} % of a core each\n", options.threads,
+               100 * (OwnCpuSeconds() - ownBefore) / wall.count() / options.threads);
     std::fflush(stdout);
     return running && tally.connected == online && tally.dropped == 0 && tally.missing == 0;
 }

@@ -79,6 +79,13 @@ double ServerProcess::CpuSeconds() const {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+double ServerProcess::WaitSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/schedstat", pid_));
+    double running = 0, waiting = 0;
+    stat >> running >> waiting;
+    return waiting / 1e9;
+}
+
 double ServerProcess::StatusMb(const std::string& wanted) const {
     std::ifstream status(fmt::format("/proc/{}/status", pid_));
     std::string field;
@@ -100,11 +107,14 @@ double ServerProcess::PeakMemoryMb() const {
     return StatusMb("VmHWM");
 }
 
-int ServerProcess::LogLines() const {
+// A line of the journal starts with its priority, "<4>" for a warning and "<3>" for an error.
+int ServerProcess::Complaints() const {
     std::ifstream log(log_);
-    int lines = 0;
-    for (std::string line; std::getline(log, line);) ++lines;
-    return lines;
+    int complaints = 0;
+    for (std::string line; std::getline(log, line);) {
+        if (line.size() < 3 || line[0] != '<' || line[1] <= '4') ++complaints;
+    }
+    return complaints;
 }
 
 }  // namespace load

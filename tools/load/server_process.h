@@ -20,11 +20,13 @@ public:
 
     // Seconds of the processor used so far, the process's own and the kernel's for it.
     double CpuSeconds() const;
+    // Seconds that its thread was ready to run while its core ran something else: the machine's share of a delay.
+    double WaitSeconds() const;
     // The resident memory now, and the most it has held.
     double MemoryMb() const;
     double PeakMemoryMb() const;
-    // The lines that it has logged.
-    int LogLines() const;
+    // The warnings and errors that it has logged.
+    int Complaints() const;
     std::filesystem::path LogFile() const { return log_; }
 
     bool Running() const;
