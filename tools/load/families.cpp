@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <time.h>
 #include <algorithm>
-#include <chrono>
 
 #include "net/packet.h"
 #include "server/game_server.h"
@@ -11,7 +11,12 @@
 namespace load {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's own processor time: other programs on the machine leave it as it is.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 constexpr int kRounds = 30;
 
@@ -90,9 +95,9 @@ void TimeFamilies(const std::filesystem::path& dataFolder, const std::filesystem
         std::vector<double> times;
         listener.bytes = 0;
         for (int round = 0; round < kRounds; ++round) {
-            const auto start = Clock::now();
+            const double start = ThreadMilliseconds();
             game.Received(listener, event, payload);
-            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            times.push_back(ThreadMilliseconds() - start);
         }
         std::ranges::sort(times);
         const std::string named = payload.Size() == 0 ? event : event + " " + payload.Dump();
@@ -100,7 +105,8 @@ void TimeFamilies(const std::filesystem::path& dataFolder, const std::filesystem
     }
     game.Disconnected(listener);
     std::ranges::sort(timed, std::greater{}, &Timed::median);
-    fmt::print("request families, {} rounds each (median and most, ms; bytes of the answers):\n", kRounds);
+    fmt::print("request families, {} rounds each (median and most of the processor's ms; bytes of the answers):\n",
+               kRounds);
     for (const auto& [median, most, request, bytes] : timed) {
         fmt::print("  {:8.3f} {:8.3f} {:8} {}\n", median, most, bytes, request);
     }

@@ -101,7 +101,8 @@ bool Measure(const Options& options, const std::vector<load::StoredPlayer>& stor
     fmt::print("  pings alone:  {}, {} lost\n", Spread(tally.pings), tally.lostPings);
     fmt::print("  server: {:.0f} % of its core, and {:.0f} % ready but waiting for it; peak memory {:.0f} MB\n", cpu,
                waited, server.PeakMemoryMb());
-    fmt::print("  started in {:.2f} s, holding {:.0f} MB with nobody online\n", server.StartTime().count(), idleMb);
+    fmt::print("  started in {:.2f} s ({:.2f} s of the processor), holding {:.0f} MB with nobody online\n",
+               server.StartTime().count(), server.StartCpuSeconds(), idleMb);
     fmt::print("  battles fought to their result {}, begun between two players {}\n", tally.battles,
                tally.battlesWithPlayers);
     std::vector<std::pair<double, std::string>> slowest;

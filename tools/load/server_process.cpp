@@ -47,6 +47,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& program, const std::fi
     while (read(out[0], &byte, 1) == 1 && byte != '\n') line += byte;
     close(out[0]);
     startTime_ = Clock::now() - started;
+    startCpu_ = CpuSeconds();
     const std::string prefix = "listening on ";
     if (!line.starts_with(prefix)) {
         throw std::runtime_error(fmt::format("the server did not start; see {}", log_.string()));

@@ -17,6 +17,8 @@ public:
     const std::string& Address() const { return address_; }
     // From the start of the process to its first line.
     std::chrono::duration<double> StartTime() const { return startTime_; }
+    // The processor time that took, which other programs on the machine do not lengthen.
+    double StartCpuSeconds() const { return startCpu_; }
 
     // Seconds of the processor used so far, the process's own and the kernel's for it.
     double CpuSeconds() const;
@@ -37,6 +39,7 @@ private:
     int pid_ = -1;
     std::string address_;
     std::chrono::duration<double> startTime_{};
+    double startCpu_ = 0;
     std::filesystem::path log_;
 };
 
