@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include "net/player_terms.h"
 #include "server/core/events.h"
 #include "server/core/text.h"
 #include "server/home_base/production.h"
@@ -154,7 +155,7 @@ Json DrawOffers(World& world, const Player& player) {
 
 // In single precision, as the client shows it.
 int Discounted(int price, const Json& offer) {
-    return static_cast<int>(static_cast<float>(100 - offer["Discount"].Int()) / 100 * static_cast<float>(price));
+    return terms::OfferPrice(price, offer["Discount"].Int());
 }
 
 // The sale of one offer. Each step pays and grants, or returns false and changes nothing. What the player pays for

@@ -31,6 +31,13 @@ int DiscountPercent(float share) {
     return CeilWhole((1 - share) * 100);
 }
 
+int OfferPrice(int listPrice, int percentOff) {
+    if (percentOff <= 0) return listPrice;
+    const float share = static_cast<float>(100 - percentOff) / 100;
+    return static_cast<int>(
+        std::clamp<double>(std::trunc(share * static_cast<float>(listPrice)), 0, std::max(listPrice, 0)));
+}
+
 int GemsForMetal(int metal, int metalPerGem) {
     const std::int64_t rate = std::max(metalPerGem, 1);
     return static_cast<int>((std::max<std::int64_t>(metal, 0) + rate - 1) / rate);

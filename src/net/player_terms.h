@@ -29,6 +29,9 @@ float CatchUpShare(std::span<const int> ownedLevels, int level, float farBehind,
 int DiscountedPrice(int metal, float share);
 int DiscountPercent(float share);
 
+// An offer of the day costs its list price less its discount, in single precision and rounded down; none below 1 %.
+int OfferPrice(int listPrice, int percentOff);
+
 // The gems that pay a shortfall of metal: whole ones, rounded up. A rate below 1 counts as 1.
 int GemsForMetal(int metal, int metalPerGem);
 

@@ -24,6 +24,13 @@ TEST(PlayerTerms, ALaggingTankPaysAShareByHowManyTanksAreAhead) {
     }
 }
 
+TEST(PlayerTerms, AnOfferLosesItsDiscountRoundedDown) {
+    for (const auto& [list, off, price] :
+         {std::tuple{120, 50, 60}, {55, 10, 49}, {300, 0, 300}, {300, -5, 300}, {300, 100, 0}, {999, 33, 669}}) {
+        EXPECT_EQ(terms::OfferPrice(list, off), price) << list << " less " << off << " %";
+    }
+}
+
 TEST(PlayerTerms, ShortfallsAndWaitsCostWholeGemsRoundedUp) {
     for (const auto& [metal, rate, gems] : {std::tuple{0, 50, 0},
                                             {1, 50, 1},

@@ -19,9 +19,7 @@
 
 namespace {
 
-TEST(ShopPrices, DiscountsTruncate) {
-    EXPECT_EQ(Discounted(120, 50), 60);
-    EXPECT_EQ(Discounted(55, 10), 49);
+TEST(ShopPrices, GemPacksTakeNoDiscount) {
     ShopStuffItem gems{.type = ShopStuffType::Gem, .price = 200, .discount = 25};
     EXPECT_EQ(PriceOf(gems), 200);
 }

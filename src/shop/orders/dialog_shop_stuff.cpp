@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "msg/common.h"
 #include "msg/shop.h"
+#include "net/player_terms.h"
 #include "shop/orders/prices.h"
 #include "shop/tiles/offer_card.h"
 #include "ui/text/text.h"
@@ -14,7 +15,7 @@
 void DialogShopStuff::Initial(const ShopStuffItem& data) {
     _data = data;
     card->Init(data);
-    price = Discounted(data.price, data.discount);
+    price = terms::OfferPrice(data.price, data.discount);
     gemIcon->SetActive(data.priceUnit != ResourceType::Free);
     ShowPrice(*txtPrice, data.priceUnit, price);
     Describe();

@@ -3,6 +3,7 @@
 #include "core/state/shared_info.h"
 #include "engine/text/label.h"
 #include "msg/common.h"
+#include "net/player_terms.h"
 #include "shop/orders/dialog_accept_buy.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/kit/theme.h"
@@ -11,10 +12,6 @@
 
 bool IsBoost(ShopStuffType kind) {
     return kind == ShopStuffType::BoostMetalCollector || kind == ShopStuffType::BoostBattleMetalReward;
-}
-
-int Discounted(int price, int percent) {
-    return percent > 0 ? ToInt(static_cast<float>(100 - percent) / 100 * static_cast<float>(price)) : price;
 }
 
 const C_ChestContent* ChestContentOf(const ShopStuffItem& offer) {
@@ -26,10 +23,10 @@ int PriceOf(const ShopStuffItem& offer) {
     if (offer.priceUnit == ResourceType::Free) return 0;
     if (offer.type == Chest) {
         const C_ChestContent* content = ChestContentOf(offer);
-        return Discounted(content ? content->GemRequire : offer.price, offer.discount);
+        return terms::OfferPrice(content ? content->GemRequire : offer.price, offer.discount);
     }
     const bool takesDiscount = offer.type == Ammo || offer.type == Avatar || offer.type == Metal;
-    return takesDiscount ? Discounted(offer.price, offer.discount) : offer.price;
+    return takesDiscount ? terms::OfferPrice(offer.price, offer.discount) : offer.price;
 }
 
 bool CanAfford(ResourceType unit, int price) {

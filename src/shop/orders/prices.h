@@ -10,8 +10,6 @@ inline constexpr int kShopChestOffset = 2;  // shop chest 1 is the third kind of
 
 bool IsBoost(ShopStuffType kind);
 
-// In single precision, as the server charges it.
-int Discounted(int price, int percent);
 // What a chest offer holds in the player's arena; null when the table lacks it.
 const C_ChestContent* ChestContentOf(const ShopStuffItem& offer);
 // What the offer costs after its discount. A chest's list price is that of the player's arena.
