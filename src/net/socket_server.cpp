@@ -8,6 +8,7 @@
 #include <csignal>
 #include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "net/channel.h"
@@ -238,7 +239,8 @@ private:
     // One that comes beyond its address's share is closed at once.
     void AcceptNext() {
         acceptor_.async_accept([this](beast::error_code error, Tcp::socket socket) {
-            if (error) return AcceptLater();
+            if (error) return AcceptLater(error);
+            if (std::exchange(acceptFailing_, false)) options_.journal.Notice("accepting connections again");
             beast::error_code gone;
             if (Seat seat = doorkeeper_.Admit(socket.remote_endpoint(gone).address()); seat && !gone) {
                 ServeHttp(std::move(socket), options_.servedFolder,
@@ -249,8 +251,11 @@ private:
         });
     }
 
-    // Out of file handles, most likely: trying again at once would only spin.
-    void AcceptLater() {
+    // Out of file handles, most likely: trying again at once would only spin. Told when it starts, not at each try.
+    void AcceptLater(const beast::error_code& error) {
+        if (!std::exchange(acceptFailing_, true)) {
+            options_.journal.Error("cannot accept connections on port {}: {}", options_.port, error.message());
+        }
         acceptPause_.expires_after(options_.tickInterval);
         acceptPause_.async_wait([this](beast::error_code) { AcceptNext(); });
     }
@@ -279,6 +284,7 @@ private:
     asio::io_context io_;
     Tcp::acceptor acceptor_{io_};
     asio::steady_timer acceptPause_{io_};
+    bool acceptFailing_ = false;
     asio::steady_timer tick_{io_};
     std::map<std::uint64_t, std::shared_ptr<Peer>> peers_;
     std::uint64_t lastId_ = 0;

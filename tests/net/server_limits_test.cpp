@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <boost/asio/io_context.hpp>
@@ -7,6 +10,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket.hpp>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -31,10 +35,11 @@ struct Echo final : net::SocketHandler {
         connection.Emit("echoed", payload);
     }
     void Disconnected(net::Connection&) override { ++disconnected; }
-    void Tick() override {}
+    void Tick() override { ++ticks; }
 
     std::atomic<int> heard = 0;
     std::atomic<int> disconnected = 0;
+    std::atomic<int> ticks = 0;
 };
 
 // A connection of the test's own that reads nothing unless told to, with a small window so that the kernel keeps
@@ -151,6 +156,61 @@ TEST_F(Limits, ClientsThatDoNotReadShareOneBudget) {
     EXPECT_TRUE(Eventually([&] { return echo.disconnected == 1; }));
     server.reset();
     flood.join();
+}
+
+// Every file handle that the process may still open, for as long as it lives.
+class AllHandlesTaken {
+public:
+    AllHandlesTaken() {
+        getrlimit(RLIMIT_NOFILE, &limit_);
+        rlimit lower = limit_;
+        lower.rlim_cur = std::min<rlim_t>(limit_.rlim_cur, 4096);
+        setrlimit(RLIMIT_NOFILE, &lower);
+        for (int handle; (handle = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken_.push_back(handle);
+    }
+    ~AllHandlesTaken() {
+        for (const int handle : taken_) close(handle);
+        setrlimit(RLIMIT_NOFILE, &limit_);
+    }
+
+private:
+    rlimit limit_{};
+    std::vector<int> taken_;
+};
+
+// A connection that comes while the process has no file handle left waits, and the server tries again at each tick:
+// it says once that it cannot accept, and why, and once that it can again.
+TEST_F(Limits, AcceptingThatFailsIsToldOnceWhenItStartsAndOnceWhenItEnds) {
+    std::mutex guard;
+    std::vector<std::pair<net::Severity, std::string>> lines;
+    const auto told = [&] {
+        std::lock_guard lock(guard);
+        return lines;
+    };
+    Echo echo;
+    server.emplace(net::ServerOptions{.tickInterval = 1ms,
+                                      .journal = net::Journal([&](net::Severity severity, const std::string& line) {
+                                          std::lock_guard lock(guard);
+                                          lines.emplace_back(severity, line);
+                                      })});
+    server->Start(echo);
+    asio::io_context io;
+    Tcp::socket late(io);
+    late.open(Tcp::v4());
+    {
+        const AllHandlesTaken taken;
+        late.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server->Port())});
+        ASSERT_TRUE(Eventually([&] { return !told().empty(); }));
+        const int ticks = echo.ticks;
+        ASSERT_TRUE(Eventually([&] { return echo.ticks >= ticks + 5; })) << "as many tries again";
+    }
+    EXPECT_TRUE(Eventually([&] { return told().size() >= 2; }));
+    server.reset();
+    EXPECT_THAT(told(), testing::ElementsAre(
+                            testing::Pair(net::Severity::Error,
+                                          testing::AllOf(testing::StartsWith("cannot accept connections on port "),
+                                                         testing::HasSubstr("Too many open files"))),
+                            testing::Pair(net::Severity::Notice, "accepting connections again")));
 }
 
 // A player on a slow link, whose window the kernel keeps small: what it has not read yet waits at the server.
