@@ -97,10 +97,11 @@ void GameServer::Attempt(const std::string& what, const std::function<void(World
     } catch (const JsonError& malformed) {
         report(Severity::Warning, malformed);
     } catch (const StoredFault& fault) {
-        // The file was changed behind the server's back: the check at the start names the place.
+        // The file was changed behind the server's back: the check at the start names the place. What it cannot see
+        // is told with the file, as the check would.
         try {
             CheckTables(parts_->world.db, parts_->routes.layout.tables);
-            report(Severity::Error, fault);
+            parts_->world.journal.Error("dropped {}: {}: {}", what, parts_->world.db.File(), fault.what());
         } catch (const DamagedFile& damage) {
             report(Severity::Error, damage);
         }

@@ -3,7 +3,6 @@
 #include <deque>
 #include <limits>
 #include <map>
-#include <utility>
 
 #include "server/core/family.h"
 #include "server/core/files.h"
@@ -65,11 +64,13 @@ void AnswerWithRecord(const GuestRequest& request, std::string_view event) {
     if (!TurnAwayBanned(request, *player)) request.Reply(event, PlayerRecord(request.world, *player));
 }
 
-// Once for each connection, however often its client asks again, and in the order of AnswerWithRecord.
+// Once for each connection, however often its client asks again, and in the order of AnswerWithRecord. A sign-in
+// that is undone is told again when the client asks again.
 void TellSignIn(const GuestRequest& request) {
     Client& client = request.client;
-    if (std::exchange(client.signInTold, true)) return;
+    if (client.signInTold) return;
     World& world = request.world;
+    world.OnceTold([&client] { client.signInTold = true; });
     const Player* player = world.players.Find(client.playerId);
     if (world.options.maintenance) return world.journal.Notice("turned away a sign-in{}: maintenance", client.From());
     if (!player) return world.journal.Notice("turned away a sign-in{}: no such player here", client.From());

@@ -19,6 +19,7 @@ struct World::HeldLines {
     const net::Journal out;
     bool holding = false;
     std::vector<std::pair<Severity, std::string>> lines;
+    std::vector<std::function<void()>> afterwards;
 
     void Write(Severity severity, const std::string& line) {
         if (holding && severity >= Severity::Notice) {
@@ -30,10 +31,12 @@ struct World::HeldLines {
     void Release() {
         holding = false;
         for (const auto& [severity, line] : std::exchange(lines, {})) out.Write(severity, line);
+        for (const auto& then : std::exchange(afterwards, {})) then();
     }
     void Discard() {
         holding = false;
         lines.clear();
+        afterwards.clear();
     }
 };
 
@@ -65,6 +68,10 @@ void World::Transact(const std::function<void()>& work) {
     players.Release();
     held_->Release();
     post.Deliver();
+}
+
+void World::OnceTold(std::function<void()> then) {
+    held_->afterwards.push_back(std::move(then));
 }
 
 Time World::ReadClock() const {

@@ -73,6 +73,9 @@ public:
     // Does the work, stores the players it changed, commits, and only then sends what it posted. When the work
     // throws, none of that happens and the exception passes on. Transactions do not nest.
     void Transact(const std::function<void()>& work);
+    // Runs `then` once the running transaction has been committed and what it told the journal has gone out; a
+    // rollback drops it with the lines.
+    void OnceTold(std::function<void()> then);
 
 private:
     Time ReadClock() const;

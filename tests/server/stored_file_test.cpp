@@ -16,6 +16,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
+using testing::StartsWith;
 
 // The server's file, with one account in it.
 class StoredFile : public ServerTest {
@@ -263,6 +264,41 @@ TEST_F(StoredFile, DamageMetWhileServingIsAnErrorThatNamesTheRow) {
     EXPECT_THAT(client.TakeNames(), IsEmpty());
     EXPECT_THAT(logged, ElementsAre(Pair(Severity::Error, AllOf(HasSubstr(File().string()),
                                                                 HasSubstr("table players, row 1, column tanks")))));
+}
+
+// JSON nested deeper than the server reads, or ever writes, passes the check.
+TEST_F(StoredFile, DamageThatTheCheckPassesIsAnErrorThatNamesTheFile) {
+    std::vector<std::pair<Severity, std::string>> logged;
+    options.log = [&](Severity severity, const std::string& line) { logged.emplace_back(severity, line); };
+    RestartOnDisk();
+    FakeClient& client = Connect(playerId);
+    const std::string deep = std::string(Json::kMaxDepth + 1, '[') + std::string(Json::kMaxDepth + 1, ']');
+    Database(File()).Run("INSERT INTO shop_receipts VALUES (?, 'code WELCOME', ?)", {playerId, deep});
+
+    client.Send("OrderBoon", {{"boonId", "WELCOME"}});
+
+    EXPECT_THAT(client.TakeNames(), IsEmpty());
+    EXPECT_THAT(logged, ElementsAre(Pair(Severity::Error, "dropped OrderBoon: " + File().string() +
+                                                              ": column result holds a text that is not JSON")));
+}
+
+// The client asks again every second; the sign-in that works at last is told, though the first one was undone.
+TEST_F(StoredFile, ASignInIsToldOnceItWorksAfterOneThatFailed) {
+    std::vector<std::pair<Severity, std::string>> logged;
+    options.log = [&](Severity severity, const std::string& line) { logged.emplace_back(severity, line); };
+    RestartOnDisk();
+    FakeClient& client = Connect(playerId);
+    const std::string slots =
+        Database(File()).One("SELECT sql FROM sqlite_schema WHERE name = 'chest_slots'")->Text("sql");
+    Database(File()).RunScript("DROP TABLE chest_slots");
+    client.Send("Login", {{"PlayerId", playerId}});
+    Database(File()).RunScript(slots);
+
+    client.Ask("Login", {{"PlayerId", playerId}}, "loginComplete");
+    client.Ask("Login", {{"PlayerId", playerId}}, "loginComplete");
+
+    EXPECT_THAT(logged, ElementsAre(Pair(Severity::Error, HasSubstr("no such table: chest_slots")),
+                                    Pair(Severity::Info, StartsWith("signed in: \"Veteran\" #"))));
 }
 
 }  // namespace
