@@ -1,6 +1,7 @@
 #include <fstream>
 #include <thread>
 
+#include "net/battle_terms.h"
 #include "net/http_client.h"
 #include "net/socket_client.h"
 #include "server/core/database.h"
@@ -8,6 +9,7 @@
 #include "server/host.h"
 #include "server/players/economy.h"
 #include "server/ready_accounts.h"
+#include "tests/server/battle_fixture.h"
 #include "tests/server/fixture.h"
 #include "tests/support/full_disk.h"
 
@@ -86,6 +88,87 @@ TEST_F(ServerCore, TheJournalTellsOnlyWhatWasStored) {
                                                                HasSubstr("server.sqlite"), HasSubstr("full"))),
                                    Pair(Severity::Info, StartsWith("signed up: \"Sardar\" #"))));
     server.reset();  // before the disk's way to the file goes
+}
+
+// Each way that a battle ends or that a sign-in is turned away is told once, with whom and why.
+TEST_F(ServerCore, TheJournalTellsHowABattleEndedAndWhyASignInWasTurnedAway) {
+    using testing::Matcher;
+    const auto login = [](FakeClient& client) { client.Send("Login", {{"PlayerId", client.id}}); };
+    const Duration firstMoveAllowed =
+        std::chrono::seconds(terms::kStartingSeconds + terms::kMoveSeconds + terms::kMoveMarginSeconds);
+    const struct {
+        const char* what;
+        std::function<void()> act;  // what it does before is not told
+        std::vector<Matcher<std::string>> told;
+    } cases[] = {
+        {"a forfeit",
+         [&] {
+             FakeClient& client = Veteran("Quitter");
+             StartBotBattle(*server, client);
+             TakeTold();
+             client.Send("LeftBattle", {{"health", 3000}, {"AIhealth", 1}});
+         },
+         {AllOf(StartsWith("info: battle "), HasSubstr(" ended in turn 1: \"Quitter\" #"),
+                HasSubstr(" forfeited to the bot \""))}},
+        {"a draw",
+         [&] {
+             FakeClient& client = Veteran("Even");
+             StartBotBattle(*server, client);
+             TakeTold();
+             ReportBotBattle(client, 0, 0);
+         },
+         {AllOf(StartsWith("info: battle "), HasSubstr(" ended in turn 1: a draw between \"Even\" #"),
+                HasSubstr(" and the bot \""))}},
+        {"both silent at a barrier",
+         [&] {
+             FakeClient& left = Beginner("Left");
+             FakeClient& right = Beginner("Right");
+             left.Send("JoinBattle", kJoin);
+             right.Send("JoinBattle", kJoin);
+             left.Send("ReadyForBattle");
+             right.Send("ReadyForBattle");
+             TakeTold();
+             Advance(firstMoveAllowed + 1s);
+         },
+         {AllOf(StartsWith("info: battle "), HasSubstr(" ended in turn 1: both \"Left\" #"),
+                HasSubstr(" and \"Right\" #"), HasSubstr(" forfeited"))}},
+        {"a bot never met",
+         [&] {
+             FakeClient& client = Veteran("Restless");
+             server->Settings().insideGame = true;
+             client.Ask("JoinBattle", kJoin, "joinBattleComplete");
+             TakeTold();
+             Advance(31s);
+             client.Send("JoinBattle", kJoin);
+         },
+         {AllOf(StartsWith("info: battle "), HasSubstr(" dropped before it began: \"Restless\" #"),
+                HasSubstr(" looked for another")),
+          AllOf(StartsWith("info: battle "), HasSubstr(" matched: \"Restless\" #"))}},
+        {"a ban",
+         [&] {
+             FakeClient& client = Veteran("Rude");
+             client.Edit([&](Player& player) { player.bannedUntil = now + 24h; });
+             login(client);
+         },
+         {AllOf(StartsWith("notice: turned away a sign-in of \"Rude\" #"), HasSubstr(": banned until 2026-03-03T"))}},
+        {"maintenance",
+         [&] {
+             server->Settings().maintenance = true;
+             login(Veteran());
+         },
+         {"notice: turned away a sign-in: maintenance"}},
+        {"an id this server does not know",
+         [&] {
+             Connect().Send("Login", {{"PlayerId", "0123456789ABCDEF0123456789ABCDEF"}});
+         },
+         {"notice: turned away a sign-in: no such player here"}},
+    };
+    for (const auto& [what, act, told] : cases) {
+        SCOPED_TRACE(what);
+        Restart();
+        act();
+        EXPECT_THAT(TakeTold(), testing::ElementsAreArray(told));
+    }
 }
 
 TEST_F(ServerCore, WhatWasAnsweredIsOnDiskWhole) {

@@ -66,7 +66,11 @@ ServerTest::ServerTest() : tables(ShippedTables()), scratch(NewScratchFolder()) 
                .log =
                    [this](Severity severity, const std::string& line) {
                        if (severity == Severity::Error) ADD_FAILURE() << "logged error: " << line;
-                       if (severity <= Severity::Warning) warnings_.push_back(line);
+                       if (severity <= Severity::Warning) {
+                           warnings_.push_back(line);
+                       } else {
+                           told_.push_back((severity == Severity::Info ? "info: " : "notice: ") + line);
+                       }
                    }};
     Restart();
 }
@@ -102,6 +106,10 @@ void ServerTest::RestartOnDisk() {
 
 std::vector<std::string> ServerTest::TakeWarnings() {
     return std::exchange(warnings_, {});
+}
+
+std::vector<std::string> ServerTest::TakeTold() {
+    return std::exchange(told_, {});
 }
 
 }  // namespace server

@@ -72,6 +72,8 @@ protected:
     void Restart();
     void RestartOnDisk();
     std::vector<std::string> TakeWarnings();
+    // What the server told of players and battles since the last call, as "info: ..." and "notice: ...".
+    std::vector<std::string> TakeTold();
 
     const Tables& tables;
     const std::filesystem::path scratch;                                   // removed after the test
@@ -82,6 +84,7 @@ protected:
 private:
     std::list<FakeClient> clients_;
     std::vector<std::string> warnings_;
+    std::vector<std::string> told_;
 };
 
 }  // namespace server
