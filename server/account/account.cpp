@@ -131,7 +131,10 @@ const Player* Register(const GuestRequest& request) {
             request.Reply("signUpRefused", {{"RetryIn", wait.count()}});
             return nullptr;
         }
-        times.push_back(request.world.Now());
+        // A sign-up counts once its account is stored: one that a full disk undid made nothing.
+        request.world.OnceTold([&world = request.world, address = request.client.address] {
+            world.Memory<RecentSignUps>().byAddress[address].push_back(world.Now());
+        });
     }
     Player& player = CreatePlayer(request.world, name, avatar);
     BindIfFree(request.world, player, email);

@@ -1,6 +1,7 @@
 #include "server/core/events.h"
 #include "server/players/economy.h"
 #include "tests/server/fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace server {
 namespace {
@@ -63,6 +64,30 @@ TEST_F(Account, OneAddressMakesOnlySoManyAccountsInAWhile) {
     TakeWarnings();
     Advance(500ms);
     EXPECT_TRUE(SignUp(late, "").Has("Id"));
+}
+
+// A sign-up that the disk could not store made no account, so it does not count against the address.
+TEST_F(Account, ASignUpThatAFullDiskUndidCountsForNothing) {
+    FullDisk disk(scratch / "data" / "server.sqlite");
+    std::vector<std::string> errors;
+    options.log = [&](Severity severity, const std::string& line) {
+        if (severity == Severity::Error) errors.push_back(line);
+    };
+    RestartOnDisk();
+    constexpr const char* kAddress = "192.0.2.7";
+    const Json request{{"GMail", ""}, {"displayName", "Newcomer"}, {"Avatar", 1}, {"Version", 2011}};
+    disk.Fill();
+    for (int i = 0; i < 8; ++i) {
+        FakeClient& client = ConnectFrom(kAddress);
+        client.Send("SignUp", request);
+        EXPECT_THAT(client.TakeNames(), IsEmpty());
+        Advance(1s);
+    }
+    EXPECT_THAT(errors, SizeIs(8));
+    disk.MakeRoom();
+    FakeClient& client = ConnectFrom(kAddress);
+    EXPECT_TRUE(client.Ask("SignUp", request, "signUpComplete").Has("Id"));
+    EXPECT_EQ(client.Details()["DisplayName"], "Newcomer");
 }
 
 TEST_F(Account, SignUpCutsALongNameAtACharacterAndGivesNoPricedAvatar) {
