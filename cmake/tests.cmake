@@ -39,7 +39,7 @@ function(add_tests name folder label)
   discover_tests(tests-${name} "-${real_time_tests}" ${label} 1)
 endfunction()
 
-add_tests(engine engine engine)
+add_tests(engine engine engine net)
 add_tests(net net engine net)
 add_tests(platform platform engine platform)
 add_tests(server server server server)

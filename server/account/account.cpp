@@ -115,10 +115,17 @@ std::deque<Time>& SignUpsFrom(World& world, const std::string& address) {
     return recent[address];
 }
 
-// None when the address has made as many accounts as it may: the player is told when to try again.
+// None when the name is one the game cannot show, or when the address has made as many accounts as it may: the
+// player is told why, and when to try again.
 const Player* Register(const GuestRequest& request) {
-    const std::string name = TypedText(request.payload["displayName"], kPlayerNameLength);
-    if (name.empty()) throw Refusal("the name is empty");
+    const std::string name = net::CleanText(StringOf(request.payload["displayName"]), kPlayerNameLength);
+    if (name.empty() || net::UndrawnCharacter(name)) {
+        const bool empty = name.empty();
+        request.world.journal.Warning("refused a sign-up: {}",
+                                      empty ? "the name is empty" : "the name has a character that is not drawn");
+        request.Reply("signUpRefused", {{"Name", empty ? "Empty" : "Undrawn"}});
+        return nullptr;
+    }
     const int avatar = request.payload["Avatar"].Int();
     const std::string email = EmailIn(request.payload);
     if (!request.client.address.empty()) {

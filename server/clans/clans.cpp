@@ -64,7 +64,7 @@ Json MembersJson(const Request& request, int clan) {
 
 // Names are compared as they show, so an invisible character tells no two apart.
 std::string Shown(const std::string& name) {
-    return LowerCased(CleanText(name, std::string::npos));
+    return LowerCased(net::CleanText(name, std::string::npos));
 }
 
 // What each clan's name shows, worked out again only when a clan has been founded or renamed.

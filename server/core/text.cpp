@@ -1,110 +1,9 @@
 #include "server/core/text.h"
 
-#include <algorithm>
-
-#include <unicode/uchar.h>
-#include <unicode/uscript.h>
-#include <unicode/utf8.h>
-
 #include "net/json.h"
-#include "net/log_text.h"
+#include "server/core/world.h"
 
 namespace server {
-namespace {
-
-constexpr char32_t kNonJoiner = U'\u200C';
-
-bool IsMark(char32_t character) {
-    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
-}
-
-// Persian and Arabic writing join their letters, and a non-joiner between two of them keeps them apart; between the
-// letters of a script that does not join, it shows nothing and only tells two names apart that look the same.
-bool JoinsItsLetters(char32_t character) {
-    UErrorCode status = U_ZERO_ERROR;
-    return u_isalpha(static_cast<UChar32>(character)) &&
-           uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_ARABIC;
-}
-
-// The letter that the last kept character belongs to, past the marks on it.
-bool EndsInJoiningLetter(std::u32string_view kept) {
-    while (!kept.empty() && IsMark(kept.back())) kept.remove_suffix(1);
-    return !kept.empty() && JoinsItsLetters(kept.back());
-}
-
-bool IsInvisible(char32_t character) {
-    return net::IsUnseen(character) ||
-           u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-}
-
-// The characters of the text, broken bytes left out.
-std::u32string Characters(std::string_view text) {
-    std::u32string characters;
-    for (std::size_t offset = 0; offset < text.size();) {
-        UChar32 character = 0;
-        U8_NEXT(text.data(), offset, text.size(), character);
-        if (character >= 0) characters += static_cast<char32_t>(character);
-    }
-    return characters;
-}
-
-std::string Utf8(std::u32string_view characters) {
-    std::string text;
-    for (const char32_t character : characters) {
-        char bytes[U8_MAX_LENGTH];
-        std::size_t length = 0;
-        U8_APPEND_UNSAFE(bytes, length, character);
-        text.append(bytes, length);
-    }
-    return text;
-}
-
-bool IsBlank(char32_t character) {
-    return character == U' ' || character == U'\n' || character == kNonJoiner;
-}
-
-// Shows as a blank, though it is not a space to the character tables.
-bool LooksBlank(char32_t character) {
-    return u_isUWhiteSpace(static_cast<UChar32>(character)) || character == U'\u2800';
-}
-
-// Something besides blanks and marks with no letter to sit on.
-bool ShowsAnything(std::u32string_view text) {
-    return std::ranges::any_of(text, [](char32_t character) { return !IsBlank(character) && !IsMark(character); });
-}
-
-// Without the blanks at either end, and without a non-joiner left there by the cut.
-std::u32string_view Trimmed(std::u32string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
-
-std::string CleanText(std::string_view text, std::size_t maxCharacters, Lines lines) {
-    const std::u32string typed = Characters(text);
-    std::u32string kept;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        char32_t character = typed[i];
-        if (character == U'\r') {
-            if (i + 1 < typed.size() && typed[i + 1] == U'\n') continue;
-            character = U'\n';
-        }
-        if (character == U'\n' || character == U'\t') {
-            kept += character == U'\n' && lines == Lines::Kept ? U'\n' : U' ';
-        } else if (character == kNonJoiner) {
-            const bool betweenLetters =
-                EndsInJoiningLetter(kept) && i + 1 < typed.size() && JoinsItsLetters(typed[i + 1]);
-            if (betweenLetters) kept += character;
-        } else if (!IsInvisible(character)) {
-            kept += LooksBlank(character) ? U' ' : character;
-        }
-    }
-    const std::u32string_view trimmed = Trimmed(kept);
-    const std::u32string_view cut = Trimmed(trimmed.substr(0, maxCharacters));
-    return ShowsAnything(cut) ? Utf8(cut) : std::string();
-}
 
 std::string StringOf(const Json& value) {
     if (!value.IsString()) throw JsonError("a string was expected");
@@ -112,7 +11,9 @@ std::string StringOf(const Json& value) {
 }
 
 std::string TypedText(const Json& value, std::size_t maxCharacters, Lines lines) {
-    return CleanText(StringOf(value), maxCharacters, lines);
+    std::string text = net::CleanText(StringOf(value), maxCharacters, lines);
+    if (net::UndrawnCharacter(text)) throw Refusal("the text holds a character that the game cannot draw");
+    return text;
 }
 
 std::string LowerCased(std::string text) {

@@ -4,9 +4,12 @@
 
 #include "engine/render/pipeline/frame.h"
 #include "engine/scene/world.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/label.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/unicode.h"
+#include "net/typed_text.h"
 #include "tests/support/frames.h"
 
 namespace {
@@ -94,6 +97,87 @@ TEST(Lettering, JoinsLettersAndSetsDigitsLikeTheWordsAroundThem) {
     EXPECT_EQ(GlyphsOf("سطح 12"), GlyphsOf("سطح ۱۲"));
     EXPECT_EQ(GlyphsOf("سطح sam12").back(), GlyphsOf("2").back());
     for (uint32_t glyph : GlyphsOf("گ٪Aé한★…")) EXPECT_NE(glyph, 0u);
+}
+
+// Names and messages with emoji: each picture is one glyph of the emoji font, however many characters make it, no
+// glyph is the missing one, and the words stand in their order. A character that no font has shows the stand-in.
+TEST(Lettering, DrawsEmojiAsOnePictureAmongTheWords) {
+    struct Case {
+        std::string text;
+        TextLocale locale;
+        std::vector<std::string> visual;  // the clusters from left to right, spaces left out
+        int pictures;
+    };
+    const std::string family = "👨\u200D👩\u200D👧";
+    const Case cases[] = {
+        {"Sam😀", kEnglish, {"S", "a", "m", "😀"}, 1},
+        {"🚀 Ace", kEnglish, {"🚀", "A", "c", "e"}, 1},
+        {"🇮🇷🇬🇧", kEnglish, {"🇮🇷", "🇬🇧"}, 2},
+        {"a" + family, kEnglish, {"a", family}, 1},
+        {"👍🏽!", kEnglish, {"👍🏽", "!"}, 1},
+        {"❤\uFE0F1", kEnglish, {"❤\uFE0F", "1"}, 1},
+        {Persian("AB ") + "😀" + Persian(" C"), kPersian, {Persian("C"), "😀", Persian("B"), Persian("A")}, 1},
+        {Persian("A ") + family + Persian(" B"), kPersian, {Persian("B"), family, Persian("A")}, 1},
+        {Persian("A ") + "🚀", kEnglish, {"🚀", Persian("A")}, 1},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::string> visual;
+        int pictures = 0;
+        const ShapedText shaped = ShapeText(each.text, {.locale = each.locale});
+        for (const TextLine& line : LayOutText(shaped, {}, 0, 0).lines) {
+            for (const auto& [cluster, x] : line.clusters) {
+                for (const ShapedGlyph& glyph : cluster->glyphs) EXPECT_NE(glyph.index, 0u) << each.text;
+                if (cluster->font == &Font::Emoji()) {
+                    ++pictures;
+                    EXPECT_EQ(cluster->glyphs.size(), 1u) << each.text;
+                }
+                if (!cluster->space) visual.push_back(each.text.substr(cluster->begin, cluster->end - cluster->begin));
+            }
+        }
+        EXPECT_EQ(visual, each.visual) << each.text;
+        EXPECT_EQ(pictures, each.pictures) << each.text;
+    }
+    for (const char* stored : {"Sam\uE000", "名", "\U0001FAE9"}) {
+        const std::vector<uint32_t> glyphs = GlyphsOf(stored);
+        EXPECT_EQ(glyphs.back(), GlyphsOf("\uFFFD").back()) << stored;
+        EXPECT_NE(glyphs.back(), 0u) << stored;
+    }
+}
+
+// The rule that refuses what is typed knows the fonts: a character is drawn when, and only when, a font has it.
+TEST(Lettering, TheTypedTextRuleKnowsWhatTheFontsDraw) {
+    int differing = 0;
+    for (char32_t character = 0x20; character < 0x110000; ++character) {
+        if ((character >= 0xD800 && character < 0xE000) || (character >= 0xE000 && character < 0xF900) ||
+            character >= 0xF0000) {
+            continue;
+        }
+        const bool drawn = Font::For(character, false) != nullptr;
+        if (drawn != net::IsDrawn(character) && ++differing <= 5) {
+            ADD_FAILURE() << std::hex << "U+" << static_cast<uint32_t>(character) << (drawn ? " is" : " is not")
+                          << " drawn: run tools/drawn_characters.py";
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(net::IsDrawn(U'\uE000'));
+}
+
+// An emoji stands as tall as the letters around it, in its own colours.
+TEST(Lettering, DrawsEmojiInColourAtTheSizeOfTheText) {
+    for (const float pixelsPerEm : {16.f, 38.f, 104.f}) {
+        const std::vector<uint32_t> face = GlyphsOf("😀");
+        const GlyphBitmap picture = Font::Emoji().Rasterise(face.front(), pixelsPerEm, 0);
+        const GlyphBitmap letter = Font::Latin().Rasterise(GlyphsOf("H").front(), pixelsPerEm, 0);
+        EXPECT_TRUE(picture.colour);
+        ASSERT_EQ(picture.coverage.size(), static_cast<std::size_t>(picture.width) * picture.height * 4);
+        EXPECT_GT(picture.height, letter.height) << pixelsPerEm;
+        EXPECT_LT(picture.height, pixelsPerEm * 1.15f) << pixelsPerEm;
+        EXPECT_NEAR(picture.top, letter.top, pixelsPerEm * 0.35f) << pixelsPerEm;
+        const std::size_t middle =
+            (static_cast<std::size_t>(picture.height / 2) * picture.width + picture.width / 2) * 4;
+        EXPECT_GT(picture.coverage[middle], picture.coverage[middle + 2]) << "a yellow face: more red than blue";
+        EXPECT_FALSE(Font::Emoji().Rasterise(face.front(), pixelsPerEm, 2).colour) << "its outline";
+    }
 }
 
 TEST(Label, ShrinksBeforeItCutsAndFollowsItsFields) {

@@ -3,11 +3,14 @@
 #include "core/sign_in/games_account_manager.h"
 #include "core/state/shared_info.h"
 #include "core/util/time_text.h"
+#include "engine/ui/input_field.h"
+#include "msg/common.h"
 #include "msg/sign_in.h"
 #include "server/game_server.h"
 #include "server/ready_accounts.h"
 #include "tests/support/stored.h"
 #include "tools/harness/recruit.h"
+#include "tools/harness/sight.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/text.h"
 
@@ -79,6 +82,50 @@ TEST(NewPlayer, SignsUpWithAValidNameEvenWhenTheFirstAnswerIsLost) {
     EXPECT_EQ(game.wire().CountSent("SignUp"), 2);
     EXPECT_EQ(game.Player().avatar, 9);
     EXPECT_EQ(game.Player().email, kAddress);
+}
+
+// A name that shows nothing, or that has a character the game cannot draw, is refused by the dialog under the
+// server's own rule, and nothing is sent. A server that refuses a name all the same is heard: the dialog comes back.
+TEST(NewPlayer, RefusesANameTheServerCannotUseAndSendsNothing) {
+    Harness game({.account = Account::New});
+    game.Launch();
+    Recruit(game).PlayUntil([&] { return game.Sees("DialogSignUp"); });
+    const std::pair<const char*, MessageId> refused[] = {
+        {"\u200B\u200B\u200B", msg::NameIsEmpty},     // zero-width spaces
+        {"\u3164\u3164\u3164", msg::NameIsEmpty},     // Hangul fillers
+        {"\u2800\u2800\u2800", msg::NameIsEmpty},     // braille blanks
+        {"Sam\uE000", msg::TextHasUndrawnCharacter},  // private use
+        {"\u0301Sam", msg::TextHasUndrawnCharacter},  // a mark with no letter under it
+    };
+    const auto typeName = [&](const char* name) {
+        Sight::FindVisible("inputFieldName").at(0)->Require<InputField>().SetText("");
+        game.Tap("inputFieldName");
+        game.Type(name);
+    };
+    for (const auto& [name, message] : refused) {
+        typeName(name);
+        game.Tap("btnOK");
+        EXPECT_TRUE(game.Reads(Text(message))) << name;
+        game.Wait(6);
+        EXPECT_TRUE(game.Sees("DialogSignUp")) << name;
+    }
+    EXPECT_EQ(game.wire().CountSent("SignUp"), 0);
+
+    game.wire().lose = [](const WireMessage& message) { return message.name == "signUpComplete"; };
+    typeName("Sara 🚀");
+    game.Tap("btnOK");
+    game.WaitFor([&] { return game.wire().CountSent("SignUp") > 0; });
+    game.wire().Push("signUpRefused", {{"Name", "Undrawn"}});
+    game.Step();
+    EXPECT_TRUE(game.Reads(Text(msg::TextHasUndrawnCharacter)));
+    game.Until("DialogSignUp");
+    game.Wait(10);
+    EXPECT_EQ(game.wire().CountSent("SignUp"), 1) << "asked again after the refusal";
+    game.wire().lose = {};
+    typeName("Sara 🚀");
+    game.Tap("btnOK");
+    ASSERT_TRUE(game.WaitFor([&] { return !game.PlayerId().empty(); }));
+    EXPECT_EQ(game.Player().name, "Sara 🚀");
 }
 
 // The network has made as many accounts as it may for a while: the game says so, waits without asking, and then asks

@@ -39,17 +39,54 @@ TEST(TypedText, KeepsOnlyWhatShows) {
         {"\u200B\u200B\u200B abcdef", "abc", Lines::Joined, 3},  // cut after the cleaning
         {"مم\u200Cمم", "مم", Lines::Joined, 3},                  // and no non-joiner left at the end
         {"ab cd", "ab", Lines::Joined, 3},
+        {"👨\u200D👩\u200D👧 ❤\uFE0F 👍🏽\u200D",
+         "👨\u200D👩\u200D👧 ❤\uFE0F 👍🏽"},  // joined emoji stay one
+        {"🏳\uFE0F\u200D🌈", "🏳\uFE0F\u200D🌈"},
+        {"a\u200Db\uFE0F 😀\u200Dx", "ab 😀x"},  // a joiner or selector elsewhere shows nothing
+        {"🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+         "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"},
+        {"a\U000E0067b", "ab"},
     };
-    for (const Case& each : cases) EXPECT_EQ(CleanText(each.typed, each.most, each.lines), each.shown) << each.typed;
+    for (const Case& each : cases)
+        EXPECT_EQ(net::CleanText(each.typed, each.most, each.lines), each.shown) << each.typed;
+}
+
+TEST(TypedText, FindsWhatNoFontDraws) {
+    const std::pair<std::string, char32_t> undrawn[] = {
+        {"Sam\uE000", U'\uE000'},                         // private use
+        {"\U000F0001", U'\U000F0001'},                    // and its planes
+        {"\u0301abc", U'\u0301'},                         // a mark with no letter under it
+        {"ab \u064Ecd", U'\u064E'},     {"名前", U'名'},  // a script that none of the fonts has
+        {"a\U0001FAE9", U'\U0001FAE9'},                   // an emoji newer than the emoji font
+    };
+    for (const auto& [text, character] : undrawn) EXPECT_EQ(net::UndrawnCharacter(text), character) << text;
+    for (const char* drawn : {"Sam", "سامان", "مَن", "e\u0301", "한글",
+                              "😀🚀 🇮🇷 👨\u200D👩\u200D👧 👍🏽", "Ω ж", "Two\nlines"}) {
+        EXPECT_EQ(net::UndrawnCharacter(drawn), std::nullopt) << drawn;
+    }
 }
 
 class TextFields : public ServerTest {};
+
+// A name that the game could not draw is refused, and the player told; one of emoji is kept as it was typed.
+TEST_F(TextFields, ASignUpWithAnUndrawnCharacterIsAnsweredWithTheReason) {
+    const auto request = [](const std::string& name) {
+        return Json{{"GMail", ""}, {"displayName", name}, {"Avatar", 1}, {"Version", 2011}};
+    };
+    FakeClient& guest = Connect();
+    EXPECT_EQ(guest.Ask("SignUp", request("Sam\uE000"), "signUpRefused"), (Json{{"Name", "Undrawn"}}));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("not drawn")));
+    const std::string family = "Sam 👨\u200D👩\u200D👧 🇮🇷";
+    guest.Ask("SignUp", request(family), "signUpComplete");
+    EXPECT_EQ(guest.Details()["DisplayName"], family);
+}
 
 // Invisible characters alone are no name, no line and no message.
 TEST_F(TextFields, WhatIsEmptyOnceCleanedIsRefusedAsEmpty) {
     constexpr const char* kNothing = "\u200B\u202E\u2066\u200C";
     FakeClient& guest = Connect();
-    guest.Send("SignUp", {{"GMail", ""}, {"displayName", kNothing}, {"Avatar", 1}, {"Version", 2011}});
+    const Json request{{"GMail", ""}, {"displayName", kNothing}, {"Avatar", 1}, {"Version", 2011}};
+    EXPECT_EQ(guest.Ask("SignUp", request, "signUpRefused"), (Json{{"Name", "Empty"}}));
     EXPECT_THAT(guest.TakeNames(), IsEmpty());
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("the name is empty")));
 

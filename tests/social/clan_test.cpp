@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "msg/clans.h"
 #include "msg/common.h"
 #include "social/clan/chat/chat_rows.h"
@@ -14,6 +15,7 @@
 #include "social/clan/page/clan_search.h"
 #include "tests/support/clan_steps.h"
 #include "tools/harness/second_player.h"
+#include "tools/harness/sight.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/text/text.h"
 
@@ -77,6 +79,7 @@ protected:
         Apply("owls");
         game.Until("ClanChat");
     }
+    static void Clear(const char* field) { Sight::FindVisible(field).at(0)->Require<InputField>().SetText(""); }
     Json OthersMembers() { return other.Send("GetClan")["Members"]; }
 
     Harness game;
@@ -88,6 +91,11 @@ TEST_F(ClanHall, AFounderAcceptsChatsPromotesBroadcastsAndRemoves) {
     const int left = game.Player().metal - SharedInfo::cache.gameConfigs.CreateClanMetalRequire;
     TapAll(game, {"tabCreate", "btnCreate"});
     EXPECT_TRUE(SoonReads(Text(msg::ClanNameTooShort)));
+    Fill(game, "inputClanName", "Owls\uE000");
+    game.Tap("btnCreate");
+    EXPECT_TRUE(SoonReads(Text(msg::TextHasUndrawnCharacter))) << "a character that no font draws";
+    EXPECT_EQ(game.wire().CountSent("CreateClan"), 0);
+    Clear("inputClanName");
     Fill(game, "inputClanName", " جغدها ");
     TapAll(game, {"type/btnRight", "trophies/btnRight", "btnFlag", "flag#6", "btnSelectLocation", "btnLocation#2",
                   "btnCreate"});
@@ -101,6 +109,10 @@ TEST_F(ClanHall, AFounderAcceptsChatsPromotesBroadcastsAndRemoves) {
     game.Tap("btnAccept");
     game.UntilGone("requestRow");
     other.Say("Hello there");
+    Fill(game, "inputMessage", "\U000F0000\n");
+    EXPECT_TRUE(SoonReads(Text(msg::TextHasUndrawnCharacter)));
+    EXPECT_EQ(game.wire().CountSent("ClanMessage"), 0);
+    Clear("inputMessage");
     Fill(game, "inputMessage", "سلام مینا\n");
     EXPECT_TRUE(SoonReads("Hello there"));
     game.Wait(0.5f);

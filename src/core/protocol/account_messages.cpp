@@ -86,7 +86,14 @@ void AccountMessages::RegisterAccountEvents() {
     On("getPlayerDetailsComplete", getPlayerDetailsComplete, ConvertJsonToC_PlayerInfo);
     On("signUpComplete", signUpComplete,
        [](const Json& json) { return std::tuple(json["Id"].Text(), json["Gmail"].Text()); });
-    On("signUpRefused", signUpRefused, [](const Json& json) { return SecondsFromNow(json["RetryIn"].Int()); });
+    OnEvent("signUpRefused", [this](const Json& json) {
+        if (json.Has("Name")) {
+            if (signUpNameRefused)
+                signUpNameRefused(json["Name"].Text() == "Empty" ? SignUpName::Empty : SignUpName::Undrawn);
+        } else if (signUpRefused) {
+            signUpRefused(SecondsFromNow(json["RetryIn"].Int()));
+        }
+    });
     On("checkGmailComplete", checkGmailComplete, ParseAccountOfAddress);
     On("setGmailComplete", setGmailComplete, [](const Json& json) { return json["Gmail"].Text(); });
     On("getPong", getPong, [](const Json& json) { return json["i"].Int(); });

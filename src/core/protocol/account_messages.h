@@ -9,6 +9,9 @@
 
 struct C_PlayerInfo;
 
+// Why a name is no name: nothing of it shows, or a character of it is not drawn.
+enum class SignUpName { Empty, Undrawn };
+
 // The messages about the account and the connection itself: signing in and up, the ping, the version, the
 // tutorial's progress, and the pushes that send a player back to sign-in or keep them out.
 class AccountMessages : public virtual MessageFamily {
@@ -26,7 +29,8 @@ public:
     Callback<const C_PlayerInfo&> loginComplete;
     Callback<const C_PlayerInfo&> getPlayerDetailsComplete;
     Callback<const std::string&, const std::string&> signUpComplete;  // player id, address
-    Callback<DateTime> signUpRefused;  // the network has made its accounts for a while: when to come again
+    Callback<DateTime> signUpRefused;        // the network has made its accounts for a while: when to come again
+    Callback<SignUpName> signUpNameRefused;  // the name is one the game cannot show
     Callback<const std::string&, const std::string&> checkGmailComplete;  // player id and name; "" without an account
     Callback<const std::string&> setGmailComplete;                        // the address now bound
     Callback<int> getPong;

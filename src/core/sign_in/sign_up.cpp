@@ -12,7 +12,9 @@
 #include "engine/text/unicode.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "msg/common.h"
 #include "msg/sign_in.h"
+#include "net/typed_text.h"
 #include "platform/services.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pictures.h"
@@ -34,6 +36,7 @@ public:
         avatarId_ = dialog.avatarId;
         client().signUpComplete.Bind(this, &SignUpRequest::Complete);
         client().signUpRefused.Bind(this, &SignUpRequest::Refused);
+        client().signUpNameRefused.Bind(this, &SignUpRequest::NameRefused);
         Start(SendUntilAnswered());
     }
 
@@ -58,6 +61,14 @@ private:
         waiting_ = dialog;
     }
 
+    // Only a game older than the server's rule sends such a name: the player types another.
+    void NameRefused(SignUpName why) {
+        StopAllSequences();
+        Toast(why == SignUpName::Empty ? msg::NameIsEmpty : msg::TextHasUndrawnCharacter);
+        DialogManager::instance->disableBackPanelClick = true;
+        ShowDialog<DialogSignUp>("DialogSignUp", {.OKAction = {this, &SignUpRequest::Send}}).Initial(avatarId_);
+    }
+
     void Retry(Dialog&) {
         waiting_ = {};
         Start(SendUntilAnswered());
@@ -66,6 +77,7 @@ private:
     void Complete(const std::string& playerId, const std::string& address) {
         client().signUpComplete.Clear();
         client().signUpRefused.Clear();
+        client().signUpNameRefused.Clear();
         if (waiting_) waiting_->Finish();
         StopAllSequences();
         object().Destroy();
@@ -117,9 +129,13 @@ void DialogSignUp::ChooseAvatar(int id) {
     AvatarsPanel->SetActive(false);
 }
 
+// A name that shows nothing once cleaned as the server cleans it is as empty as one of blanks.
 void DialogSignUp::btnOK_Click() {
     const int length = Utf16Length(TrimWhiteSpace(inputFieldName->Text()));
-    if (length == 0) return Toast(msg::NameIsEmpty);
+    if (length == 0 || net::CleanText(inputFieldName->Text(), std::string::npos).empty()) {
+        return Toast(msg::NameIsEmpty);
+    }
+    if (RefuseUndrawn(inputFieldName->Text())) return;
     if (length < kShortestName) return Toast(msg::NameTooShort);
     displayName = inputFieldName->Text();
     OkButton_Click();

@@ -47,6 +47,12 @@ TexturePtr Texture::Coverage(int width, int height) {
     return texture;
 }
 
+TexturePtr Texture::ColourBlocks(int width, int height) {
+    TexturePtr texture(new Texture(width, height));
+    texture->colourBlocks_ = true;
+    return texture;
+}
+
 TexturePtr Texture::FromPng(std::string_view bytes) {
     try {
         return FromBitmap(Bitmap::Decode(bytes));
@@ -72,9 +78,10 @@ Rect Texture::UvOf(int x, int y, int width, int height) const {
 }
 
 void Texture::Update(int x, int y, int width, int height, std::vector<std::uint8_t> coverage) {
-    if (!coverage_) throw std::logic_error("Only a coverage texture is written a block at a time");
+    if (!coverage_ && !colourBlocks_) throw std::logic_error("Only a coverage texture is written a block at a time");
+    const std::ptrdiff_t bytesPerPixel = colourBlocks_ ? 4 : 1;
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_ ||
-        std::ssize(coverage) != std::ptrdiff_t{width} * height) {
+        std::ssize(coverage) != bytesPerPixel * width * height) {
         throw std::out_of_range("A texture update lies outside the texture");
     }
     if (coverage.empty()) return;

@@ -24,6 +24,8 @@ public:
     // One channel of coverage, drawn as white of that strength, and written a block at a time as a glyph atlas is. It
     // keeps no pixels: a block waits only until the graphics card has it, and the card keeps them while it lives.
     static TexturePtr Coverage(int width, int height);
+    // The same for pictures in colour: four premultiplied bytes a pixel, red first, as a colour glyph is.
+    static TexturePtr ColourBlocks(int width, int height);
     // Null for what is not a picture.
     static TexturePtr FromPng(std::string_view bytes);
     // A render texture: it shows what `SetDrawing` was last given, as a camera's target does.
@@ -41,7 +43,7 @@ public:
     // The texture coordinates of a block of pixels counted from the top left.
     Rect UvOf(int x, int y, int width, int height) const;
 
-    // Overwrites a block of a coverage texture: `width` × `height` values, top row first.
+    // Overwrites a block of a coverage or colour block texture: `width` × `height` pixels, top row first.
     void Update(int x, int y, int width, int height, std::vector<std::uint8_t> coverage);
     void SetDrawing(std::shared_ptr<const DrawList> drawing);
 
@@ -58,7 +60,7 @@ public:
 private:
     friend class Gpu;
 
-    // Coverage on its way to the graphics card.
+    // Coverage, or colour, on its way to the graphics card.
     struct Block {
         int x, y, width, height;
         std::vector<std::uint8_t> coverage;
@@ -74,6 +76,7 @@ private:
     Bitmap bitmap_;
     std::shared_ptr<const DrawList> drawing_;
     bool coverage_ = false;
+    bool colourBlocks_ = false;
     std::vector<Block> blocks_;
     std::uint64_t version_ = NextVersion();
     // Whether the graphics card's copy is behind: all of it, since it must be drawn again.

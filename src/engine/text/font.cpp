@@ -75,6 +75,65 @@ GlyphBitmap Grow(const GlyphBitmap& shape, float radius) {
     return grown;
 }
 
+// The glyph's picture of the font's size nearest above, in colour, scaled to `pixelsPerEm` by averaging: each pixel
+// of the result covers a square of the picture.
+GlyphBitmap Picture(FT_Face face, uint32_t glyph, float pixelsPerEm) {
+    // Sizes are told in 64ths of a pixel: the smallest at least as large, or else the largest.
+    const auto ppem = [&](int at) { return face->available_sizes[at].y_ppem / kSubpixels; };
+    int strike = 0;
+    for (int i = 1; i < face->num_fixed_sizes; ++i) {
+        const bool larger = ppem(strike) < pixelsPerEm && ppem(i) > ppem(strike);
+        const bool nearer = ppem(i) >= pixelsPerEm && ppem(i) < ppem(strike);
+        if (larger || nearer) strike = i;
+    }
+    if (FT_Select_Size(face, strike) != 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
+    const FT_Bitmap& drawn = face->glyph->bitmap;
+    if (drawn.pixel_mode != FT_PIXEL_MODE_BGRA || drawn.width == 0 || drawn.rows == 0) return {};
+
+    const float factor = pixelsPerEm / static_cast<float>(face->size->metrics.y_ppem);
+    const int width = std::max(1, static_cast<int>(std::lround(drawn.width * factor)));
+    const int height = std::max(1, static_cast<int>(std::lround(drawn.rows * factor)));
+    GlyphBitmap result{width,
+                       height,
+                       static_cast<int>(std::lround(face->glyph->bitmap_left * factor)),
+                       static_cast<int>(std::lround(face->glyph->bitmap_top * factor)),
+                       {},
+                       true};
+    result.coverage.resize(static_cast<std::size_t>(width) * height * 4);
+    const auto span = [](int at, int count, int of) {
+        const int first = at * of / count;
+        return std::pair{first, std::max(first + 1, (at + 1) * of / count)};
+    };
+    for (int y = 0; y < height; ++y) {
+        const auto [top, bottom] = span(y, height, static_cast<int>(drawn.rows));
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right] = span(x, width, static_cast<int>(drawn.width));
+            int sums[4] = {};
+            for (int row = top; row < bottom; ++row) {
+                const uint8_t* pixel = drawn.buffer + row * drawn.pitch + left * 4;
+                for (int column = left; column < right; ++column, pixel += 4) {
+                    sums[0] += pixel[2];  // from blue, green, red and alpha
+                    sums[1] += pixel[1];
+                    sums[2] += pixel[0];
+                    sums[3] += pixel[3];
+                }
+            }
+            const int count = (bottom - top) * (right - left);
+            uint8_t* target = result.coverage.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+            for (int channel = 0; channel < 4; ++channel) target[channel] = static_cast<uint8_t>(sums[channel] / count);
+        }
+    }
+    return result;
+}
+
+// How much of each pixel the picture covers.
+GlyphBitmap Silhouette(const GlyphBitmap& picture) {
+    GlyphBitmap shape{picture.width, picture.height, picture.left, picture.top, {}};
+    for (std::size_t i = 3; i < picture.coverage.size(); i += 4) shape.coverage.push_back(picture.coverage[i]);
+    return shape;
+}
+
 }  // namespace
 
 Font& Font::Latin() {
@@ -87,15 +146,28 @@ Font& Font::Arabic() {
     return font;
 }
 
-Font& Font::For(char32_t character, bool amongRightToLeft) {
+// The emoji font's pictures are a little taller than the letters' capitals, so they stand a little smaller.
+Font& Font::Emoji() {
+    static Font font("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 0.9f);
+    return font;
+}
+
+Font* Font::For(char32_t character, bool amongRightToLeft, bool asPicture) {
     static Font korean("/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", 1.05f);
     static Font fallback("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 1.0f);
 
+    const bool picture = asPicture || u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION) ||
+                         u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER);
+    if (picture && Emoji().Has(character)) return &Emoji();
     // The Latin font has Arabic letters too, but joins some of them wrongly.
-    if (IsArabicScript(character)) return Arabic().Has(character) ? Arabic() : fallback;
-    if (amongRightToLeft && Arabic().Has(character)) return Arabic();
-    if (Latin().Has(character)) return Latin();
-    return uscript_hasScript(character, USCRIPT_HANGUL) ? korean : fallback;
+    if (IsArabicScript(character) && Arabic().Has(character)) return &Arabic();
+    if (amongRightToLeft && Arabic().Has(character)) return &Arabic();
+    if (Latin().Has(character)) return &Latin();
+    if (uscript_hasScript(character, USCRIPT_HANGUL) && korean.Has(character)) return &korean;
+    for (Font* font : {&fallback, &Arabic(), &korean, &Emoji()}) {
+        if (font->Has(character)) return font;
+    }
+    return nullptr;
 }
 
 Font::Font(std::string path, float scale) : path_(std::move(path)), scale_(scale) {}
@@ -134,6 +206,11 @@ FT_Face Font::Face() {
 }
 
 GlyphBitmap Font::Rasterise(uint32_t glyph, float pixelsPerEm, float growPixels) {
+    if (FT_HAS_COLOR(Face())) {
+        GlyphBitmap picture = Picture(face_, glyph, pixelsPerEm * scale_);
+        if (growPixels <= 0 || picture.coverage.empty()) return picture;
+        return Grow(Silhouette(picture), growPixels);
+    }
     FT_Set_Char_Size(Face(), 0, std::lround(pixelsPerEm * scale_ * kSubpixels), 0, 0);
     FT_Glyph outline = nullptr;
     if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kPageSide = 1024;
+// A page in colour takes four bytes a pixel, so as many bytes as a page of coverage at half the side.
+constexpr int kColourPageSide = kPageSide / 2;
 constexpr int kMaxPages = 6;
 // A clear border, so that filtering never picks up a neighbour.
 constexpr int kBorder = 1;
@@ -34,11 +36,12 @@ struct Block {
 };
 
 Block Bordered(const GlyphBitmap& glyph) {
+    const int bytes = glyph.colour ? 4 : 1;
     Block block{glyph.width + 2 * kBorder, glyph.height + 2 * kBorder, {}};
-    block.coverage.resize(static_cast<std::size_t>(block.width) * block.height);
+    block.coverage.resize(static_cast<std::size_t>(block.width) * block.height * bytes);
     for (int y = 0; y < glyph.height; ++y) {
-        std::copy_n(&glyph.coverage[y * glyph.width], glyph.width,
-                    &block.coverage[(y + kBorder) * block.width + kBorder]);
+        std::copy_n(&glyph.coverage[static_cast<std::size_t>(y) * glyph.width * bytes], glyph.width * bytes,
+                    &block.coverage[((y + kBorder) * block.width + kBorder) * bytes]);
     }
     return block;
 }
@@ -64,32 +67,37 @@ const AtlasGlyph& GlyphAtlas::Find(Font& font, uint32_t glyph, float pixelsPerEm
 
 AtlasGlyph GlyphAtlas::Place(const GlyphBitmap& bitmap, float pixelsPerEm) {
     Block block = Bordered(bitmap);
-    if (bitmap.coverage.empty() || block.width > kPageSide || block.height > kPageSide) return {};
-    MakeRoom(block.width, block.height);
-    page_->Update(shelfEnd_, shelfTop_, block.width, block.height, std::move(block.coverage));
-    const Rect uv = page_->UvOf(shelfEnd_, shelfTop_, block.width, block.height);
-    shelfEnd_ += block.width;
-    shelfBottom_ = std::max(shelfBottom_, shelfTop_ + block.height);
+    const int side = bitmap.colour ? kColourPageSide : kPageSide;
+    if (bitmap.coverage.empty() || block.width > side || block.height > side) return {};
+    Shelves& shelves = bitmap.colour ? colour_ : coverage_;
+    MakeRoom(shelves, bitmap.colour, block.width, block.height);
+    shelves.page->Update(shelves.end, shelves.top, block.width, block.height, std::move(block.coverage));
+    const Rect uv = shelves.page->UvOf(shelves.end, shelves.top, block.width, block.height);
+    shelves.end += block.width;
+    shelves.bottom = std::max(shelves.bottom, shelves.top + block.height);
 
     const auto inEms = [&](float x, float y) { return Vec2{x, y} / pixelsPerEm; };
     const Vec2 corner = inEms(bitmap.left - kBorder, bitmap.top + kBorder - block.height);
-    return {page_, {corner, corner + inEms(block.width, block.height)}, uv};
+    return {shelves.page, {corner, corner + inEms(block.width, block.height)}, uv, bitmap.colour};
 }
 
-void GlyphAtlas::MakeRoom(int width, int height) {
-    if (shelfEnd_ + width > kPageSide) {
-        shelfTop_ = shelfBottom_;
-        shelfEnd_ = 0;
+void GlyphAtlas::MakeRoom(Shelves& shelves, bool colour, int width, int height) {
+    const int side = colour ? kColourPageSide : kPageSide;
+    if (shelves.end + width > side) {
+        shelves.top = shelves.bottom;
+        shelves.end = 0;
     }
-    if (page_ && shelfTop_ + height <= kPageSide) return;
+    if (shelves.page && shelves.top + height <= side) return;
 
     // Starting afresh bounds the memory. A frame under way keeps the pages it has used, and the next redraws its
     // glyphs.
     if (++pageCount_ > kMaxPages) {
         glyphs_.clear();
+        coverage_ = {};
+        colour_ = {};
         pageCount_ = 1;
         ++restarts_;
     }
-    page_ = Texture::Coverage(kPageSide, kPageSide);
-    shelfTop_ = shelfBottom_ = shelfEnd_ = 0;
+    shelves.page = colour ? Texture::ColourBlocks(side, side) : Texture::Coverage(side, side);
+    shelves.top = shelves.bottom = shelves.end = 0;
 }

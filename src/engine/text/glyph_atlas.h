@@ -12,6 +12,7 @@ struct AtlasGlyph {
     TexturePtr page;  // null for a glyph without ink
     Rect area;        // around the pen, in ems
     Rect uv;
+    bool colour = false;  // drawn as it is, not in the letters' colour
 };
 
 // White pictures of the glyphs that have been drawn. They come in a few steps of size, each finer than the screen
@@ -39,15 +40,20 @@ private:
         size_t operator()(const Key& key) const;
     };
 
+    // One kind of page, filled in shelves from the top left.
+    struct Shelves {
+        TexturePtr page;
+        int top = 0;
+        int bottom = 0;
+        int end = 0;
+    };
+
     AtlasGlyph Place(const GlyphBitmap& bitmap, float pixelsPerEm);
-    void MakeRoom(int width, int height);
+    void MakeRoom(Shelves& shelves, bool colour, int width, int height);
 
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
-    TexturePtr page_;
+    Shelves coverage_;
+    Shelves colour_;
     int pageCount_ = 0;
     int restarts_ = 0;
-    // Glyphs fill the page in shelves, from the top left.
-    int shelfTop_ = 0;
-    int shelfBottom_ = 0;
-    int shelfEnd_ = 0;
 };

@@ -24,24 +24,27 @@ struct Brush {
     float pixelsPerEm;
     bool paint;  // or only ask for the glyphs
 
+    // Only the letters' own coat shows a picture in its colours; a coat beneath shows its outline.
     template <class ColorOf>
-    void Coat(float growth, Vec2 offset, ColorOf colorOf) const {
+    void Coat(float growth, Vec2 offset, ColorOf colorOf, bool letters = false) const {
         for (const TextLine& line : layout.lines) {
             for (const auto& [cluster, x] : line.clusters) {
                 if (cluster->space) continue;
-                Paint(*cluster, topLeft + Vec2{x, -line.baseline} + offset * layout.size, growth, colorOf(*cluster));
+                Paint(*cluster, topLeft + Vec2{x, -line.baseline} + offset * layout.size, growth, colorOf(*cluster),
+                      letters);
             }
         }
     }
 
-    void Paint(const Cluster& cluster, Vec2 pen, float growth, Color color) const {
+    void Paint(const Cluster& cluster, Vec2 pen, float growth, Color color, bool letters) const {
         if (cluster.emphasis.bold) growth += kBoldGrowth;
         for (const ShapedGlyph& glyph : cluster.glyphs) {
             const AtlasGlyph& picture = GlyphAtlas::Shared().Find(*cluster.font, glyph.index, pixelsPerEm, growth);
             if (!paint || !picture.page) continue;
             const Vec2 origin = pen + Vec2{glyph.x, glyph.y} * layout.size;
             const Rect area{origin + picture.area.min * layout.size, origin + picture.area.max * layout.size};
-            painter.Quad(picture.page, area, picture.uv, color);
+            // A picture in colour keeps its colours, and fades with the letters.
+            painter.Quad(picture.page, area, picture.uv, picture.colour && letters ? Color{1, 1, 1, color.a} : color);
         }
     }
 };
@@ -132,7 +135,8 @@ void Label::Letters(Painter& painter, bool paint) {
     painter.SetTint({1, 1, 1, 1});
     if (shadowOffset != Vec2{}) brush.Coat(outlineWidth, shadowOffset, undercoat(shadowColor));
     if (outlineWidth > 0) brush.Coat(outlineWidth, {}, undercoat(outlineColor));
-    brush.Coat(0, {}, [&](const Cluster& cluster) { return LetterColor(cluster, color); });
+    brush.Coat(
+        0, {}, [&](const Cluster& cluster) { return LetterColor(cluster, color); }, true);
 }
 
 Rect Label::Bounds() const {

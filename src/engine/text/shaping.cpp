@@ -138,16 +138,27 @@ public:
 private:
     size_t OffsetOf(size_t index) const { return index < characters_.size() ? characters_[index].offset : endOffset_; }
 
+    // An emoji and what joins it to the next (a joiner, a skin tone, a selector, a flag's tags) go to the shaper as
+    // one run, which makes them one picture.
     void ChooseFonts(Font* preferred) {
         for (size_t i = 0; i < codes_.size(); ++i) {
             const char32_t code = codes_[i];
-            if (i > 0 && ClingsToPrevious(code)) {
+            const bool asPicture = i + 1 < codes_.size() && codes_[i + 1] == U'\uFE0F';
+            const bool joinsEmoji = i > 0 && fonts_.back() == &Font::Emoji() && Font::Emoji().Has(code) &&
+                                    (codes_[i - 1] == U'\u200D' || u_hasBinaryProperty(code, UCHAR_EMOJI_MODIFIER));
+            if (i > 0 && (ClingsToPrevious(code) || joinsEmoji)) {
                 fonts_.push_back(fonts_.back());
-            } else if (preferred && preferred->Has(code)) {
+            } else if (preferred && preferred->Has(code) && !asPicture &&
+                       !u_hasBinaryProperty(code, UCHAR_EMOJI_PRESENTATION)) {
                 fonts_.push_back(preferred);
             } else {
                 const bool afterArabic = i > 0 && fonts_.back() == &Font::Arabic() && !u_isalnum(code);
-                fonts_.push_back(&Font::For(code, levels_[i] % 2 == 1 || afterArabic));
+                Font* font = Font::For(code, levels_[i] % 2 == 1 || afterArabic, asPicture);
+                if (!font) {
+                    codes_[i] = Font::kStandIn;
+                    font = Font::For(Font::kStandIn, false);
+                }
+                fonts_.push_back(font);
             }
         }
     }

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "msg/common.h"
+#include "net/typed_text.h"
 #include "ui/text/message_manager.h"
 
 std::string Text(MessageId id) {
@@ -79,4 +81,10 @@ void Toast(MessageId id) {
 
 void Toast(std::string_view text) {
     if (MessaageManager::instance) MessaageManager::instance->Show(text);
+}
+
+bool RefuseUndrawn(std::string_view typed) {
+    if (!net::UndrawnCharacter(net::CleanText(typed, std::string::npos, net::Lines::Kept))) return false;
+    Toast(msg::TextHasUndrawnCharacter);
+    return true;
 }

@@ -46,3 +46,7 @@ std::string Text(MessageId id, const First& first, const Rest&... rest) {
 // A short white message that floats up over every screen. Without a live MessaageManager nothing is shown.
 void Toast(MessageId id);
 void Toast(std::string_view text);
+
+// Whether what a player typed holds a character that no font of the game draws, once cleaned as the server cleans it.
+// If so the player is told, and what was typed must not be sent.
+bool RefuseUndrawn(std::string_view typed);

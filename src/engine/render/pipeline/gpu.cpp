@@ -347,13 +347,15 @@ void Gpu::Refresh(Texture& texture, const Resident& resident) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width_, texture.height_, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture.bitmap_.pixels.data());
     }
-    if (whole && texture.coverage_) {
-        const std::vector<std::uint8_t> blank(static_cast<std::size_t>(texture.width_) * texture.height_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width_, texture.height_, GL_RED, GL_UNSIGNED_BYTE,
+    const GLenum format = texture.colourBlocks_ ? GL_RGBA : GL_RED;
+    if (whole && (texture.coverage_ || texture.colourBlocks_)) {
+        const std::vector<std::uint8_t> blank(static_cast<std::size_t>(texture.width_) * texture.height_ *
+                                              (texture.colourBlocks_ ? 4 : 1));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width_, texture.height_, format, GL_UNSIGNED_BYTE,
                         blank.data());
     }
     for (const Texture::Block& block : std::exchange(texture.blocks_, {})) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RED, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, format, GL_UNSIGNED_BYTE,
                         block.coverage.data());
     }
 }
@@ -373,8 +375,8 @@ void Gpu::Sweep(const DrawList& next) {
     std::erase_if(residents_, [&](const auto& entry) {
         const auto& [texture, resident] = entry;
         const TexturePtr alive = texture.lock();
-        // Coverage is on the card alone, so it stays for as long as its texture does.
-        const bool goes = !alive || (releasesUnused && !alive->coverage_ && !isShown(alive));
+        // Coverage and colour blocks are on the card alone, so they stay for as long as their texture does.
+        const bool goes = !alive || (releasesUnused && !alive->coverage_ && !alive->colourBlocks_ && !isShown(alive));
         if (goes) Retire(resident);
         return goes;
     });

@@ -160,6 +160,7 @@ void ClanChat::CountMembers() {
 // The line shows up when the server pushes it back.
 void ClanChat::SUBMIT() {
     if (!Trim(input->Text()).empty()) {
+        if (RefuseUndrawn(input->Text())) return;
         const auto id = fmt::format("{}{:05}", SharedInfo::playerInfo.DisplayId, Random::Range(1, kMessageNumbers));
         if (!client().ClanMessage(input->Text(), id)) return Toast(msg::NoConnection);
     }

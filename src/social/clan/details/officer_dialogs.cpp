@@ -56,6 +56,7 @@ void DialogSendClanMessage::Launch() {
 void DialogSendClanMessage::BtnSend_Click() {
     const std::string message = Trim(inputFieldMessage->Text());
     if (message.empty()) return Toast(msg::WriteSomethingFirst);
+    if (RefuseUndrawn(message)) return;
     // Offline the broadcast is not sent. The dialog stays with the typed text, so that a broadcast that never left
     // does not look sent and can go once the connection is back.
     if (!client().ClanPushMessage(message)) return Toast(msg::NoConnection);

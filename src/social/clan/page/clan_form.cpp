@@ -64,6 +64,7 @@ std::optional<ClanSettings> ClanForm::CheckedSettings() const {
         Toast(msg::ClanNameTooShort);
         return std::nullopt;
     }
+    if (RefuseUndrawn(inputClanName->Text()) || RefuseUndrawn(inputClanDescription->Text())) return std::nullopt;
     return ClanSettings{.name = Trim(inputClanName->Text()),
                         .flag = selectedFlag,
                         .banner = inputClanDescription->Text(),
