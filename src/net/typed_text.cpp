@@ -59,8 +59,7 @@ bool IsTag(char32_t character) {
 }
 
 bool IsInvisible(char32_t character) {
-    return net::IsUnseen(character) ||
-           u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return IsUnseen(character) || Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 // The characters of the text, broken bytes left out.
