@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "net/player_terms.h"
-#include "server/core/text.h"
+#include "net/typed_text.h"
 #include "server/core/world.h"
 #include "server/home_base/production.h"
 #include "server/players/collection.h"
@@ -55,7 +55,7 @@ std::string NewDisplayId(World& world) {
 
 Player& CreatePlayer(World& world, const std::string& name, int avatar) {
     Player& player = world.players.Add(WithUnusedIds(world));
-    player.name = CleanText(name, kPlayerNameLength);  // as a sign-up has it, whoever made the account
+    player.name = net::CleanText(name, kPlayerNameLength);  // as a sign-up has it, whoever made the account
     player.created = world.Now();
     for (const auto& [id, picture] : world.tables.avatars) {
         if (picture.starter) player.avatars.insert(id);

@@ -88,6 +88,7 @@ TEST_F(Account, ASignUpThatAFullDiskUndidCountsForNothing) {
     FakeClient& client = ConnectFrom(kAddress);
     EXPECT_TRUE(client.Ask("SignUp", request, "signUpComplete").Has("Id"));
     EXPECT_EQ(client.Details()["DisplayName"], "Newcomer");
+    server.reset();  // its file goes through the disk, which goes first
 }
 
 TEST_F(Account, SignUpCutsALongNameAtACharacterAndGivesNoPricedAvatar) {
