@@ -28,7 +28,7 @@ GameServer::~GameServer() = default;
 void GameServer::Connected(net::Connection& connection, const net::Query& query) {
     Client& client = parts_->world.post.Admit(connection);
     // After an automatic reconnect the client does not log in again, so the address counts as a login.
-    if (const auto id = query.find("PlayerId"); id != query.end()) client.playerId = id->second;
+    if (const auto id = query.find("PlayerId"); id != query.end()) parts_->world.post.Identify(client, id->second);
 }
 
 void GameServer::Received(net::Connection& connection, const std::string& event, const Json& payload) {

@@ -86,7 +86,7 @@ void Login(const GuestRequest& request) {
     // Whoever leaves is told by the connection's closing, so one connection serves one player.
     const bool taken = request.world.players.Find(request.client.playerId) != nullptr;
     if (taken && id != request.client.playerId) throw Refusal("logged in as somebody else");
-    request.client.playerId = id;
+    request.world.post.Identify(request.client, id);
     TellSignIn(request);
     AnswerWithRecord(request, "loginComplete");
 }
@@ -145,7 +145,7 @@ const Player* Register(const GuestRequest& request) {
     }
     Player& player = CreatePlayer(request.world, name, avatar);
     BindIfFree(request.world, player, email);
-    request.client.playerId = player.id;
+    request.world.post.Identify(request.client, player.id);
     request.world.journal.Info("signed up: {}{}", JournalName(player), request.client.From());
     return &player;
 }

@@ -13,7 +13,7 @@ namespace server {
 // One connected client.
 struct Client {
     net::Connection* connection = nullptr;
-    std::string playerId;     // whom it says it is; empty until it has said so
+    std::string playerId;     // whom it says it is; empty until it has said so (Post::Identify)
     std::string address;      // where it is; empty inside this process
     bool signInTold = false;  // the journal has been told how its sign-in went
 
@@ -31,6 +31,8 @@ public:
 
     Client& Admit(net::Connection& connection);
     Client& ClientOf(net::Connection& connection);
+    // Says whom the client's connection serves from now on.
+    void Identify(Client& client, const std::string& playerId);
     void Forget(net::Connection& connection);
 
     void Deliver();
@@ -43,7 +45,11 @@ private:
         Json payload;
     };
 
+    void Unlist(const Client& client);
+
     std::map<net::Connection*, Client> clients_;
+    // The connections of each player: a battle or a clan tells its players often, with thousands connected.
+    std::multimap<std::string, net::Connection*, std::less<>> byPlayer_;
     std::vector<Letter> waiting_;
 };
 
