@@ -172,8 +172,14 @@ TEST_F(ProgressionMessages, ReferralGiftsAreSortedByLevel) {
 
 TEST_F(ProgressionMessages, AnInviteCodeCanBeEnteredForAnAccountsFirstThreeDays) {
     const std::pair<const char*, Duration> cases[] = {
-        {"0", 72h},          {R"("86400.9")", 48h}, {R"("8.64e4")", 48h}, {"345600", -24h}, {"-1", 0h},
-        {R"("+86400")", 0h}, {R"("-0")", 0h},       {"true", 0h},         {"null", 0h},
+        {"0", 72h},           {R"("86400.9")", 48h},
+        {R"("8.64e4")", 48h}, {R"(".5E+1")", 72h - 5s},
+        {"345600", -24h},     {"-1", 0h},
+        {R"("+86400")", 0h},  {R"("-0")", 0h},
+        {R"(" -86400")", 0h}, {R"(" +86400")", 0h},
+        {R"("86400 ")", 0h},  {R"("1e")", 0h},
+        {R"(".")", 0h},       {"true", 0h},
+        {"null", 0h},
     };
     for (const auto& [age, timeLeft] : cases) {
         const std::string answer =
@@ -212,8 +218,11 @@ TEST_F(ProgressionMessages, AFriendsGiftIsOfOneExactKind) {
 
     EXPECT_THAT(Read(client().setReferIdComplete, "setReferIdComplete", R"({"Status":"full"})"),
                 FieldsAre("full", -1, -1));
-    for (const auto& [metal, total] :
-         {std::pair{"16777217", 16777217}, {R"("123456789.9")", 123456789}, {"-7.9", -7}}) {
+    for (const auto& [metal, total] : {std::pair{"16777217", 16777217},
+                                       {R"("123456789.9")", 123456789},
+                                       {R"("123456789.999999999")", 123456789},
+                                       {"-7.9", -7},
+                                       {R"("2.5e3")", 2500}}) {
         EXPECT_THAT(Read(client().setReferIdComplete, "setReferIdComplete",
                          fmt::format(R"({{"Status":"OK","Gem":"3","Metal":{}}})", metal)),
                     FieldsAre("OK", 3, total))

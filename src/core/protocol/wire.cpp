@@ -1,5 +1,7 @@
 #include "core/protocol/wire.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/util/iso_time.h"
@@ -65,6 +67,20 @@ int NumberIn(std::string_view text) {
 
 int Truncated(const Json& json) {
     return ToInt(json.Double());
+}
+
+int LooseTruncated(const Json& json) {
+    if (json.IsString()) {
+        const std::string text = json.Text();
+        const std::size_t point = text.find('.');
+        const bool fractionOfDigits =
+            point != std::string::npos &&
+            std::ranges::all_of(text.substr(point + 1), [](char c) { return c >= '0' && c <= '9'; });
+        std::int64_t whole = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + point, whole);
+        if (fractionOfDigits && error == std::errc() && end == text.data() + point) return ToInt(whole);
+    }
+    return ToInt(json.LooseDouble());
 }
 
 std::vector<std::string> Texts(const Json& json) {

@@ -76,6 +76,9 @@ auto MapMembers(const Json& json, Convert convert) {
 int NumberIn(std::string_view text);
 // A number with its fraction dropped: the server counts metal in fractions.
 int Truncated(const Json& json);
+// The same of a number that may also come as a text. A text's whole digits are read as written, so none is lost to
+// rounding.
+int LooseTruncated(const Json& json);
 std::vector<std::string> Texts(const Json& json);
 
 DateTime WireTime(const Json& json);

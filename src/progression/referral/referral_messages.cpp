@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "core/protocol/wire.h"
 #include "engine/core/math.h"
@@ -52,21 +51,34 @@ ReferralFriend ConvertJSonToReferralFriend(const std::string& id, const Json& js
             .id = id};
 }
 
-// Despite its name, the key holds the account's age in seconds: a decimal number with a point and an exponent, but no
-// sign. Without a sound one the window is closed.
-DateTime ReadInviteCodeDeadline(const Json& json) {
-    const std::optional<double> age = TryRead([&] {
-        const Json& seconds = json["IsAllowToEnterInvitionCode"];
-        if (seconds.Text().starts_with('+') || seconds.Text().starts_with('-')) throw std::invalid_argument("a sign");
-        return seconds.LooseDouble();
-    });
-    if (!age) return Time::Wall();
-    return Time::Wall() - FromSeconds(std::trunc(*age)) + kInviteCodeWindow;
+// Digits with a decimal point and an exponent, but neither a sign nor a blank before them.
+bool IsUnsignedDecimal(std::string_view text) {
+    const auto skipDigits = [&text] {
+        const std::size_t count = std::min(text.find_first_not_of("0123456789"), text.size());
+        text.remove_prefix(count);
+        return count;
+    };
+    std::size_t digits = skipDigits();
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        digits += skipDigits();
+    }
+    if (digits == 0) return false;
+    if (text.starts_with('e') || text.starts_with('E')) {
+        text.remove_prefix(1);
+        if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+        if (skipDigits() == 0) return false;
+    }
+    return text.empty();
 }
 
-// A total written as a decimal number, truncated toward zero with every whole digit kept.
-int LooseTotalOr(const Json& json, std::string_view key, int fallback) {
-    return json.Has(key) ? ToInt(json[key].LooseDouble()) : fallback;
+// Despite its name, the key holds the account's age in seconds. Without a sound one the window is closed.
+DateTime ReadInviteCodeDeadline(const Json& json) {
+    const Json* seconds = json.Find("IsAllowToEnterInvitionCode");
+    if (!seconds || !IsUnsignedDecimal(seconds->Text())) return Time::Wall();
+    const std::optional<double> age = TryRead([seconds] { return seconds->LooseDouble(); });
+    if (!age) return Time::Wall();
+    return Time::Wall() - FromSeconds(std::trunc(*age)) + kInviteCodeWindow;
 }
 
 ReferralFriendsData ReadFriends(const Json& json) {
@@ -129,7 +141,8 @@ void ReferralMessages::RegisterReferralEvents() {
     On("getReferralFriendsComplete", getReferralFriendsComplete,
        [](const Json& json) { return std::tuple(json.TextOr("status"), ReadFriends(json)); });
     On("setReferIdComplete", setReferIdComplete, [](const Json& json) {
-        return std::tuple(json.TextOr("Status"), json.LooseIntOr("Gem", -1), LooseTotalOr(json, "Metal", -1));
+        return std::tuple(json.TextOr("Status"), json.LooseIntOr("Gem", -1),
+                          ReadOptional(json, "Metal", LooseTruncated).value_or(-1));
     });
     On("openReferralFriendGiftComplete", openReferralFriendGiftComplete, ReadOpenedGift);
     On("claimReferralTankComplete", claimReferralTankComplete, [](const Json& json) { return json["Status"].Text(); });
