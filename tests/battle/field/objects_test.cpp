@@ -131,8 +131,10 @@ TEST_F(Objects, AGiftThatNobodyWonFails) {
 }
 
 TEST(Gifts, OnlyTheSixKnownOnesHaveABody) {
-    EXPECT_TRUE(GiftTemplate({0, "Damage", 1.5f}));
-    EXPECT_TRUE(GiftTemplate({0, "Rage", 77}));
+    for (const auto& [name, value] :
+         {std::pair{"Gem", 3.f}, {"Health", 20}, {"Rage", 77}, {"Damage", 1.5f}, {"Damage", 2}, {"Damage", 3}}) {
+        EXPECT_TRUE(GiftTemplate({0, name, value})) << name << value;
+    }
     EXPECT_FALSE(GiftTemplate({0, "Damage", 2.5f}));
     EXPECT_FALSE(GiftTemplate({0, "Metal", 2}));
     for (const char* id : {"Damage1.5x", "Damage2x", "Damage3x"}) EXPECT_FALSE(GiftTemplate({0, id, 2})) << id;

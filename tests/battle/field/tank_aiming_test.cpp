@@ -141,8 +141,8 @@ TEST_F(TankAiming, ThePreviewLiesOnThePathThatTheShellFlies) {
     }
 }
 
-// The row flows at the shell's own pace: the first dot runs out one dot's spacing and starts again at the muzzle, so
-// in 0.3 s it starts again at least twice.
+// The row flows at the shell's own pace: the first dot runs out one dot's spacing and starts again at the muzzle. At
+// 40 frames a second the cycle passes 0.08 s on its fourth frame, so in 0.3 s it starts again three times.
 TEST_F(TankAiming, ThePreviewFlowsOneDotSpacingInItsOwnTime) {
     own->SetAngle(45);
     own->SetPower(30);
@@ -156,7 +156,7 @@ TEST_F(TankAiming, ThePreviewFlowsOneDotSpacingInItsOwnTime) {
         if (now < reach) ++restarts;
         reach = now;
     }
-    EXPECT_GE(restarts, 2);
+    EXPECT_EQ(restarts, 3);
 }
 
 TEST_F(TankAiming, ThePreviewOfAGunIsStraightWhateverThePower) {

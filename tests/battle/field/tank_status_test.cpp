@@ -1,6 +1,7 @@
 #include "battle/field/layers.h"
 #include "battle/flow/bot/tank_ai.h"
 #include "battle/flow/hud/damage_number.h"
+#include "battle/shot/projectile.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
@@ -108,13 +109,17 @@ TEST_F(TankStatus, BreaksIntoFiveGreyPiecesThatComeToRestOnTheGround) {
 TEST_F(TankStatus, ATankWithoutItsPartSetDrivesFiresAndBlowsUp) {
     own->tankParts->Remove();
     game.Step();
+    const float start = own->Position().x;
     Steer(80, 0.5f);
+    EXPECT_GT(own->Position().x, start + 5);
     ground->Begin(GameStatus::Shot);
     own->Shot(5, 1);
+    game.Step();
+    EXPECT_EQ(World::FindAll<Shellik>().size(), 1u);
     game.Wait(1);
     own->Explode();
     game.Wait(1);
-    EXPECT_TRUE(own->exploded);
+    EXPECT_TRUE(own->exploded);  // and nothing was logged: a logged error fails the test
 }
 
 TEST_F(TankStatus, WreckageMakesAWallShudder) {
