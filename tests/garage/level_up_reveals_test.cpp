@@ -19,24 +19,30 @@ std::string_view NameOf(Taps taps) {
     return names[static_cast<int>(taps)];
 }
 
-// Plays a reveal that `show` opens, tapping it at `where`, and says what it stands on right after each tap. The early
-// tap is the first that skips ahead, which takes its animation to at least `skipsTo`. The whole show, which takes the
-// same time whatever the figures, is watched only when asked for, `seconds` long.
+// Plays the reveal that `show` opens once for each moment, tapping it at `where`, and says what it stands on once it
+// stands still: its show played out, or, where the taps close it, closed. The early tap is the first that skips ahead,
+// which takes its animation to at least `skipsTo`.
 template <class Read>
-auto Watch(Harness& game, Vec2 where, Animator& animator, float skipsTo, const std::function<void()>& show, Read read,
-           std::optional<float> seconds) {
+auto Watch(Harness& game, Vec2 where, Animator& animator, float skipsTo, const std::function<void()>& show,
+           const std::function<bool()>& open, Read read) {
     std::vector<std::pair<Taps, decltype(read())>> seen;
-    show();
-    while (animator.NormalisedTime() < skipsTo) game.Tap(where);
-    seen.emplace_back(Taps::Early, read());
-    game.Tap(where);
-    seen.emplace_back(Taps::TwoFast, read());
-    if (!seconds) return seen;
-    show();
-    game.Wait(*seconds);
-    seen.emplace_back(Taps::None, read());
-    game.Tap(where);
-    seen.emplace_back(Taps::AtTheEnd, read());
+    for (const Taps taps : {Taps::None, Taps::Early, Taps::TwoFast, Taps::AtTheEnd}) {
+        show();
+        game.Step();
+        EXPECT_LT(animator.NormalisedTime(), skipsTo) << "the reveal did not start again for " << NameOf(taps);
+        if (taps == Taps::Early || taps == Taps::TwoFast) {
+            while (animator.NormalisedTime() < skipsTo) game.Tap(where);
+        }
+        if (taps == Taps::TwoFast) game.Tap(where);
+        const bool closes = taps == Taps::TwoFast || taps == Taps::AtTheEnd;
+        if (taps == Taps::AtTheEnd) {
+            EXPECT_TRUE(game.WaitFor([&] { return animator.NormalisedTime() >= 1; }));
+            game.Tap(where);
+        }
+        EXPECT_TRUE(game.WaitFor([&] { return closes ? !open() : animator.NormalisedTime() >= 1; }))
+            << NameOf(taps) << " leaves the reveal moving";
+        seen.emplace_back(taps, read());
+    }
     return seen;
 }
 
@@ -50,7 +56,6 @@ std::string Shown(const FigureCounter& counter) {
 }
 
 TEST(LevelUpReveals, ATankEndsOnItsNextLevelsFiguresHoweverItIsTapped) {
-    constexpr float kShowSeconds = 4;
     Harness game;
     game.SignIn();
     game.Tap("TankShop");
@@ -71,15 +76,14 @@ TEST(LevelUpReveals, ATankEndsOnItsNextLevelsFiguresHoweverItIsTapped) {
         const auto read = [&] {
             return std::array{Shown(*reveal.health), Shown(*reveal.damage), Shown(*reveal.power)};
         };
-        const auto whole = row.Level == 1 ? std::optional(kShowSeconds) : std::nullopt;
-        for (const auto& [taps, shown] : Watch(game, backdrop, *reveal.animator, 1, show, read, whole)) {
+        const auto open = [&] { return reveal.isEnabled; };
+        for (const auto& [taps, shown] : Watch(game, backdrop, *reveal.animator, 1, show, open, read)) {
             ASSERT_EQ(shown, expected) << fmt::format("tank {} from level {} with {}", row.Id, row.Level, NameOf(taps));
         }
     }
 }
 
 TEST(LevelUpReveals, AnAmmoEndsOnItsNextLevelsDamageHoweverItIsTapped) {
-    constexpr float kShowSeconds = 3.5f;
     Harness game;
     game.SignIn();
     CardUpdaterController& reveal = *CardUpdaterController::instance;
@@ -90,8 +94,8 @@ TEST(LevelUpReveals, AnAmmoEndsOnItsNextLevelsDamageHoweverItIsTapped) {
             const int id = ammo.bltID.Get();
             const auto show = [&] { reveal.Show(id, level, {}); };
             const auto read = [&] { return fmt::format("+{} = {}", reveal.txtDamage2->text, reveal.txtDamage3->text); };
-            const auto whole = level == 2 ? std::optional(kShowSeconds) : std::nullopt;
-            for (const auto& [taps, shown] : Watch(game, backdrop, *reveal.animator, 0.9f, show, read, whole)) {
+            const auto open = [&] { return reveal.IsShowing(); };
+            for (const auto& [taps, shown] : Watch(game, backdrop, *reveal.animator, 0.9f, show, open, read)) {
                 ASSERT_EQ(shown, Figure(ammo.DamageAt(level - 1), ammo.DamageAt(level)))
                     << fmt::format("ammo {} to level {} with {}", id, level, NameOf(taps));
             }
