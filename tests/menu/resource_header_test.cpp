@@ -11,12 +11,11 @@
 #include "menu/bars/resource_bar.h"
 #include "server/players/player.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/recruit.h"
 #include "tools/harness/shop.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace {
-
-constexpr int kLessonsAmmo = 12;
 
 // What the counters over the screen read: experience, trophies, metal and gems.
 std::string Header() {
@@ -38,19 +37,10 @@ void OpenDeck(Harness& game) {
     ASSERT_TRUE(game.WaitFor([] { return SelectBullet::instance && !SelectBullet::instance->isLoading; }));
 }
 
-// Where a new player stands when the lesson comes: the Arrow at level 1 with the cards for the next, the metal of the
-// lessons before, no gems yet, and the experience of the first battle.
+// A new player plays the tutorial up to its lesson on upgrading ammo, where the deck screen is open and the lesson
+// points at the card to upgrade.
 void OpenDeckInTheLesson(Harness& game) {
-    game.EditPlayer([](server::Player& player) {
-        player.tutorialStep = step::AmmoUpgrade;
-        player.ammo.at(kLessonsAmmo) = {.level = 1, .cards = 4};
-        player.metal = 600;
-        player.gems = 0;
-        player.xp = 1;
-    });
-    game.Quit();
-    game.SignIn();
-    OpenDeck(game);
+    Recruit(game).PlayUntil(moment::ChooseUpgradeCard.step, moment::ChooseUpgradeCard.subStep);
 }
 
 void OpenGarage(Harness& game) {
@@ -102,6 +92,16 @@ void ChangeEveryTotal(Harness& game) {
     game.Wait(125);
 }
 
+// The server changes the metal and the gems, as another device of the player's would; the answer to what `make` does
+// carries the server's totals, and brings those changes too.
+void ThenTheNextAnswer(Harness& game, const std::function<void(Harness&)>& make) {
+    game.EditPlayer([](server::Player& player) {
+        player.metal += 1234;
+        player.gems += 56;
+    });
+    make(game);
+}
+
 // A chest shows what it holds before the price is confirmed, and what it gave after.
 void BuyInTheShop(Harness& game, const std::string& tile, bool chest) {
     BrowseTo(game, tile);
@@ -127,10 +127,13 @@ TEST(ResourceHeader, FollowsEveryChangeOfTheWalletWhileItsScreenIsOpen) {
         std::function<void(Harness&)> open, make;
     } cases[] = {
         {"an ammo upgrade on the deck screen", Account::Veteran, OpenDeck, UpgradeAmmo},
-        {"the lesson's ammo upgrade on the deck screen", Account::Beginner, OpenDeckInTheLesson,
-         UpgradeAmmoInTheLesson},
+        {"the lesson's ammo upgrade on the deck screen", Account::New, OpenDeckInTheLesson, UpgradeAmmoInTheLesson},
         {"an answer that sets the totals on the deck screen", Account::Veteran, OpenDeck, ChangeEveryTotal},
         {"a tank upgrade in the garage", Account::Beginner, OpenGarage, UpgradeTank},
+        {"a tank upgrade's answer that sets totals changed elsewhere, in the garage", Account::Beginner, OpenGarage,
+         [](Harness& game) { ThenTheNextAnswer(game, UpgradeTank); }},
+        {"a gift's answer that sets totals changed elsewhere, in the shop", Account::Veteran, EnterShop,
+         [](Harness& game) { ThenTheNextAnswer(game, RedeemAGift); }},
         {"a metal pack bought in the shop", Account::Veteran, EnterShop,
          [](Harness& game) { BuyInTheShop(game, "MetalPack2", false); }},
         {"a chest bought in the shop", Account::Veteran, EnterShop,
@@ -139,7 +142,11 @@ TEST(ResourceHeader, FollowsEveryChangeOfTheWalletWhileItsScreenIsOpen) {
     };
     for (const auto& each : cases) {
         Harness game({.account = each.account});
-        game.SignIn();
+        if (each.account == Account::New) {
+            game.Launch();
+        } else {
+            game.SignIn();
+        }
         each.open(game);
         const server::Player before = game.Player();
         each.make(game);
