@@ -10,7 +10,6 @@
 #include "core/state/player_pref_keys.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
-#include "net/event_link.h"
 #include "platform/settings.h"
 #include "server/game_server.h"
 #include "server/players/player.h"
@@ -118,36 +117,6 @@ private:
     fs::path dataFolder_;
 };
 
-// A connection of its own to the game's server, beside the game's, as a player's second device would have.
-class SecondLink {
-public:
-    SecondLink(const RealGame& game, const std::string& id) : game_(game) {
-        link_ = net::OpenLink(fmt::format("ws://{}/socket.io/?EIO=4&transport=websocket{}", game.ServerAddress(),
-                                          id.empty() ? "" : "&PlayerId=" + id));
-    }
-
-    Json Ask(std::string_view event, const Json& payload, const std::string& answer) {
-        while (!link_->IsConnected()) Poll(answer);
-        link_->Emit(event, payload);
-        std::optional<Json> heard;
-        while (!heard) heard = Poll(answer);
-        return *heard;
-    }
-
-private:
-    std::optional<Json> Poll(const std::string& answer) {
-        game_.ThrowIfEnded();
-        std::this_thread::yield();
-        for (net::LinkEvent& arrived : link_->Poll()) {
-            if (arrived.kind == net::LinkEvent::Kind::Message && arrived.name == answer) return arrived.payload;
-        }
-        return std::nullopt;
-    }
-
-    const RealGame& game_;
-    std::unique_ptr<net::EventLink> link_;
-};
-
 // However the player closes the game, the bot battle that its server has the player in is nobody's loss: the game's
 // own stop tells the server inside it that it stops before the game hangs up. Closing the window and the menu's quit
 // end the game by the same road as these signals.
@@ -159,15 +128,21 @@ TEST(GameStop, DecidesNoBotBattle) {
         const Veteran player(data.Path());
         RealGame game(data.Path());
         game.AwaitMenu();
+        const auto ended = [&game] { return game.line().HasNews(); };
         {
-            // The battle is the player's, whichever connection asked for it; the game's own stays.
-            SecondLink link(game, player.id);
-            const Json match = link.Ask("JoinBattle", {{"Count", 0}, {"Deck", player.deck}}, "joinBattleComplete");
+            // The battle is the player's, whichever connection asked for it, as a player's second device would; the
+            // game's own stays.
+            PlayerLink link(game.ServerAddress(), ended, player.id);
+            link.Emit("JoinBattle", {{"Count", 0}, {"Deck", player.deck}});
+            const Json match = *link.Await("joinBattleComplete");
             ASSERT_TRUE(match.Has("PlayerAmmo")) << "no bot battle";
-            link.Ask("ReadyForBattle", Json::Object(), "startBattle");
+            link.Emit("ReadyForBattle");
+            link.Await("startBattle");
         }
         // Once a later connection is answered, the server has heard that the first one went.
-        SecondLink(game, "").Ask("SendPing", {{"i", 0}}, "getPong");
+        PlayerLink later(game.ServerAddress(), ended);
+        later.Emit("SendPing", {{"i", 0}});
+        later.Await("getPong");
         for (const int signal : signals) game.Signal(signal);
         EXPECT_TRUE(game.Succeeds());
         EXPECT_EQ(player.Now(), player.before);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 #include "core/state/game_settings.h"
 #include "core/state/player_pref_keys.h"
@@ -39,17 +40,21 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std:
     address = greeting->substr(greeting->rfind(' ') + 1);
 }
 
-PlayerLink::PlayerLink(const ServerProcess& server, const std::string& playerId)
-    : server_(server),
-      link_(net::OpenLink(fmt::format("ws://{}/socket.io/?EIO=4&transport=websocket{}", server.address,
+PlayerLink::PlayerLink(const std::string& address, std::function<bool()> ended, const std::string& playerId)
+    : ended_(std::move(ended)),
+      link_(net::OpenLink(fmt::format("ws://{}/socket.io/?EIO=4&transport=websocket{}", address,
                                       playerId.empty() ? "" : "&PlayerId=" + playerId))) {
     Await(kConnected);
 }
 
+PlayerLink::PlayerLink(const ServerProcess& server, const std::string& playerId)
+    : PlayerLink(
+          server.address, [&server] { return server.line().HasNews(); }, playerId) {}
+
 std::optional<Json> PlayerLink::Await(const std::string& event, std::chrono::steady_clock::duration patience) {
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < patience) {
-        if (server_.line().HasNews()) throw std::runtime_error("the server ended by itself");
+        if (ended_()) throw std::runtime_error("the server ended by itself");
         std::ranges::move(link_->Poll(), std::back_inserter(unread_));
         while (!unread_.empty()) {
             const net::LinkEvent arrived = std::move(unread_.front());

@@ -23,10 +23,12 @@ public:
     std::string address;  // HOST:PORT
 };
 
-// One player's connection to the server program, without a game around it, connected once it is made: the id goes with
-// the address, as the game sends it; none for a new player.
+// One player's connection to a server, without a game around it, connected once it is made: the id goes with the
+// address, as the game sends it; none for a new player. `ended` says whether what serves it has ended.
 class PlayerLink {
 public:
+    PlayerLink(const std::string& address, std::function<bool()> ended, const std::string& playerId = {});
+    // To the server program.
     PlayerLink(const ServerProcess& server, const std::string& playerId = {});
 
     void Emit(std::string_view event, const Json& payload = Json::Object()) { link_->Emit(event, payload); }
@@ -38,7 +40,7 @@ public:
 private:
     static constexpr const char* kConnected = "(connected)";
 
-    const ServerProcess& server_;
+    std::function<bool()> ended_;
     std::unique_ptr<net::EventLink> link_;
     std::deque<net::LinkEvent> unread_;
 };
