@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <chrono>
 
 #include "core/state/shared_info.h"
 #include "engine/core/math.h"
@@ -35,7 +36,8 @@ std::string Rarity(int guaranteed, int percent) {
 }  // namespace
 
 int GemsToOpenAtOnce(ChestType kind) {
-    return CeilToInt(OpenHours(kind) * 60 / static_cast<float>(terms::kChestTimePerGem.count()));
+    const std::chrono::duration<float, std::ratio<3600>> openTime{OpenHours(kind)};
+    return terms::GemsToSkip(std::chrono::duration_cast<std::chrono::milliseconds>(openTime));
 }
 
 Duration UnlockDuration(ChestType kind) {
