@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "net/player_terms.h"
 #include "server/players/collection.h"
 #include "server/players/economy.h"
 #include "server/shop/counter.h"
@@ -16,7 +17,7 @@ struct SkinOffer {
     Skin skin;
     int off = 0;
 
-    int Price() const { return skin.gems * (100 - off) / 100; }
+    int Price() const { return terms::OfferPrice(skin.gems, off); }
 };
 
 struct Shelf {
