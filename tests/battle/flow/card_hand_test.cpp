@@ -134,6 +134,14 @@ TEST_F(CardHand, RageWakesItsCardWhichTakesOverAnEmptyHand) {
     EXPECT_EQ(hand.rageBar->Max, 1800) << "a value beyond the table leaves the bar's bounds alone";
 }
 
+TEST_F(CardHand, TheRageBarFillsTowardsTheTablesFirstLevelBeforeAnyRage) {
+    const std::vector<C_RageLevel> table = SharedInfo::cache.rageLevels;
+    SharedInfo::cache.rageLevels = {{0, 0, 700}, {1, 700, 1500}};
+    auto& hand = Dealt({5}, 1);
+    EXPECT_EQ(hand.rageBar->Max, 700);
+    SharedInfo::cache.rageLevels = table;
+}
+
 TEST_F(CardHand, TheCostSwingsOnItsWayButNeverDividesByZero) {
     const auto& cost = *Dealt({}, 1).cardRestoreCostDisplayer;
     EXPECT_EQ(cost.PathBetween({0, 0}, {200, 100}), (std::vector<Vec2>{{50, 250}, {200, 100}}));

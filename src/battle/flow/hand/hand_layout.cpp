@@ -4,6 +4,7 @@
 #include "battle/flow/hand/card_hand.h"
 #include "battle/flow/hand/card_layout.h"
 #include "battle/flow/hand/restore_cost.h"
+#include "core/state/shared_info.h"
 #include "engine/particles/particle_system.h"
 #include "menu/bars/counter_bar.h"
 #include "msg/battle_hud.h"
@@ -18,7 +19,6 @@ constexpr Vec2 kFan{717, 78};
 constexpr Vec2 kUsedPile{982, 54};
 constexpr Vec2 kRageCard{1138, 96};
 constexpr Vec2 kFireButton{1292, 77};
-constexpr int kFirstRageLevelAt = 500;
 
 Object& AddPile(Object& parent, std::string name, Vec2 at) {
     Object& pile = parent.AddChild(std::move(name)).At(at);
@@ -38,7 +38,8 @@ StorageBarController& AddRageBar(Object& parent) {
     rage.Bar = bar.fill;
     rage.text = bar.text;
     rage.Value = 0;
-    rage.Max = kFirstRageLevelAt;
+    // Until the first rage arrives the bar fills towards the first level of the table.
+    if (const C_RageLevel* first = SharedInfo::cache.RageRowOfLevel(1)) rage.Max = first->From;
     rage.checkLimit = true;
     return rage;
 }
