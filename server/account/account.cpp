@@ -121,7 +121,7 @@ const Player* Register(const GuestRequest& request) {
     const std::string name = net::CleanText(StringOf(request.payload["displayName"]), kPlayerNameLength);
     if (name.empty() || net::UndrawnCharacter(name)) {
         const bool empty = name.empty();
-        request.world.journal.Warning("refused a sign-up: {}",
+        request.world.journal.Warning("refused a sign-up{}: {}", request.client.From(),
                                       empty ? "the name is empty" : "the name has a character that is not drawn");
         request.Reply("signUpRefused", {{"Name", empty ? "Empty" : "Undrawn"}});
         return nullptr;

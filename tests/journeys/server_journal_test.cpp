@@ -56,7 +56,7 @@ SignedIn Arrive(const ServerProcess& server, const std::string& name, std::vecto
     link.Await("getPong");
 
     const std::string called = fmt::format("\"{}\" #{}", name, record["DisplayId"].Text());
-    expected.push_back("warning: dropped SignUp from 127.0.0.1: the name is empty");
+    expected.push_back("warning: refused a sign-up from 127.0.0.1: the name is empty");
     expected.push_back("info: signed up: " + called + " from 127.0.0.1");
     expected.push_back("info: signed in: " + called + " from 127.0.0.1");
     return {std::move(link), called};
