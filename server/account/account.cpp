@@ -96,8 +96,10 @@ void GetDetails(const GuestRequest& request) {
     AnswerWithRecord(request, "getPlayerDetailsComplete");
 }
 
+// The address comes from the device's account, not from the keyboard: it is cleaned, but never refused for a
+// character that the game's fonts lack.
 std::string EmailIn(const Json& payload) {
-    return LowerCased(TypedText(payload["GMail"], kEmailLength));
+    return LowerCased(net::CleanText(StringOf(payload["GMail"]), kEmailLength));
 }
 
 void BindIfFree(World& world, Player& player, const std::string& email) {

@@ -81,6 +81,16 @@ TEST_F(TextFields, ASignUpWithAnUndrawnCharacterIsAnsweredWithTheReason) {
     EXPECT_EQ(guest.Details()["DisplayName"], family);
 }
 
+// The address is the device's, not typed: a character that no font draws does not leave the sign-up unanswered.
+TEST_F(TextFields, AnAddressWithAnUndrawnCharacterStillSignsUp) {
+    FakeClient& guest = Connect();
+    const Json request{
+        {"GMail", "Sam\uE000@Example.com\u200B"}, {"displayName", "Sam"}, {"Avatar", 1}, {"Version", 2011}};
+    EXPECT_EQ(guest.Ask("SignUp", request, "signUpComplete")["Gmail"], "sam\uE000@example.com");
+    EXPECT_EQ(Connect().Ask("CheckGmail", {{"GMail", "sam\uE000@example.com"}}, "checkGmailComplete")["DisplayName"],
+              "Sam");
+}
+
 // Invisible characters alone are no name, no line and no message.
 TEST_F(TextFields, WhatIsEmptyOnceCleanedIsRefusedAsEmpty) {
     constexpr const char* kNothing = "\u200B\u202E\u2066\u200C";
