@@ -84,8 +84,9 @@ TEST(NewPlayer, SignsUpWithAValidNameEvenWhenTheFirstAnswerIsLost) {
     EXPECT_EQ(game.Player().email, kAddress);
 }
 
-// A name that shows nothing, or that has a character the game cannot draw, is refused by the dialog under the
-// server's own rule, and nothing is sent. A server that refuses a name all the same is heard: the dialog comes back.
+// A name that shows nothing, that is short once cleaned, or that has a character the game cannot draw, is refused by
+// the dialog under the server's own rule, and nothing is sent. A server that refuses a name all the same is heard: the
+// dialog comes back.
 TEST(NewPlayer, RefusesANameTheServerCannotUseAndSendsNothing) {
     Harness game({.account = Account::New});
     game.Launch();
@@ -96,6 +97,8 @@ TEST(NewPlayer, RefusesANameTheServerCannotUseAndSendsNothing) {
         {"\u2800\u2800\u2800", msg::NameIsEmpty},     // braille blanks
         {"Sam\uE000", msg::TextHasUndrawnCharacter},  // private use
         {"\u0301Sam", msg::TextHasUndrawnCharacter},  // a mark with no letter under it
+        {"a\u200B\u200B", msg::NameTooShort},         // counted once cleaned
+        {"a😀", msg::NameTooShort},                    // in characters, not halves of one
     };
     const auto typeName = [&](const char* name) {
         Sight::FindVisible("inputFieldName").at(0)->Require<InputField>().SetText("");

@@ -129,15 +129,14 @@ void DialogSignUp::ChooseAvatar(int id) {
     AvatarsPanel->SetActive(false);
 }
 
-// A name that shows nothing once cleaned as the server cleans it is as empty as one of blanks.
+// The name is measured as the server will store it: cleaned, in characters. One that shows nothing once cleaned is
+// as empty as one of blanks.
 void DialogSignUp::btnOK_Click() {
-    const int length = Utf16Length(TrimWhiteSpace(inputFieldName->Text()));
-    if (length == 0 || net::CleanText(inputFieldName->Text(), std::string::npos).empty()) {
-        return Toast(msg::NameIsEmpty);
-    }
+    const std::string name = net::CleanText(inputFieldName->Text(), std::string::npos);
+    if (name.empty()) return Toast(msg::NameIsEmpty);
     if (RefuseUndrawn(inputFieldName->Text())) return;
-    if (length < kShortestName) return Toast(msg::NameTooShort);
-    displayName = inputFieldName->Text();
+    if (DecodeUtf8(name).size() < kShortestName) return Toast(msg::NameTooShort);
+    displayName = name;
     OkButton_Click();
 }
 
