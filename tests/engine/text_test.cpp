@@ -137,7 +137,7 @@ TEST(Lettering, DrawsEmojiAsOnePictureAmongTheWords) {
         EXPECT_EQ(visual, each.visual) << each.text;
         EXPECT_EQ(pictures, each.pictures) << each.text;
     }
-    for (const char* stored : {"Sam\uE000", "名", "\U0001FAE9"}) {
+    for (const char* stored : {"Sam\uE000", "名", "\U0001FAE9", "\u0301", "Tariq \u064E"}) {
         const std::vector<uint32_t> glyphs = GlyphsOf(stored);
         EXPECT_EQ(glyphs.back(), GlyphsOf("\uFFFD").back()) << stored;
         EXPECT_NE(glyphs.back(), 0u) << stored;

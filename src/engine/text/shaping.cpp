@@ -146,7 +146,13 @@ private:
             const bool asPicture = i + 1 < codes_.size() && codes_[i + 1] == U'\uFE0F';
             const bool joinsEmoji = i > 0 && fonts_.back() == &Font::Emoji() && Font::Emoji().Has(code) &&
                                     (codes_[i - 1] == U'\u200D' || u_hasBinaryProperty(code, UCHAR_EMOJI_MODIFIER));
-            if (i > 0 && (ClingsToPrevious(code) || joinsEmoji)) {
+            // A mark with no letter under it shows the stand-in, as a character that no font has does.
+            const bool loneMark =
+                (U_GET_GC_MASK(code) & U_GC_M_MASK) != 0 && (i == 0 || u_isUWhiteSpace(codes_[i - 1]));
+            if (loneMark) {
+                codes_[i] = Font::kStandIn;
+                fonts_.push_back(Font::For(Font::kStandIn, false));
+            } else if (i > 0 && (ClingsToPrevious(code) || joinsEmoji)) {
                 fonts_.push_back(fonts_.back());
             } else if (preferred && preferred->Has(code) && !asPicture &&
                        !u_hasBinaryProperty(code, UCHAR_EMOJI_PRESENTATION)) {
