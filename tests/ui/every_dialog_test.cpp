@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,7 +38,9 @@
 #include "tools/harness/sight.h"
 #include "tutorial/dialogs/dialogs.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/lettering.h"
+#include "ui/kit/surfaces.h"
 #include "ui/text/text.h"
 
 // Every dialog of the catalogue, opened with what it needs in each language, is held to what a player must be able to
@@ -211,6 +214,66 @@ std::vector<std::string> FaultsOf(const Object& dialog) {
     return faults;
 }
 
+// Each fault kind, in a window that stands half off the screen's right edge, is found and named.
+TEST(EveryDialogChecks, NameEachFaultOfABrokenDialog) {
+    using Breakage = std::function<void(Object&)>;
+    const auto note = [](Object& window, std::string name, kit::Place place, std::string words) -> Label& {
+        Label& label = kit::Note(window, place, words);
+        label.object().name = std::move(name);
+        return label;
+    };
+    const struct {
+        std::string_view who;    // named in the report; empty when there is nothing to report
+        std::string_view fault;  // what the report says of it
+        Breakage breakage;
+    } cases[] = {
+        {"", "",
+         [&](Object& window) {
+             note(window, "txtFine", {-150, 0, 240, 40}, "Fine");
+         }},
+        {"btnAway", "lies outside the window",
+         [](Object& window) {
+             kit::Button(window, "btnAway", Tone::Primary, "OK", {-460, 0, 120, 60});
+         }},
+        {"btnOffScreen", "lies outside the window",
+         [](Object& window) {
+             kit::Button(window, "btnOffScreen", Tone::Primary, "OK", {-20, 0, 120, 60});
+         }},
+        {"txtCut", "\"A line far too long for its place\" is cut",
+         [&](Object& window) {
+             note(window, "txtCut", {-150, 0, 60, 30}, "A line far too long for its place").minScale = 1;
+         }},
+        {"txtSmall", "\"Small\" is set at 11.0",
+         [&](Object& window) {
+             note(window, "txtSmall", {-150, 0, 240, 40}, "Small").object().Scaled(0.5f);
+         }},
+        {"txtUnder", "\"Under\" and txtOver \"Over\" overlap",
+         [&](Object& window) {
+             note(window, "txtUnder", {-150, 0, 240, 40}, "Under");
+             note(window, "txtOver", {-150, 0, 240, 40}, "Over");
+         }},
+    };
+    Harness game;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.who);
+        Object* window = nullptr;
+        game.Stage([&](Object& root) {
+            Object& screen = kit::Screen(root, "broken");
+            window = &kit::Panel(screen, "kit/paper", {kCanvasSize.x / 2, 0, 600, 400}).object();
+            each.breakage(*window);
+        });
+        game.Wait(0.2f);
+        const std::vector<std::string> faults = FaultsOf(*window);
+        if (each.who.empty()) {
+            EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << fmt::format("{}", fmt::join(faults, "\n"));
+            EXPECT_NE(faults[0].find(each.who), std::string::npos) << faults[0];
+            EXPECT_NE(faults[0].find(each.fault), std::string::npos) << faults[0];
+        }
+    }
+}
+
 class EveryDialog : public testing::TestWithParam<Languages> {};
 
 TEST_P(EveryDialog, CanBeReadAndReached) {
@@ -228,6 +291,7 @@ TEST_P(EveryDialog, CanBeReadAndReached) {
         game.Wait(1.2f);
         const Dialog* top = DialogManager::instance->GetLastDialog();
         ASSERT_NE(top, nullptr);
+        ASSERT_EQ(top->object().name, name) << "the opener brought up another dialog";
         for (const std::string& fault : FaultsOf(top->object())) ADD_FAILURE() << name << ": " << fault;
         while (DialogManager::instance->HasDialog()) {
             DialogManager::instance->GetLastDialog()->PreventExit = false;
