@@ -65,3 +65,4 @@ add_program_test(Installed bash tests/programs/installed.sh ${PROJECT_BINARY_DIR
 add_program_test(OwnFlags bash tests/programs/own_flags.sh ${PROJECT_BINARY_DIR})
 # A few players only: the figures of the load benchmark come from a run by hand.
 add_program_test(Load $<TARGET_FILE:craterline-load> --players 20 --stored 200 --seconds 10 --strict)
+add_program_test(SlowLink bash tests/programs/slow_link.sh ${PROJECT_BINARY_DIR})

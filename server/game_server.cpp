@@ -44,11 +44,23 @@ void GameServer::Received(net::Connection& connection, const std::string& event,
 void GameServer::Disconnected(net::Connection& connection) {
     Post& post = parts_->world.post;
     const std::string playerId = post.ClientOf(connection).playerId;
+    if (const std::string why = connection.WhyDropped(); !why.empty()) LogDrop(post.ClientOf(connection), why);
     post.Forget(connection);
     if (post.IsOnline(playerId) || parts_->stopping) return;
     Attempt("a disconnect", [&](World& world) {
         if (Player* player = world.players.Find(playerId)) world.Announce(PlayerLeft{*player});
     });
+}
+
+// By the public id and the name, never by the credential.
+void GameServer::LogDrop(const Client& client, const std::string& why) {
+    std::string who = "a client that had not signed in";
+    Transact([&](World& world) {
+        if (const Player* player = client.playerId.empty() ? nullptr : world.players.Find(client.playerId)) {
+            who = fmt::format("player {} ({})", player->displayId, player->name);
+        }
+    });
+    parts_->world.journal.Warning("dropped {}{}: {}", who, client.From(), why);
 }
 
 void GameServer::Tick() {

@@ -11,6 +11,7 @@
 namespace server {
 
 class World;
+struct Client;
 
 // The whole game server but for its transport: a Host puts it behind a socket, a test calls it directly. It is not
 // thread-safe. The constructor throws when the tables or the database cannot be read.
@@ -39,6 +40,7 @@ private:
     struct Parts;
 
     void Attempt(const std::string& what, const std::function<void(World&)>& work);
+    void LogDrop(const Client& client, const std::string& why);
 
     std::unique_ptr<Parts> parts_;
 };

@@ -34,10 +34,12 @@ Options ReachableAt(Options options, const std::string& address) {
 
 }  // namespace
 
-Host::Host(Options options, const std::string& listenAddress, int port)
+Host::Host(Options options, const std::string& listenAddress, int port, const LinkTimes& times)
     : socket_({.host = listenAddress,
                .port = port,
                .servedFolder = options.assetsFolder / "served",
+               .pingInterval = times.pingInterval,
+               .pingTimeout = times.pingTimeout,
                .journal = net::Journal(options.log)}),
       address_(HostAndPort(listenAddress, socket_.Port())),
       game_(ReachableAt(std::move(options), address_)) {}

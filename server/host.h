@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -8,12 +9,20 @@
 
 namespace server {
 
+// How long a client may keep silent before it is pinged, and then how long it may keep its pong while it takes in
+// nothing of what it is sent.
+struct LinkTimes {
+    std::chrono::milliseconds pingInterval = net::ServerOptions{}.pingInterval;
+    std::chrono::milliseconds pingTimeout = net::ServerOptions{}.pingTimeout;
+};
+
 // A game server on a port, which also serves <assets>/served over HTTP. It listens from its construction on, and
 // throws when it cannot.
 class Host {
 public:
     // Port 0 takes a free one. Options without a public address get the one listened on.
-    explicit Host(Options options, const std::string& listenAddress = "127.0.0.1", int port = 0);
+    explicit Host(Options options, const std::string& listenAddress = "127.0.0.1", int port = 0,
+                  const LinkTimes& times = {});
     ~Host();
 
     // "127.0.0.1:3000"

@@ -28,11 +28,21 @@ int main(int argc, char** argv) try {
         "--no-premium-pass", [&] { options.premiumPass = false; },
         "Give accounts only the free track of the battle pass");
     app.add_flag("--maintenance", options.maintenance, "Tell players that the server is being updated");
+    server::LinkTimes times;
+    const auto milliseconds = [&](const char* name, std::chrono::milliseconds& value, const char* what) {
+        app.add_option_function<int>(
+               name, [&value](int given) { value = std::chrono::milliseconds(given); }, what)
+            ->type_name("MS")
+            ->check(CLI::Range(100, 3'600'000).description(""));
+    };
+    milliseconds("--ping-interval", times.pingInterval, "Ping a silent player after this long (25000)");
+    milliseconds("--ping-timeout", times.pingTimeout,
+                 "Drop a player whose pong is this much later than its answers' bytes excuse (20000)");
     program::AddVersion(app);
     if (const auto exitCode = program::ParseCommandLine(app, argc, argv)) return *exitCode;
 
     if (options.assetsFolder.empty()) options.assetsFolder = program::FindAssets();
-    server::Host host{options, address, port};
+    server::Host host{options, address, port, times};
     fmt::print("listening on {}\n", host.Address());  // for whatever started it, which waits for this line
     std::fflush(stdout);
     const net::Journal journal;  // standard error, which a service manager keeps

@@ -56,7 +56,7 @@ public:
 
 private:
     void Connect(const Tcp::resolver::results_type& endpoints) {
-        asio::async_connect(stream_.next_layer(), endpoints, Then([this](const auto&) {
+        asio::async_connect(beast::get_lowest_layer(stream_), endpoints, Then([this](const auto&) {
                                 stream_.async_handshake(url_.host + ':' + url_.port, url_.target,
                                                         Then([this] { Listen(); }));
                             }));
@@ -74,7 +74,18 @@ private:
             case Packet::Type::Disconnect:
             case Packet::Type::Refused: return Drop();
         }
-        if (mailbox_.IsConnected()) SetDeadline(longestSilence_);
+        if (mailbox_.IsConnected()) AwaitMore();
+    }
+
+    void AwaitMore() {
+        receivedBefore_ = BytesReceived();
+        SetDeadline(longestSilence_);
+    }
+
+    // A long answer on a slow link brings no whole packet for a while, but its bytes keep coming.
+    void DeadlinePassed() override {
+        if (!mailbox_.IsConnected() || BytesReceived() == receivedBefore_) return Drop();
+        AwaitMore();
     }
 
     void Opened(const Json& terms) {
@@ -97,6 +108,7 @@ private:
     std::function<void()> ended_;
     Url url_;
     milliseconds longestSilence_{0};
+    std::uint64_t receivedBefore_ = 0;
 };
 
 // Makes one attempt after another until it is closed.

@@ -19,6 +19,8 @@ public:
     virtual void Close() = 0;
     // Where the client is, such as "127.0.0.1"; empty for one inside this process.
     virtual std::string Address() const { return {}; }
+    // Why the server let the client go, once it has: empty when the client left, or the server hung up in good order.
+    virtual std::string WhyDropped() const { return {}; }
 };
 
 // The game server behind a transport. Every call comes from one thread.

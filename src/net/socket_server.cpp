@@ -1,11 +1,13 @@
 #include "net/socket_server.h"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <csignal>
+#include <deque>
 #include <map>
 #include <thread>
 #include <utility>
@@ -91,7 +93,7 @@ public:
           id_(std::move(id)),
           ended_(std::move(ended)) {
         beast::error_code unknown;
-        address_ = stream_.next_layer().remote_endpoint(unknown).address().to_string();
+        address_ = beast::get_lowest_layer(stream_).remote_endpoint(unknown).address().to_string();
     }
 
     // The handshake and the joining must come within the stall time; then pings keep the peer.
@@ -126,25 +128,56 @@ private:
 
     void PacketArrived(const Packet& packet) override {
         if (packet.type == Packet::Type::Noop) return;
-        if (!joined_) return packet.type == Packet::Type::Connect ? Join() : Drop();
+        if (!joined_) return packet.type == Packet::Type::Connect ? Join() : Drop("it spoke before it joined");
         switch (packet.type) {
             case Packet::Type::Event: return Answer(packet);
-            case Packet::Type::Pong: return AwaitNextPing();
+            case Packet::Type::Pong: return PongArrived();
             case Packet::Type::Ping: return SendAhead(Packet{Packet::Type::Pong}.Encode());
-            default: return Drop();
+            default: return Drop("it sent a packet that only a server sends");
         }
     }
 
-    // The game repeats a request every second until its answer arrives. While the answer to an earlier copy still
-    // waits here unsent, a repeat is served by it: answering each again would only bury a slow link deeper.
+    // The game repeats a request every second until its answer arrives. Until the client has read that answer, a
+    // repeat is served by it: answering each again would only bury a slow link deeper, and answer twice.
     void Answer(const Packet& request) {
         const std::size_t key = std::hash<std::string>{}(request.name + '\n' + request.data.Dump());
-        std::erase_if(awaited_, [this](const Awaited& earlier) { return earlier.lastFrame <= FramesSent(); });
-        if (std::ranges::any_of(awaited_, [&](const Awaited& earlier) { return earlier.request == key; })) return;
+        if (const auto earlier = std::ranges::find(awaited_, key, &Awaited::request); earlier != awaited_.end()) {
+            return AskReceiptFor(earlier->lastFrame);
+        }
         const std::uint64_t before = FramesQueued();
         // Not named by the client's word: that may be anything it holds, its credential too.
         game_.Call("an event", &SocketHandler::Received, *this, request.name, request.data);
         if (FramesQueued() > before) awaited_.push_back({key, FramesQueued()});
+    }
+
+    // A client answers pings as it reads them, so the pong of a ping sent behind an answer says that the answer has
+    // been read; one that the kernel has taken may still be far from the client.
+    void AskReceiptFor(std::uint64_t frame) {
+        const std::uint64_t asked = pingsOut_.empty() ? read_.frames : pingsOut_.back().frames;
+        if (asked < frame && frame <= FramesBeforeAhead()) SendPing();
+    }
+
+    // A ping goes between the answers every few kilobytes, so that a slow reader's pongs show how it reads on, and
+    // one after the last answer that a repeat may ask for.
+    void HandedOver() override {
+        const std::uint64_t asked = pingsOut_.empty() ? read_.bytes : pingsOut_.back().bytes;
+        if (BytesBeforeAhead() - asked >= kBytesBetweenPings) return SendPing();
+        if (Idle() && !awaited_.empty()) AskReceiptFor(awaited_.back().lastFrame);
+    }
+
+    void SendPing() {
+        pingsOut_.push_back({FramesBeforeAhead(), BytesBeforeAhead(), Clock::now()});
+        SendAhead(Packet{Packet::Type::Ping}.Encode());
+        if (pingsOut_.size() == 1) AwaitPong();
+    }
+
+    void PongArrived() {
+        if (pingsOut_.empty()) return;
+        read_ = pingsOut_.front();
+        read_.sent = Clock::now();
+        pingsOut_.pop_front();
+        std::erase_if(awaited_, [this](const Awaited& earlier) { return earlier.lastFrame <= read_.frames; });
+        pingsOut_.empty() ? AwaitNextPing() : AwaitPong();
     }
 
     void Join() {
@@ -154,22 +187,37 @@ private:
         game_.Call("connect", &SocketHandler::Connected, *this, query_);
     }
 
-    void AwaitNextPing() {
-        pongOwed_ = false;
-        SetDeadline(game_.options.pingInterval);
+    void AwaitNextPing() { SetDeadline(game_.options.pingInterval); }
+
+    // The pong may wait behind a long answer on a slow link: the client has the ping's time-out, and on top of it the
+    // time that the slowest link we keep takes for the bytes between its last pong and this ping, up to twice the
+    // time-out. One that stops reading is dropped as late as that.
+    void AwaitPong() {
+        const Beacon& ping = pingsOut_.front();
+        const auto reading = std::min<std::chrono::milliseconds>(
+            std::chrono::milliseconds((ping.bytes - read_.bytes) * 1000 / kSlowestLink), 2 * game_.options.pingTimeout);
+        const auto due = std::max(ping.sent, read_.sent) + game_.options.pingTimeout + reading;
+        SetDeadline(std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()));
     }
 
     void DeadlinePassed() override {
-        if (!joined_ || pongOwed_) return Drop();
-        pongOwed_ = true;
-        SendAhead(Packet{Packet::Type::Ping}.Encode());
-        SetDeadline(game_.options.pingTimeout);
+        if (!joined_) return Drop("it never joined");
+        if (pingsOut_.empty()) return SendPing();
+        const auto waited = std::chrono::duration<double>(Clock::now() - std::max(pingsOut_.front().sent, read_.sent));
+        Drop(fmt::format("it stopped reading: no pong for {:.0f} s", waited.count()));
     }
+
+    std::string WhyDropped() const override { return DropReason(); }
 
     void Ended() override {
         Leave();
         ended_();
     }
+
+    using Clock = std::chrono::steady_clock;
+    // Bytes a second of the slowest link that is kept, and the most bytes between two pings but for a long answer.
+    static constexpr std::uint64_t kSlowestLink = 1000;
+    static constexpr std::uint64_t kBytesBetweenPings = 4 << 10;
 
     const GuardedHandler& game_;
     Seat seat_;
@@ -178,15 +226,22 @@ private:
     std::string address_;
     Query query_;
     bool joined_ = false;
-    bool pongOwed_ = false;
 
-    // A request whose answer has not gone out whole: a hash of its event and payload (so that a flood of large
+    // A request whose answer the client has not read yet: a hash of its event and payload (so that a flood of large
     // requests holds no copies of them), and the number of the answer's last frame.
     struct Awaited {
         std::size_t request;
         std::uint64_t lastFrame;
     };
     std::vector<Awaited> awaited_;
+    // A ping: what went out before it, and when it was sent. For the last pong: what the client has read, and when.
+    struct Beacon {
+        std::uint64_t frames = 0;  // of Send
+        std::uint64_t bytes = 0;   // of every frame
+        Clock::time_point sent = Clock::now();
+    };
+    std::deque<Beacon> pingsOut_;
+    Beacon read_;
 };
 
 }  // namespace

@@ -226,10 +226,14 @@ public:
 
     void Write(const std::string& frame) { socket_.write(asio::buffer(frame)); }
 
+    // The next frame but pings, each answered as it is read, as a client does.
     std::string Next() {
-        beast::flat_buffer frame;
-        socket_.read(frame);
-        return beast::buffers_to_string(frame.data());
+        for (;;) {
+            beast::flat_buffer frame;
+            socket_.read(frame);
+            if (std::string text = beast::buffers_to_string(frame.data()); text != "2") return text;
+            Write("3");
+        }
     }
 
 private:
@@ -255,7 +259,7 @@ TEST_F(Limits, ARepeatIsServedByTheAnswerThatStillWaits) {
     for (std::string answer = player.Next(); answer != R"(42["echoed"])"; answer = player.Next()) ++tables;
     EXPECT_EQ(tables, 1);
     player.Write(Table(1));
-    EXPECT_THAT(player.Next(), testing::StartsWith(R"(42["echoed","1xx)")) << "once out, it is answered again";
+    EXPECT_THAT(player.Next(), testing::StartsWith(R"(42["echoed","1xx)")) << "once read, it is answered again";
     EXPECT_EQ(echo.heard, 3);
     server.reset();
 }
