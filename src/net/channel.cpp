@@ -103,7 +103,7 @@ void Channel::SetDeadline(std::chrono::milliseconds fromNow) {
 
 // A peer that sends more than it reads waits, as it would for a slow server, until its answers have gone out.
 void Channel::ReadNext() {
-    reading_ = queuedBytes_ <= limits_->readUpTo;
+    reading_ = queuedBytes_ <= limits_->readUpTo && !HoldsBack();
     if (!reading_) return;
     stream_.async_read(inbox_, Then([this](std::size_t size) {
                            const auto packet = Packet::Decode({static_cast<const char*>(inbox_.data().data()), size});
@@ -112,6 +112,10 @@ void Channel::ReadNext() {
                            if (state_ == State::Open) PacketArrived(*packet);
                            if (state_ != State::Dropped) ReadNext();
                        }));
+}
+
+void Channel::ReadAgain() {
+    if (!reading_ && state_ == State::Open) ReadNext();
 }
 
 void Channel::WriteNext() {

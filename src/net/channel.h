@@ -112,6 +112,10 @@ protected:
     virtual void Ended() = 0;
     // A frame has been handed to the kernel whole.
     virtual void HandedOver() {}
+    // While this holds, nothing more is read; ReadAgain goes on once it no longer does.
+    virtual bool HoldsBack() const { return false; }
+    void ReadAgain();
+    bool IsOpen() const { return state_ == State::Open; }
 
     void Listen();
     // Replaces the deadline.

@@ -82,13 +82,64 @@ private:
     std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
 
+// The requests of every client wait here for their turn, and are handled one in each round of the loop, so that
+// whatever else has come meanwhile is read first: a ping from any client is answered at once, however many requests
+// wait.
+class Backlog {
+public:
+    Backlog(asio::io_context& io, const ServerOptions& options) : io_(io), options_(options) {}
+
+    void Add(std::function<void()> turn) {
+        waiting_.push_back({std::move(turn), Clock::now()});
+        if (!std::exchange(scheduled_, true)) asio::post(io_, [this] { TakeNext(); });
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Turn {
+        std::function<void()> work;
+        Clock::time_point added;
+    };
+
+    void TakeNext() {
+        scheduled_ = false;
+        Turn turn = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (const auto waited = Clock::now() - turn.added; waited > options_.behindAfter) {
+            ++late_;
+            if (!std::exchange(behind_, true)) {
+                options_.journal.Warning("behind: {} requests wait, the oldest for {} ms; pings are answered first",
+                                         waiting_.size() + 1,
+                                         std::chrono::duration_cast<std::chrono::milliseconds>(waited).count());
+            }
+        }
+        turn.work();
+        if (!waiting_.empty()) {
+            scheduled_ = true;
+            return asio::post(io_, [this] { TakeNext(); });
+        }
+        if (std::exchange(behind_, false)) {
+            options_.journal.Notice("caught up: {} requests had waited longer than {} ms", std::exchange(late_, 0),
+                                    options_.behindAfter.count());
+        }
+    }
+
+    asio::io_context& io_;
+    const ServerOptions& options_;
+    std::deque<Turn> waiting_;
+    bool scheduled_ = false;
+    bool behind_ = false;
+    std::size_t late_ = 0;
+};
+
 // The server's end of one client's connection.
 class Peer final : public Channel, public Connection {
 public:
-    Peer(Tcp::socket socket, const GuardedHandler& game, std::shared_ptr<OutboxLimits> limits, Seat seat,
-         std::string id, std::function<void()> ended)
+    Peer(Tcp::socket socket, const GuardedHandler& game, Backlog& backlog, std::shared_ptr<OutboxLimits> limits,
+         Seat seat, std::string id, std::function<void()> ended)
         : Channel(std::move(socket), game.options.maxPayload, std::move(limits)),
           game_(game),
+          backlog_(backlog),
           seat_(std::move(seat)),
           id_(std::move(id)),
           ended_(std::move(ended)) {
@@ -111,8 +162,12 @@ public:
 
     void Close() override { HangUp(); }
 
+    // What it said before it went is heard first: leaving a battle and quitting may come together.
     void Leave() {
-        if (std::exchange(joined_, false)) game_.Call("disconnect", &SocketHandler::Disconnected, *this);
+        if (!joined_) return;
+        while (!line_.empty()) TakeTurn();
+        joined_ = false;
+        game_.Call("disconnect", &SocketHandler::Disconnected, *this);
     }
 
 private:
@@ -138,17 +193,39 @@ private:
     }
 
     // The game repeats a request every second until its answer arrives. Until the client has read that answer, a
-    // repeat is served by it: answering each again would only bury a slow link deeper, and answer twice.
+    // repeat is served by it: handling each again would only bury a slow link or a busy server deeper, and answer
+    // twice. A ping changes nothing, and goes before the requests that wait.
     void Answer(const Packet& request) {
         const std::size_t key = std::hash<std::string>{}(request.name + '\n' + request.data.Dump());
         if (const auto earlier = std::ranges::find(awaited_, key, &Awaited::request); earlier != awaited_.end()) {
             return AskReceiptFor(earlier->lastFrame);
         }
+        if (request.name == "SendPing") return Handle(key, request);
+        awaited_.push_back({key, kInLine});
+        line_.push_back({key, request});
+        backlog_.Add([peer = std::weak_ptr(std::static_pointer_cast<Peer>(shared_from_this()))] {
+            if (const auto self = peer.lock()) self->TakeTurn();
+        });
+    }
+
+    void TakeTurn() {
+        if (line_.empty()) return;
+        const auto [key, request] = std::move(line_.front());
+        line_.pop_front();
+        std::erase_if(awaited_, [key](const Awaited& waiting) { return waiting.request == key; });
+        Handle(key, request);
+        ReadAgain();
+    }
+
+    void Handle(std::size_t key, const Packet& request) {
         const std::uint64_t before = FramesQueued();
         // Not named by the client's word: that may be anything it holds, its credential too.
         game_.Call("an event", &SocketHandler::Received, *this, request.name, request.data);
         if (FramesQueued() > before) awaited_.push_back({key, FramesQueued()});
     }
+
+    // A client that has many requests in the line is read no more until some have had their turn.
+    bool HoldsBack() const override { return line_.size() >= kMostInLine; }
 
     // A client answers pings as it reads them, so the pong of a ping sent behind an answer says that the answer has
     // been read; one that the kernel has taken may still be far from the client.
@@ -162,7 +239,11 @@ private:
     void HandedOver() override {
         const std::uint64_t asked = pingsOut_.empty() ? read_.bytes : pingsOut_.back().bytes;
         if (BytesBeforeAhead() - asked >= kBytesBetweenPings) return SendPing();
-        if (Idle() && !awaited_.empty()) AskReceiptFor(awaited_.back().lastFrame);
+        std::uint64_t lastAnswered = 0;
+        for (const Awaited& earlier : awaited_) {
+            if (earlier.lastFrame != kInLine) lastAnswered = std::max(lastAnswered, earlier.lastFrame);
+        }
+        if (Idle() && lastAnswered > 0) AskReceiptFor(lastAnswered);
     }
 
     void SendPing() {
@@ -218,8 +299,12 @@ private:
     // Bytes a second of the slowest link that is kept, and the most bytes between two pings but for a long answer.
     static constexpr std::uint64_t kSlowestLink = 1000;
     static constexpr std::uint64_t kBytesBetweenPings = 4 << 10;
+    // The last frame of a request that waits in the line; and how many requests of one client may.
+    static constexpr std::uint64_t kInLine = UINT64_MAX;
+    static constexpr std::size_t kMostInLine = 16;
 
     const GuardedHandler& game_;
+    Backlog& backlog_;
     Seat seat_;
     std::string id_;
     std::function<void()> ended_;
@@ -227,13 +312,14 @@ private:
     Query query_;
     bool joined_ = false;
 
-    // A request whose answer the client has not read yet: a hash of its event and payload (so that a flood of large
-    // requests holds no copies of them), and the number of the answer's last frame.
+    // A request that waits its turn, or whose answer the client has not read yet: a hash of its event and payload (so
+    // that a flood of large requests holds no copies of them), and the number of the answer's last frame.
     struct Awaited {
         std::size_t request;
         std::uint64_t lastFrame;
     };
     std::vector<Awaited> awaited_;
+    std::deque<std::pair<std::size_t, Packet>> line_;  // requests that wait their turn, and their hashes
     // A ping: what went out before it, and when it was sent. For the last pong: what the client has read, and when.
     struct Beacon {
         std::uint64_t frames = 0;  // of Send
@@ -317,8 +403,8 @@ private:
 
     void Admit(Tcp::socket socket, const HttpHead& request, Seat seat) {
         const std::uint64_t id = ++lastId_;
-        peers_[id] = std::make_shared<Peer>(std::move(socket), game_, outboxes_, std::move(seat), std::to_string(id),
-                                            [this, id] { peers_.erase(id); });
+        peers_[id] = std::make_shared<Peer>(std::move(socket), game_, backlog_, outboxes_, std::move(seat),
+                                            std::to_string(id), [this, id] { peers_.erase(id); });
         peers_[id]->Accept(request);
     }
 
@@ -341,6 +427,7 @@ private:
     asio::steady_timer acceptPause_{io_};
     bool acceptFailing_ = false;
     asio::steady_timer tick_{io_};
+    Backlog backlog_{io_, options_};
     std::map<std::uint64_t, std::shared_ptr<Peer>> peers_;
     std::uint64_t lastId_ = 0;
     std::thread thread_;

@@ -29,6 +29,9 @@ struct ServerOptions {
     // dropped. A client that is behind is dropped, too, once all of them together wait with more than the second.
     std::size_t outboxBytes = 1 << 20;
     std::size_t outboxBytesInAll = 64 << 20;
+    // Requests wait their turn in one line for all clients, while pings go first. A request that waits longer than
+    // this has the journal say that the server is behind, and say again once it has caught up.
+    std::chrono::milliseconds behindAfter{100};
     // Told of each exception that escapes the handler, as an error; the server goes on.
     Journal journal = {};
 };

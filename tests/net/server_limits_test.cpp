@@ -281,3 +281,64 @@ TEST_F(Limits, APingDoesNotWaitBehindAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Handles its first "Hold" only once the test lets it go, and tells what it has handled, in order.
+struct Busy final : net::SocketHandler {
+    void Connected(net::Connection&, const net::Query&) override {}
+    void Received(net::Connection& connection, const std::string& event, const Json& payload) override {
+        holding = event == "Hold";
+        while (holding && !released) std::this_thread::yield();
+        const std::scoped_lock lock(mutex);
+        heard.push_back(event);
+        connection.Emit("done", payload);
+    }
+    void Disconnected(net::Connection&) override {}
+    void Tick() override {}
+
+    std::vector<std::string> Heard() {
+        const std::scoped_lock lock(mutex);
+        return heard;
+    }
+
+    std::atomic<bool> holding = false;
+    std::atomic<bool> released = false;
+    std::mutex mutex;
+    std::vector<std::string> heard;
+};
+
+// While one request holds the server, eight players ask twice each and one pings: the ping is answered first, no
+// repeat is handled again, and the journal says that the server fell behind and caught up.
+TEST_F(Limits, PingsGoBeforeTheRequestsThatWaitAndNoRepeatIsHandledAgain) {
+    std::mutex mutex;
+    std::vector<std::string> journal;
+    Busy busy;
+    server.emplace(net::ServerOptions{
+        .pingInterval = 10min, .behindAfter = 0ms, .journal = net::Journal([&](net::Severity, const std::string& line) {
+                                                       const std::scoped_lock lock(mutex);
+                                                       journal.push_back(line);
+                                                   })});
+    server->Start(busy);
+    std::vector<std::unique_ptr<SlowPlayer>> players;
+    for (int player = 0; player <= 9; ++player) players.push_back(std::make_unique<SlowPlayer>(server->Port()));
+    players[0]->Write(R"(42["Hold"])");
+    ASSERT_TRUE(Eventually([&] { return busy.holding.load(); }));
+    for (int player = 1; player <= 8; ++player) {
+        for (int copy = 0; copy < 2; ++copy) players[player]->Write(R"(42["Work",)" + std::to_string(player) + "]");
+    }
+    players[9]->Write(R"(42["SendPing",{"i":0}])");
+    busy.released = true;
+    for (int player = 1; player <= 9; ++player) players[player]->Next();
+    players[9]->Write(R"(42["Last"])");
+    ASSERT_TRUE(Eventually([&] { return std::ranges::count(busy.Heard(), "Last") == 1; }));
+    server.reset();
+    const std::vector<std::string> heard = busy.Heard();
+    EXPECT_EQ(std::ranges::count(heard, "Work"), 8) << testing::PrintToString(heard);
+    EXPECT_THAT(heard, testing::ElementsAre("Hold", "SendPing", testing::_, testing::_, testing::_, testing::_,
+                                            testing::_, testing::_, testing::_, testing::_, "Last"));
+    EXPECT_THAT(journal, testing::Contains(testing::StartsWith("behind: ")));
+    EXPECT_THAT(journal, testing::Contains(testing::StartsWith("caught up: ")));
+}
+
+}  // namespace
