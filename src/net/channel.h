@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "net/packet.h"
-#include "net/tcp_counters.h"
+#include "net/unsent_bytes.h"
 
 namespace net {
 
@@ -129,8 +129,6 @@ protected:
     std::uint64_t FramesBeforeAhead() const;
     std::uint64_t BytesBeforeAhead() const;
     bool Idle() const { return outbox_.empty() && ahead_.empty(); }
-
-    std::uint64_t BytesReceived() { return net::BytesReceived(beast::get_lowest_layer(stream_).native_handle()); }
 
     // The completion handler of an operation: keeps the channel alive, drops it on an error, else goes on with `next`.
     template <typename Next>

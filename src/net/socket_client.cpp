@@ -74,18 +74,7 @@ private:
             case Packet::Type::Disconnect:
             case Packet::Type::Refused: return Drop();
         }
-        if (mailbox_.IsConnected()) AwaitMore();
-    }
-
-    void AwaitMore() {
-        receivedBefore_ = BytesReceived();
-        SetDeadline(longestSilence_);
-    }
-
-    // A long answer on a slow link brings no whole packet for a while, but its bytes keep coming.
-    void DeadlinePassed() override {
-        if (!mailbox_.IsConnected() || BytesReceived() == receivedBefore_) return Drop();
-        AwaitMore();
+        if (mailbox_.IsConnected()) SetDeadline(longestSilence_);
     }
 
     void Opened(const Json& terms) {
@@ -108,7 +97,6 @@ private:
     std::function<void()> ended_;
     Url url_;
     milliseconds longestSilence_{0};
-    std::uint64_t receivedBefore_ = 0;
 };
 
 // Makes one attempt after another until it is closed.

@@ -41,7 +41,7 @@ struct SignedIn {
 };
 
 // Signs up as a new player would, first with a name of nothing visible, then signs in twice on a new connection, as a
-// client that did not hear the first answer in time, and pings.
+// client that did not hear the first answer in time (the first answer serves both), and pings.
 SignedIn Arrive(const ServerProcess& server, const std::string& name, std::vector<Matcher<std::string>>& expected) {
     PlayerLink guest(server);
     guest.Emit("SignUp", {{"displayName", "\u202E\u200B"}, {"Avatar", 1}, {"GMail", ""}});
@@ -52,7 +52,6 @@ SignedIn Arrive(const ServerProcess& server, const std::string& name, std::vecto
     for (int i = 0; i < 2; ++i) link.Emit("Login", {{"PlayerId", id}});
     link.Emit("SendPing", {{"i", 0}});
     const Json record = *link.Await("loginComplete");
-    link.Await("loginComplete");
     link.Await("getPong");
 
     const std::string called = fmt::format("\"{}\" #{}", name, record["DisplayId"].Text());

@@ -103,7 +103,9 @@ TEST_F(SuddenDeath, OfTheServerLosesNothing) {
             ASSERT_FALSE(server.line().HasNews()) << "the server ended by itself";
             for (const net::LinkEvent& event : link->Poll()) {
                 if (event.kind == net::LinkEvent::Kind::Connected) {
-                    for (int i = 0; i < kOrders; ++i) link->Emit("OrderChest", kOrder);
+                    // Each its own purchase: a copy of the one before would be served by that one's answer.
+                    for (int i = 0; i < kOrders; ++i)
+                        link->Emit("OrderChest", {{"Type", "shop"}, {"ChestId", 1}, {"Copy", i}});
                 } else if (event.name == "orderChestComplete") {
                     NoteAnswer(event.payload);
                     --answersLeft;
