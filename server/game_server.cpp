@@ -57,7 +57,7 @@ void GameServer::LogDrop(const Client& client, const std::string& why) {
     std::string who = "a client that had not signed in";
     Transact([&](World& world) {
         if (const Player* player = client.playerId.empty() ? nullptr : world.players.Find(client.playerId)) {
-            who = fmt::format("player {} ({})", player->displayId, player->name);
+            who = JournalName(*player);
         }
     });
     parts_->world.journal.Warning("dropped {}{}: {}", who, client.From(), why);

@@ -188,6 +188,8 @@ private:
             case Packet::Type::Event: return Answer(packet);
             case Packet::Type::Pong: return PongArrived();
             case Packet::Type::Ping: return SendAhead(Packet{Packet::Type::Pong}.Encode());
+            case Packet::Type::Close:
+            case Packet::Type::Disconnect: return Drop();  // it leaves
             default: return Drop("it sent a packet that only a server sends");
         }
     }

@@ -29,4 +29,4 @@ assert quick["dropped"] is None and quick["answered"] == 17 and quick["twice"] =
 # Pinged within 2.5 s of its last pong, dropped 20 s later.
 assert stopped["answered"] == 17 and stopped["dropped"] is not None and stopped["dropped"] < 5 + 2.5 + 20 + 2, stopped
 END
-grep -q "dropped player .* (Slow) from .*: it stopped reading" "$scratch/log" || fail "no line names the player: $(cat "$scratch/log")"
+grep -q "dropped \"Slow\" #.* from .*: it stopped reading" "$scratch/log" || fail "no line names the player: $(cat "$scratch/log")"
