@@ -82,7 +82,7 @@ public:
           dice_(number) {}
 
     void Dial(const net::Url& server) {
-        auto& socket = stream_.next_layer();
+        auto& socket = net::beast::get_lowest_layer(stream_);
         net::beast::error_code error;
         socket.open(net::Tcp::v4(), error);
         socket.bind({net::asio::ip::make_address(LocalAddress(number_)), 0}, error);
