@@ -17,6 +17,7 @@
 #include "net/http_client.h"
 #include "net/socket_server.h"
 #include "tests/net/python_peer.h"
+#include "tests/support/workload.h"
 #include "tools/harness/temp_folder.h"
 
 // What a hostile client can hold of the server: connections, file handles and memory.
@@ -181,6 +182,8 @@ private:
 // A connection that comes while the process has no file handle left waits, and the server tries again at each tick:
 // it says once that it cannot accept, and why, and once that it can again.
 TEST_F(Limits, AcceptingThatFailsIsToldOnceWhenItStartsAndOnceWhenItEnds) {
+    // The sanitizers' own checks open pipes to look at memory, and without a handle they see damage that is not there.
+    if (kSanitized) GTEST_SKIP() << "the sanitizers need file handles of their own";
     std::mutex guard;
     std::vector<std::pair<net::Severity, std::string>> lines;
     const auto told = [&] {
