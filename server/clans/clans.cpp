@@ -18,7 +18,6 @@ constexpr int kNameLength = 20;
 constexpr int kBannerLength = 120;
 constexpr int kProvinceLength = 3;
 constexpr int kChatLength = 100;
-constexpr int kBroadcastLength = 200;
 constexpr std::size_t kSearchResults = 50;
 constexpr int kHighestMinTrophies = 5000;
 

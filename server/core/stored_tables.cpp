@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -19,7 +21,9 @@ std::string Sound(const std::string& column, const ColumnRule& rule) {
             sound = fmt::format("typeof({0}) = 'integer' AND {0} BETWEEN {1} AND {2}", column, rule.least, rule.most);
             break;
         case Kind::Text: sound = fmt::format("typeof({0}) = 'text' AND length({0}) <= {1}", column, rule.most); break;
-        case Kind::Json: sound = fmt::format("typeof({0}) = 'text' AND json_valid({0})", column); break;
+        case Kind::Json:
+            sound = fmt::format("typeof({0}) = 'text' AND length({0}) <= {1} AND json_valid({0})", column, rule.most);
+            break;
     }
     return rule.mayBeEmpty ? fmt::format("{} IS NULL OR ({})", column, sound) : sound;
 }
@@ -42,7 +46,8 @@ std::string Definition(const Column& column) {
     if (rule.kind == Kind::Whole)
         definition += fmt::format(" CHECK ({} BETWEEN {} AND {})", name, rule.least, rule.most);
     if (rule.kind == Kind::Text) definition += fmt::format(" CHECK (length({}) <= {})", name, rule.most);
-    if (rule.kind == Kind::Json) definition += fmt::format(" CHECK (json_valid({}))", name);
+    if (rule.kind == Kind::Json)
+        definition += fmt::format(" CHECK (length({0}) <= {1} AND json_valid({0}))", name, rule.most);
     return definition;
 }
 
@@ -73,7 +78,8 @@ void CheckTable(Database& db, const StoredTable& table) {
                         name, table.name, Sound(name, rule)));
         if (!row) continue;
         const auto where = fmt::format(", row {}, column {} ", row->Int64("damaged_row"), name);
-        if (rule.kind == Kind::Text && std::holds_alternative<std::string>(row->Value("damaged_value").value)) {
+        if (rule.kind != Kind::Whole && std::holds_alternative<std::string>(row->Value("damaged_value").value) &&
+            row->Int64("damaged_length") > rule.most) {
             throw damaged(fmt::format("{}holds a text of {} characters where one of at most {} belongs", where,
                                       row->Int64("damaged_length"), rule.most));
         }
@@ -122,7 +128,8 @@ void CheckNothingAdded(Database& db) {
     }
 }
 
-// SQLite numbers a new row one past the counter it keeps for the table, whatever rows are left.
+// SQLite numbers a new row one past the counter it keeps for the table, whatever rows are left, so the counter must
+// leave room for one more id.
 void CheckCounters(Database& db, std::span<const StoredTable> tables) {
     if (!db.One("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'")) return;
     for (const StoredTable& table : tables) {
@@ -130,12 +137,12 @@ void CheckCounters(Database& db, std::span<const StoredTable> tables) {
             if (key.find("AUTOINCREMENT") == std::string::npos) continue;
             const auto counter = db.One(
                 "SELECT seq FROM sqlite_sequence WHERE name = ? COLLATE NOCASE AND NOT "
-                "(typeof(seq) = 'integer' AND seq BETWEEN 0 AND ?)",
+                "(typeof(seq) = 'integer' AND seq >= 0 AND seq < ?)",
                 {table.name, rule.most});
             if (!counter) continue;
             throw Damaged(db, fmt::format("table sqlite_sequence, the counter of {}, {} where a whole number from 0 "
-                                          "to {} belongs, the most that column {} holds",
-                                          table.name, WhatItHolds(counter->Value("seq")), rule.most, name));
+                                          "to {} belongs, one below the most that column {} holds",
+                                          table.name, WhatItHolds(counter->Value("seq")), rule.most - 1, name));
         }
     }
 }
@@ -164,6 +171,20 @@ void TakeFile(Database& db, const Layout& layout) {
     for (const StoredTable& table : layout.tables) CreateTable(db, table);
     for (const std::string& sql : layout.schema) db.RunScript(sql);
     db.Run("COMMIT");
+}
+
+int StoredNumber(const Json& json, std::string_view key, int least) {
+    const int number = json[key].Int();
+    if (number < least) throw JsonError(fmt::format("{} below {}", key, least));
+    return number;
+}
+
+std::string StoredText(const Json& value, std::int64_t longest) {
+    std::string text = value.Text();
+    // Characters as SQLite counts them: every byte that does not continue one.
+    const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    if (characters > longest) throw JsonError(fmt::format("a text longer than {} characters", longest));
+    return text;
 }
 
 void CheckTables(Database& db, std::span<const StoredTable> tables) {

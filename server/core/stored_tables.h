@@ -6,8 +6,10 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "net/json.h"
 #include "server/core/database.h"
 
 namespace server {
@@ -19,7 +21,7 @@ struct ColumnRule {
 
     Kind kind = Kind::Whole;
     std::int64_t least = 0;
-    std::int64_t most = 0;    // of a whole number; of a text, the most characters that the server ever stores in it
+    std::int64_t most = 0;    // of a whole number; of a text or JSON, the most characters that the server stores in it
     bool mayBeEmpty = false;  // NULL
 };
 
@@ -37,7 +39,9 @@ constexpr ColumnRule Text(std::int64_t longest) {
 }
 // An id or a key that the server makes, such as a player id or a quest's type.
 constexpr ColumnRule kText = Text(64);
-constexpr ColumnRule kJson{.kind = ColumnRule::Kind::Json};
+// A list kept as JSON, of at most a million characters: the inbox, the longest that the server writes, holds fifty
+// letters of 200 characters and the gifts that are not opened yet, some thousands of characters each.
+constexpr ColumnRule kJson{.kind = ColumnRule::Kind::Json, .most = 1'000'000};
 constexpr ColumnRule OrEmpty(ColumnRule rule) {
     rule.mayBeEmpty = true;
     return rule;
@@ -71,6 +75,14 @@ struct Layout {
 // start did not make must hold every table of the layout; tables that it does not know, such as a newer server's,
 // may stand beside them. Then it makes, in a new file, what the layout asks for.
 void TakeFile(Database& db, const Layout& layout);
+
+// Readers of the JSON that the server keeps in its columns. Each throws JsonError at what the server never writes.
+
+// The member `key`, a whole number of at least `least`.
+int StoredNumber(const Json& json, std::string_view key, int least = 0);
+
+// A text of at most `longest` characters.
+std::string StoredText(const Json& value, std::int64_t longest);
 
 // Throws DamagedFile, naming the file, the table, the row and the column, at the first column that the file lacks and
 // the first value that its column may not hold.

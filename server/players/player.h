@@ -15,6 +15,8 @@ using terms::kCounterLimit;
 // The most characters of a player's name and e-mail address.
 constexpr int kPlayerNameLength = 24;
 constexpr int kEmailLength = 254;
+// The most characters of a clan's letter to the inboxes of its members.
+constexpr int kBroadcastLength = 200;
 
 struct OwnedAmmo {
     int level = 1;

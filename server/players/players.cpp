@@ -80,31 +80,20 @@ void AddItem(std::set<int>& avatars, const Json& json) {
     avatars.insert(json.Int());
 }
 
-// A level starts at 1, and cards count up from none.
-int Level(const Json& json) {
-    const int level = json["level"].Int();
-    if (level < 1) throw JsonError("a level below 1");
-    return level;
-}
-
-int Cards(const Json& json) {
-    const int cards = json["cards"].Int();
-    if (cards < 0) throw JsonError("fewer than no cards");
-    return cards;
-}
-
 void AddItem(std::map<int, OwnedAmmo>& ammo, const Json& json) {
-    ammo[json["id"].Int()] = {Level(json), Cards(json)};
+    ammo[json["id"].Int()] = {StoredNumber(json, "level", 1), StoredNumber(json, "cards")};
 }
 
 void AddItem(std::map<int, OwnedTank>& tanks, const Json& json) {
-    tanks[json["id"].Int()] = {Level(json), Cards(json), json["deck"].Ints(),
-                               json["skins"].Map([](const Json& skin) { return skin.Text(); }), json["skin"].Text()};
+    tanks[json["id"].Int()] = {StoredNumber(json, "level", 1), StoredNumber(json, "cards"), json["deck"].Ints(),
+                               json["skins"].Map([](const Json& skin) { return StoredText(skin, kText.most); }),
+                               StoredText(json["skin"], kText.most)};
 }
 
 void AddItem(std::vector<InboxEntry>& inbox, const Json& json) {
-    inbox.push_back({static_cast<InboxEntry::Kind>(json["kind"].Int()), json["number"].Int(), json["text"].Text(),
-                     json["senderId"].Text(), json["senderName"].Text(), Time{Duration{json["date"].Int64()}}});
+    inbox.push_back({static_cast<InboxEntry::Kind>(json["kind"].Int()), json["number"].Int(),
+                     StoredText(json["text"], kBroadcastLength), StoredText(json["senderId"], kText.most),
+                     StoredText(json["senderName"], kPlayerNameLength), Time{Duration{json["date"].Int64()}}});
 }
 
 template <typename T>

@@ -36,12 +36,6 @@ struct AnsweredSkips {
 // What a page holds, as it was drawn and then sold from; each throws JsonError at anything else, which the client
 // would be handed as it stands.
 
-int Amount(const Json& offer, std::string_view key) {
-    const int amount = offer[key].Int();
-    if (amount < 0) throw JsonError(std::string(key) + " below 0");
-    return amount;
-}
-
 // Whether it is sold, and what the sale gave.
 void CheckSale(const Json& offer) {
     if (!offer["Used"].IsBool()) throw JsonError("Used that is no flag");
@@ -50,16 +44,16 @@ void CheckSale(const Json& offer) {
 
 void CheckFreeOffer(const Json& offer) {
     const std::string name = StringOf(offer["Name"]);
-    if (name == "Gem" || name == "Metal") Amount(offer, "Count");
-    if (name == "RareResource") Amount(offer, "Content");
+    if (name == "Gem" || name == "Metal") StoredNumber(offer, "Count");
+    if (name == "RareResource") StoredNumber(offer, "Content");
     CheckSale(offer);
 }
 
 void CheckChancePack(const Json& offer) {
-    if (Amount(offer, "Discount") > 100) throw JsonError("a Discount above 100");
+    if (StoredNumber(offer, "Discount") > 100) throw JsonError("a Discount above 100");
     if (StringOf(offer["Name"]) == "Metal") {
-        Amount(offer, "Amount");
-        Amount(offer, "GemRequire");
+        StoredNumber(offer, "Amount");
+        StoredNumber(offer, "GemRequire");
     } else {
         StringOf(offer["Type"]);
     }
@@ -68,7 +62,7 @@ void CheckChancePack(const Json& offer) {
 
 void CheckChain(const Json& chain) {
     for (const auto& [rarity, card] : chain.Members()) {
-        for (const char* key : {"Content", "Count", "Price"}) Amount(card, key);
+        for (const char* key : {"Content", "Count", "Price"}) StoredNumber(card, key);
         CheckSale(card);
     }
 }
@@ -76,8 +70,8 @@ void CheckChain(const Json& chain) {
 void CheckBoost(const Json& boost) {
     if (boost.Size() != 1) throw JsonError("a BoostPack of other than one boost");
     const Json& terms = boost.Members().front().value;
-    Amount(terms, "Time");
-    Amount(terms, "Price");
+    StoredNumber(terms, "Time");
+    StoredNumber(terms, "Price");
     CheckSale(terms);
 }
 

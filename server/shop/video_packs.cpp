@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 // The prize as GrantPrize makes it: the client is handed it as it stands.
 Json ShapedPrize(const Json& prize) {
     const std::string name = StringOf(prize["Name"]);
-    if (prize["Count"].Int() < 0) throw JsonError("a Count below 0");
+    StoredNumber(prize, "Count");
     if (name != "Metal" && name != "Gem") prize["Id"].Int();
     return prize;
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "server/core/files.h"
+#include "server/core/stored_tables.h"
 
 namespace server {
 namespace {
@@ -104,7 +105,8 @@ void ReadTanks(Tables& tables, const Json& file) {
 
 void ReadSkins(Tables& tables, const Json& file) {
     tables.skins = file.Map([](const Json& row) {
-        return Skin{row["tank"].Int(), row["id"].Text(), row["gems"].Int()};
+        // A player's tanks keep the ids of their skins, as ids.
+        return Skin{row["tank"].Int(), StoredText(row["id"], kText.most), row["gems"].Int()};
     });
 }
 

@@ -124,6 +124,12 @@ struct Damage {
     std::string said;
 };
 
+// A clan's letter in the inbox of every player, its text and its sender's name in SQL.
+std::string Letter(const std::string& text, const std::string& senderName) {
+    return "UPDATE players SET inbox = json_insert(inbox, '$[#]', json_object('kind', 3, 'number', 0, 'text', " + text +
+           ", 'senderId', 'ABC', 'senderName', " + senderName + ", 'date', 0))";
+}
+
 TEST_F(StoredFile, OneMadeBeforeTheRulesOpensWhenSound) {
     PlayersAsMadeBefore();
     LettersAsMadeBefore();
@@ -215,7 +221,19 @@ TEST_F(StoredFile, WhatTheServerNeverStoresIsRefusedAndNamed) {
         {run("UPDATE players SET email = name || hex(zeroblob(200))"), "column email holds a text of"},
         {run("DELETE FROM sqlite_sequence WHERE name = 'clans'; INSERT INTO sqlite_sequence VALUES ('clans', "
              "1000000001)"),
-         "table sqlite_sequence, the counter of clans, holds 1000000001 where a whole number from 0 to 1000000000"},
+         "table sqlite_sequence, the counter of clans, holds 1000000001 where a whole number from 0 to 999999999"},
+        // The next clan would be 1000000001, which its column may not hold.
+        {run("DELETE FROM sqlite_sequence WHERE name = 'clans'; INSERT INTO sqlite_sequence VALUES ('clans', "
+             "1000000000)"),
+         "the counter of clans, holds 1000000000 where a whole number from 0 to 999999999"},
+        {run("UPDATE players SET avatars = '[' || replace(hex(zeroblob(500000)), '00', '1,') || '1]'"),
+         "column avatars holds a text of 1000003 characters where one of at most 1000000 belongs"},
+        {run(Letter("hex(zeroblob(100)) || 'x'", "'Sender'")),
+         "column inbox holds JSON of the wrong shape (a text longer than 200 characters)"},
+        {run(Letter("'Hi'", "hex(zeroblob(12)) || 'x'")),
+         "column inbox holds JSON of the wrong shape (a text longer than 24 characters)"},
+        {run("UPDATE players SET tanks = json_set(tanks, '$[0].skin', hex(zeroblob(32)) || 'x')"),
+         "column tanks holds JSON of the wrong shape (a text longer than 64 characters)"},
         {run(R"(INSERT INTO shop_pages VALUES ('A', 1, '"x"'))"),
          "table shop_pages, row 1, column offers holds JSON of the wrong shape"},
         {run(R"(INSERT INTO shop_pages VALUES ('A', 1, '{"FreeOffer": 5}'))"),
@@ -240,6 +258,35 @@ TEST_F(StoredFile, ANewerServersTablesAndTheShopsOwnPagesOpen) {
     RestartOnDisk();
     EXPECT_TRUE(server->PlayerState(playerId) == stored);
     EXPECT_EQ(Database(File()).One("SELECT what FROM tomorrow")->Text("what"), "more");
+}
+
+// The longest that a player can have written into a list opens again: a clan's letter of the most characters, from a
+// leader of the longest name.
+TEST_F(StoredFile, TheLongestLetterThatTheServerWritesOpens) {
+    RestartOnDisk();
+    std::string name;
+    for (int i = 0; i < kPlayerNameLength; ++i) name += "گ";
+    FakeClient& leader = Veteran(name);
+    leader.Ask("CreateClan",
+               {{"Name", "Texters"},
+                {"Flag", 1},
+                {"Banner", ""},
+                {"Province", "1"},
+                {"AcceptRequire", false},
+                {"MinTrophyReq", 0}},
+               "newClanComplete");
+    std::string text = "سلام\n";
+    for (int i = 0; i < kBroadcastLength; ++i) text += "ژ";
+    leader.Send("ClanPushMessage", {{"Message", text}});
+    ASSERT_THAT(leader.Details()["Inbox"].Dump(), HasSubstr("ClanMessage"));
+    const Player written = leader.State();
+    server.reset();
+
+    RestartOnDisk();
+    const Player read = server->PlayerState(written.id);
+    EXPECT_TRUE(read == written);
+    ASSERT_FALSE(read.inbox.empty());
+    EXPECT_EQ(read.inbox.back().senderName, name);
 }
 
 TEST_F(StoredFile, ANewOneTakesNoValueThatItsColumnMayNotHold) {
