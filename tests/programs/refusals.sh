@@ -49,6 +49,25 @@ END
 said="$data/server/server.sqlite is damaged: table players, row 1, column display_id holds 5 where a text belongs"
 refuses "$said" "$build/craterline-server" --port 0 --data-dir "$data/server"
 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 refuses "$said" timeout 60 "$build/craterline" --data-dir "$data"
+# A counter that leaves no room for the next clan, and a letter longer than any the server writes: the server refuses
+# each at its start, rather than every new clan or that player's sign-in later.
+refuses_stored() {
+    local words=$1 damage=$2
+    data=$(damaged) && mkdir "$data/server"
+    "$build/craterline-drive" --account beginner --data-dir "$data" <<<"until mainMenuScene" >/dev/null
+    python3 - "$data/server/server.sqlite" "$damage" <<'END'
+import sqlite3, sys
+with sqlite3.connect(sys.argv[1]) as db:
+    db.executescript("PRAGMA ignore_check_constraints = ON; " + sys.argv[2])
+END
+    refuses "$data/server/server.sqlite is damaged: $words" timeout 60 "$build/craterline-server" --port 0 \
+        --data-dir "$data/server"
+}
+refuses_stored "table sqlite_sequence, the counter of clans, holds 1000000000" \
+    "DELETE FROM sqlite_sequence WHERE name = 'clans'; INSERT INTO sqlite_sequence VALUES ('clans', 1000000000)"
+refuses_stored "table players, row 1, column inbox holds JSON of the wrong shape (a text longer than 200 characters)" \
+    "UPDATE players SET inbox = json_insert(inbox, '\$[#]', json_object('kind', 3, 'number', 0, 'senderId', 'A',
+        'senderName', 'B', 'date', 0, 'text', hex(zeroblob(101))))"
 # An index that no longer agrees with its table: the file is refused as it is, by the server and by the game.
 data=$(damaged) && mkdir "$data/server"
 "$build/craterline-drive" --account beginner --data-dir "$data" <<<"until mainMenuScene" >/dev/null
