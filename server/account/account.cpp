@@ -3,6 +3,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "server/core/family.h"
 #include "server/core/files.h"
@@ -123,8 +124,11 @@ const Player* Register(const GuestRequest& request) {
     const std::string name = net::CleanText(StringOf(request.payload["displayName"]), kPlayerNameLength);
     if (name.empty() || net::UndrawnCharacter(name)) {
         const bool empty = name.empty();
-        request.world.journal.Warning("refused a sign-up{}: {}", request.client.From(),
-                                      empty ? "the name is empty" : "the name has a character that is not drawn");
+        // A game that does not know this answer asks again every few seconds: the journal hears it once.
+        if (!std::exchange(request.client.nameRefusalTold, true)) {
+            request.world.journal.Warning("refused a sign-up{}: {}", request.client.From(),
+                                          empty ? "the name is empty" : "the name has a character that is not drawn");
+        }
         request.Reply("signUpRefused", {{"Name", empty ? "Empty" : "Undrawn"}});
         return nullptr;
     }

@@ -13,9 +13,10 @@ namespace server {
 // One connected client.
 struct Client {
     net::Connection* connection = nullptr;
-    std::string playerId;     // whom it says it is; empty until it has said so (Post::Identify)
-    std::string address;      // where it is; empty inside this process
-    bool signInTold = false;  // the journal has been told how its sign-in went
+    std::string playerId;          // whom it says it is; empty until it has said so (Post::Identify)
+    std::string address;           // where it is; empty inside this process
+    bool signInTold = false;       // the journal has been told how its sign-in went
+    bool nameRefusalTold = false;  // the journal has been told that its sign-up's name was refused
 
     // " from 127.0.0.1", for a line of the journal; nothing inside this process.
     std::string From() const { return address.empty() ? "" : " from " + address; }

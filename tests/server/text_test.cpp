@@ -74,8 +74,9 @@ TEST_F(TextFields, ASignUpWithAnUndrawnCharacterIsAnsweredWithTheReason) {
         return Json{{"GMail", ""}, {"displayName", name}, {"Avatar", 1}, {"Version", 2011}};
     };
     FakeClient& guest = Connect();
-    EXPECT_EQ(guest.Ask("SignUp", request("Sam\uE000"), "signUpRefused"), (Json{{"Name", "Undrawn"}}));
-    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("not drawn")));
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(guest.Ask("SignUp", request("Sam\uE000"), "signUpRefused"), (Json{{"Name", "Undrawn"}}));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("not drawn"))) << "once, not per repeat";
     const std::string family = "Sam 👨\u200D👩\u200D👧 🇮🇷";
     guest.Ask("SignUp", request(family), "signUpComplete");
     EXPECT_EQ(guest.Details()["DisplayName"], family);
