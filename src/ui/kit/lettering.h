@@ -8,7 +8,8 @@ class Label;
 // All lettering shrinks to fit its place.
 namespace kit {
 
-// No lettering is set smaller than this, however much it shrinks: below it a Persian word's dots run together.
+// The least size that lettering may shrink to on the screen: below it a Persian word's dots run together. A label's
+// own shrinking stops only at half its size; tests/ui/every_dialog_test.cpp holds every dialog to this floor.
 inline constexpr float kLeastTextSize = 14;
 
 // Where a line sits in its place: `Start` is the right in Persian and the left in English, `End` the other side.
