@@ -8,6 +8,7 @@
 #include "msg/sign_in.h"
 #include "server/game_server.h"
 #include "server/ready_accounts.h"
+#include "tests/support/clan_steps.h"
 #include "tests/support/stored.h"
 #include "tools/harness/recruit.h"
 #include "tools/harness/sight.h"
@@ -101,7 +102,7 @@ TEST(NewPlayer, RefusesANameTheServerCannotUseAndSendsNothing) {
         {"a😀", msg::NameTooShort},                    // in characters, not halves of one
     };
     const auto typeName = [&](const char* name) {
-        Sight::FindVisible("inputFieldName").at(0)->Require<InputField>().SetText("");
+        ClearField("inputFieldName");
         game.Tap("inputFieldName");
         game.Type(name);
     };

@@ -16,6 +16,7 @@
 #include "server/game_server.h"
 #include "server/ready_accounts.h"
 #include "social/profile/dialog_profile.h"
+#include "tests/support/clan_steps.h"
 #include "tests/support/wallet.h"
 #include "tools/harness/shop.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -31,7 +32,7 @@ void OpenFriends(Harness& game) {
 
 void SendCode(Harness& game, const std::string& code, const char* button) {
     game.Tap("inputCode");
-    Sight::FindVisible("inputCode").at(0)->Require<InputField>().SetText("");
+    ClearField("inputCode");
     game.Type(code);
     game.Tap(button);
 }

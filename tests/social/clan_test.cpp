@@ -79,7 +79,6 @@ protected:
         Apply("owls");
         game.Until("ClanChat");
     }
-    static void Clear(const char* field) { Sight::FindVisible(field).at(0)->Require<InputField>().SetText(""); }
     Json OthersMembers() { return other.Send("GetClan")["Members"]; }
 
     Harness game;
@@ -95,7 +94,7 @@ TEST_F(ClanHall, AFounderAcceptsChatsPromotesBroadcastsAndRemoves) {
     game.Tap("btnCreate");
     EXPECT_TRUE(SoonReads(Text(msg::TextHasUndrawnCharacter))) << "a character that no font draws";
     EXPECT_EQ(game.wire().CountSent("CreateClan"), 0);
-    Clear("inputClanName");
+    ClearField("inputClanName");
     Fill(game, "inputClanName", " جغدها ");
     TapAll(game, {"type/btnRight", "trophies/btnRight", "btnFlag", "flag#6", "btnSelectLocation", "btnLocation#2",
                   "btnCreate"});
@@ -112,7 +111,7 @@ TEST_F(ClanHall, AFounderAcceptsChatsPromotesBroadcastsAndRemoves) {
     Fill(game, "inputMessage", "\U000F0000\n");
     EXPECT_TRUE(SoonReads(Text(msg::TextHasUndrawnCharacter)));
     EXPECT_EQ(game.wire().CountSent("ClanMessage"), 0);
-    Clear("inputMessage");
+    ClearField("inputMessage");
     Fill(game, "inputMessage", "سلام مینا\n");
     EXPECT_TRUE(SoonReads("Hello there"));
     game.Wait(0.5f);

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "engine/ui/input_field.h"
 #include "tools/harness/second_player.h"
+#include "tools/harness/sight.h"
 
 // The ways through the clan hall that several tests take.
 
 inline void Fill(Harness& game, const char* field, std::string_view text) {
     game.Tap(field);
     game.Type(text);
+}
+
+// Empties the text field shown under that name.
+inline void ClearField(const char* field) {
+    Sight::FindVisible(field).at(0)->Require<InputField>().SetText("");
 }
 
 inline void TapAll(Harness& game, std::initializer_list<const char*> buttons) {
