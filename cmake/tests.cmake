@@ -49,7 +49,9 @@ endforeach()
 foreach(area field shot weapons flow)
   add_tests(${area} battle/${area} ${area} test-support)
 endforeach()
-add_tests(journeys journeys journey test-support)
+# The journeys play the part of a window manager on a display of their own.
+find_package(X11 REQUIRED)
+add_tests(journeys journeys journey test-support X11::X11)
 discover_tests(tests-journeys ${real_time_tests} journey 4)
 
 # The programs themselves, as a shell runs them.

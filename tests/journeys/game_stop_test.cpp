@@ -14,6 +14,7 @@
 #include "server/game_server.h"
 #include "server/players/player.h"
 #include "server/ready_accounts.h"
+#include "tests/journeys/close_box.h"
 #include "tests/support/two_games.h"
 
 namespace {
@@ -75,13 +76,18 @@ fs::path Beside(const std::string& program) {
     return fs::read_symlink("/proc/self/exe").replace_filename(program);
 }
 
-// The game itself, under the driver that needs no display, on that data folder. Its standard output, on which it
-// writes nothing, is the line: news on it means that the game has ended.
+// The game itself, on that data folder: under the driver that needs no display, or in a window on the display of that
+// name. Its standard output, on which it writes nothing, is the line: news on it means that the game has ended.
 class RealGame final : public ChildProcess {
 public:
-    explicit RealGame(const fs::path& dataFolder)
-        : ChildProcess([dataFolder](ProcessLine line) {
-              setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    explicit RealGame(const fs::path& dataFolder, const std::string& display = "")
+        : ChildProcess([dataFolder, display](ProcessLine line) {
+              if (display.empty()) {
+                  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+              } else {
+                  unsetenv("SDL_VIDEODRIVER");
+                  setenv("DISPLAY", display.c_str(), 1);
+              }
               // The GL driver keeps a little until exit, and is unloaded before a leak check could name it.
               const char* sanitizer = std::getenv("ASAN_OPTIONS");
               setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0").c_str(), 1);
@@ -117,9 +123,47 @@ private:
     fs::path dataFolder_;
 };
 
+// An X display of the test's own, with no window manager: the test plays its part.
+class OwnDisplay {
+public:
+    explicit OwnDisplay(const fs::path& folder)
+        : server_({"/usr/bin/Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1600x900x24"},
+                  folder / "display-errors") {
+        const std::optional<std::string> number = server_.line().ReadLine();
+        if (!number) throw std::runtime_error("no display started");
+        name_ = ":" + *number;
+    }
+
+    const std::string& Name() const { return name_; }
+
+private:
+    ChildProcess server_;
+    std::string name_;
+};
+
+// Puts the player of that game in a bot battle that has started, as the server inside the game sees it.
+void StartBotBattle(const RealGame& game, const Veteran& player) {
+    game.AwaitMenu();
+    const auto ended = [&game] { return game.line().HasNews(); };
+    {
+        // The battle is the player's, whichever connection asked for it, as a player's second device would; the
+        // game's own stays.
+        PlayerLink link(game.ServerAddress(), ended, player.id);
+        link.Emit("JoinBattle", {{"Count", 0}, {"Deck", player.deck}});
+        const Json match = *link.Await("joinBattleComplete");
+        ASSERT_TRUE(match.Has("PlayerAmmo")) << "no bot battle";
+        link.Emit("ReadyForBattle");
+        link.Await("startBattle");
+    }
+    // Once a later connection is answered, the server has heard that the first one went.
+    PlayerLink later(game.ServerAddress(), ended);
+    later.Emit("SendPing", {{"i", 0}});
+    later.Await("getPong");
+}
+
 // However the player closes the game, the bot battle that its server has the player in is nobody's loss: the game's
-// own stop tells the server inside it that it stops before the game hangs up. Closing the window and the menu's quit
-// end the game by the same road as these signals.
+// own stop tells the server inside it that it stops before the game hangs up. The menu's quit ends the game by the
+// same road as these signals.
 TEST(GameStop, DecidesNoBotBattle) {
     const std::vector<int> ways[] = {{SIGTERM}, {SIGINT}, {SIGTERM, SIGTERM}};
     for (const std::vector<int>& signals : ways) {
@@ -127,26 +171,23 @@ TEST(GameStop, DecidesNoBotBattle) {
         const TempFolder data;
         const Veteran player(data.Path());
         RealGame game(data.Path());
-        game.AwaitMenu();
-        const auto ended = [&game] { return game.line().HasNews(); };
-        {
-            // The battle is the player's, whichever connection asked for it, as a player's second device would; the
-            // game's own stays.
-            PlayerLink link(game.ServerAddress(), ended, player.id);
-            link.Emit("JoinBattle", {{"Count", 0}, {"Deck", player.deck}});
-            const Json match = *link.Await("joinBattleComplete");
-            ASSERT_TRUE(match.Has("PlayerAmmo")) << "no bot battle";
-            link.Emit("ReadyForBattle");
-            link.Await("startBattle");
-        }
-        // Once a later connection is answered, the server has heard that the first one went.
-        PlayerLink later(game.ServerAddress(), ended);
-        later.Emit("SendPing", {{"i", 0}});
-        later.Await("getPong");
+        StartBotBattle(game, player);
         for (const int signal : signals) game.Signal(signal);
         EXPECT_TRUE(game.Succeeds());
         EXPECT_EQ(player.Now(), player.before);
     }
+}
+
+// The player clicks the close box of the game's window.
+TEST(GameStop, ClosingTheWindowDecidesNoBotBattle) {
+    const TempFolder data;
+    const OwnDisplay display(data.Path());
+    const Veteran player(data.Path());
+    RealGame game(data.Path(), display.Name());
+    StartBotBattle(game, player);
+    ClickCloseBox(display.Name(), "Craterline");
+    EXPECT_TRUE(game.Succeeds());
+    EXPECT_EQ(player.Now(), player.before);
 }
 
 // The drive's script ends as the game does, in the middle of a battle; a player who gives the battle up loses it.
