@@ -2,7 +2,8 @@
 
 #include <fmt/core.h>
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
+
+#include "net/utf8.h"
 
 namespace net {
 
@@ -19,17 +20,12 @@ bool IsUnseen(char32_t character) {
 std::string LogText(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
-    for (std::size_t offset = 0; offset < text.size();) {
-        UChar32 character = 0;
-        U8_NEXT_OR_FFFD(text.data(), offset, text.size(), character);
-        if (IsUnseen(static_cast<char32_t>(character))) {
+    for (const char32_t character : DecodeUtf8(text, BrokenBytes::Replaced)) {
+        if (IsUnseen(character)) {
             shown += fmt::format("\\u{:04X}", static_cast<std::uint32_t>(character));
-            continue;
+        } else {
+            shown += EncodeUtf8({&character, 1});
         }
-        char bytes[U8_MAX_LENGTH];
-        std::size_t length = 0;
-        U8_APPEND_UNSAFE(bytes, length, character);
-        shown.append(bytes, length);
     }
     return shown;
 }

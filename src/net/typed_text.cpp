@@ -6,9 +6,9 @@
 
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
-#include <unicode/utf8.h>
 
 #include "net/log_text.h"
+#include "net/utf8.h"
 
 namespace net {
 namespace {
@@ -62,28 +62,6 @@ bool IsInvisible(char32_t character) {
     return IsUnseen(character) || Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-// The characters of the text, broken bytes left out.
-std::u32string Characters(std::string_view text) {
-    std::u32string characters;
-    for (std::size_t offset = 0; offset < text.size();) {
-        UChar32 character = 0;
-        U8_NEXT(text.data(), offset, text.size(), character);
-        if (character >= 0) characters += static_cast<char32_t>(character);
-    }
-    return characters;
-}
-
-std::string Utf8(std::u32string_view characters) {
-    std::string text;
-    for (const char32_t character : characters) {
-        char bytes[U8_MAX_LENGTH];
-        std::size_t length = 0;
-        U8_APPEND_UNSAFE(bytes, length, character);
-        text.append(bytes, length);
-    }
-    return text;
-}
-
 bool IsBlank(char32_t character) {
     return character == U' ' || character == U'\n' || character == kNonJoiner;
 }
@@ -108,7 +86,7 @@ std::u32string_view Trimmed(std::u32string_view text) {
 }  // namespace
 
 std::string CleanText(std::string_view text, std::size_t maxCharacters, Lines lines) {
-    const std::u32string typed = Characters(text);
+    const std::u32string typed = DecodeUtf8(text, BrokenBytes::Dropped);
     std::u32string kept;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         char32_t character = typed[i];
@@ -136,7 +114,7 @@ std::string CleanText(std::string_view text, std::size_t maxCharacters, Lines li
     }
     const std::u32string_view trimmed = Trimmed(kept);
     const std::u32string_view cut = Trimmed(trimmed.substr(0, maxCharacters));
-    return ShowsAnything(cut) ? Utf8(cut) : std::string();
+    return ShowsAnything(cut) ? EncodeUtf8(cut) : std::string();
 }
 
 bool IsDrawn(char32_t character) {
@@ -146,7 +124,7 @@ bool IsDrawn(char32_t character) {
 }
 
 std::optional<char32_t> UndrawnCharacter(std::string_view cleaned) {
-    const std::u32string characters = Characters(cleaned);
+    const std::u32string characters = DecodeUtf8(cleaned, BrokenBytes::Dropped);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char32_t character = characters[i];
         const bool lone = IsMark(character) && (i == 0 || IsBlank(characters[i - 1]));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace net {
+
+// What becomes of bytes that are not UTF-8: left out, or read as U+FFFD.
+enum class BrokenBytes { Dropped, Replaced };
+
+// The characters of a UTF-8 text.
+std::u32string DecodeUtf8(std::string_view text, BrokenBytes broken);
+
+std::string EncodeUtf8(std::u32string_view characters);
+
+}  // namespace net
