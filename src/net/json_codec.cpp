@@ -32,24 +32,30 @@ struct JsonCodec final : Document::json_sax_t {
         return true;
     }
 
-    Json& Place(Json value) {
+    Json& Place(Json&& value) {
         if (open.empty()) return root = std::move(value);
         auto& parent = open.back()->value_;
         if (auto* items = std::get_if<std::vector<Json>>(&parent)) return items->emplace_back(std::move(value));
         auto& members = std::get<std::vector<Json::Member>>(parent);
-        members.push_back({std::move(nextKey), std::move(value)});
-        return members.back().value;
+        return members.emplace_back(std::move(nextKey), std::move(value)).value;
     }
 
-    bool Add(Json value) {
+    bool Add(Json&& value) {
         Place(std::move(value));
         return true;
     }
 
-    bool Open(Json container) {
-        open.push_back(&Place(std::move(container)));
+    // Room for a few members or items from the start: most stored objects hold three to six, and growing one by
+    // one costs an allocation and a move of everything held each time.
+    bool Open(Json&& container) {
+        Json& placed = Place(std::move(container));
+        if (auto* items = std::get_if<std::vector<Json>>(&placed.value_)) items->reserve(kFirstRoom);
+        if (auto* members = std::get_if<std::vector<Json::Member>>(&placed.value_)) members->reserve(kFirstRoom);
+        open.push_back(&placed);
         return open.size() <= Json::kMaxDepth;
     }
+
+    static constexpr std::size_t kFirstRoom = 4;
 
     bool Shut() {
         open.pop_back();
