@@ -125,6 +125,7 @@ public:
 
 private:
     friend struct JsonCodec;
+    friend struct JsonReader;
 
     Json Unquoted() const;
     [[noreturn]] void Refuse(std::string_view wanted) const;

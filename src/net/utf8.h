@@ -12,5 +12,9 @@ enum class BrokenBytes { Dropped, Replaced };
 std::u32string DecodeUtf8(std::string_view text, BrokenBytes broken);
 
 std::string EncodeUtf8(std::u32string_view characters);
+void AppendUtf8(std::string& text, char32_t character);
+
+// How many bytes the character that `text` starts with takes, or 0 when they are not well-formed UTF-8.
+std::size_t CharacterLength(std::string_view text);
 
 }  // namespace net
