@@ -34,9 +34,14 @@ std::string WhatItHolds(const SqlValue& value) {
 }
 
 const SqlValue& Row::Value(std::string_view column) const {
-    const auto found = std::ranges::find(columns_.rbegin(), columns_.rend(), column, &Column::first);
-    if (found == columns_.rend()) throw std::runtime_error(fmt::format("database: no column \"{}\"", column));
-    return found->second;
+    const auto& [names, shadowed] = *columns_;
+    for (const std::size_t near : {lastRead_, lastRead_ + 1}) {
+        if (near < names.size() && !shadowed[near] && names[near] == column) return values_[lastRead_ = near];
+    }
+    const auto found = std::ranges::find(names.rbegin(), names.rend(), column);
+    if (found == names.rend()) throw std::runtime_error(fmt::format("database: no column \"{}\"", column));
+    lastRead_ = static_cast<std::size_t>(names.rend() - found) - 1;
+    return values_[lastRead_];
 }
 
 bool Row::IsNull(std::string_view column) const {
@@ -70,8 +75,9 @@ std::string Row::Text(std::string_view column) const {
 }
 
 Json Row::Parsed(std::string_view column) const {
+    const auto* text = std::get_if<std::string>(&Value(column).value);
     try {
-        return Json::Parse(Text(column));
+        return Json::Parse(text ? *text : Text(column));
     } catch (const JsonError&) {
         throw StoredFault(column, "holds a text that is not JSON");
     }
@@ -152,8 +158,11 @@ void Database::Each(std::string_view sql, const Values& values, const std::funct
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement{Prepared(sql), &sqlite3_reset};
     Bind(statement.get(), values);
     int status = SQLITE_OK;
+    std::shared_ptr<const Row::Columns> columns;
     while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        Row row = ReadRow(statement.get());
+        // Read at the first row: a statement prepared again after a change of the tables may name other columns.
+        if (!columns) columns = ReadColumns(statement.get());
+        Row row = ReadRow(statement.get(), columns);
         if (!take(row)) return;
     }
     if (status != SQLITE_DONE) Check(status);
@@ -208,12 +217,27 @@ void Database::Bind(sqlite3_stmt* statement, const Values& values) {
     }
 }
 
-Row Database::ReadRow(sqlite3_stmt* statement) {
-    Row row;
+std::shared_ptr<const Row::Columns> Database::ReadColumns(sqlite3_stmt* statement) {
+    auto columns = std::make_shared<Row::Columns>();
     const int count = sqlite3_column_count(statement);
-    row.columns_.reserve(count);
     for (int i = 0; i < count; ++i) {
-        SqlValue& value = row.columns_.emplace_back(sqlite3_column_name(statement, i), SqlValue{}).second;
+        const std::string name = sqlite3_column_name(statement, i);
+        for (std::size_t earlier = 0; earlier < columns->names.size(); ++earlier) {
+            if (columns->names[earlier] == name) columns->shadowed[earlier] = true;
+        }
+        columns->names.push_back(name);
+        columns->shadowed.push_back(false);
+    }
+    return columns;
+}
+
+Row Database::ReadRow(sqlite3_stmt* statement, const std::shared_ptr<const Row::Columns>& columns) {
+    Row row;
+    row.columns_ = columns;
+    const int count = sqlite3_column_count(statement);
+    row.values_.resize(count);
+    for (int i = 0; i < count; ++i) {
+        SqlValue& value = row.values_[i];
         switch (sqlite3_column_type(statement, i)) {
             case SQLITE_INTEGER: value = sqlite3_column_int64(statement, i); break;
             case SQLITE_FLOAT: value.value = sqlite3_column_double(statement, i); break;

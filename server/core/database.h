@@ -85,11 +85,19 @@ public:
 
 private:
     friend class Database;
-    using Column = std::pair<std::string, SqlValue>;
 
-    // In the order of the result. A name that comes twice reads as its last: a row is made for each row of a
-    // result, so it costs one allocation and not one for each column.
-    std::vector<Column> columns_;
+    // The names of a result's columns, in its order, shared by all its rows. A name that comes twice reads as its
+    // last.
+    struct Columns {
+        std::vector<std::string> names;
+        std::vector<bool> shadowed;  // by a later column of the same name
+    };
+
+    std::shared_ptr<const Columns> columns_;
+    std::vector<SqlValue> values_;
+    // Where the last column read was found: a row is mostly read column by column, so the next one is looked for
+    // there and just after it before anywhere else.
+    mutable std::size_t lastRead_ = 0;
 };
 
 // The server's SQLite file. Values only ever reach a statement as bound parameters:
@@ -139,7 +147,8 @@ private:
 
     sqlite3_stmt* Prepared(std::string_view sql);
     void Bind(sqlite3_stmt* statement, const Values& values);
-    static Row ReadRow(sqlite3_stmt* statement);
+    static std::shared_ptr<const Row::Columns> ReadColumns(sqlite3_stmt* statement);
+    static Row ReadRow(sqlite3_stmt* statement, const std::shared_ptr<const Row::Columns>& columns);
     void Check(int status) const;
 
     std::string file_;
