@@ -15,8 +15,36 @@
 struct JsonReader {
     std::string_view text;
     std::size_t at = 0;
-    std::vector<Json> items;            // of the arrays still open, innermost last
-    std::vector<Json::Member> members;  // of the objects still open
+    // What the objects and arrays still open hold so far, innermost last. Kept from one text to the next, as long as
+    // they stay small.
+    struct Open {
+        std::vector<Json> items;
+        std::vector<Json::Member> members;
+    };
+    Open& open;
+
+    static constexpr std::size_t kKeptRoom = 256;
+
+    bool Read(Json& root) {
+        if (text.starts_with('\xEF')) {
+            if (!text.starts_with("\xEF\xBB\xBF")) return false;
+            at = 3;
+        }
+        if (!Value(root, 0)) return false;
+        // The text ends at its end or at a NUL byte, as with the library that used to read it, which peers may rely on.
+        SkipSpace();
+        return at == text.size() || text[at] == '\0';
+    }
+
+    // Leaves the stacks empty for the next text, and gives their room back if a large one took much.
+    void Close() {
+        const auto empty = [](auto& stack) {
+            stack.clear();
+            if (stack.capacity() > kKeptRoom) stack = {};
+        };
+        empty(open.items);
+        empty(open.members);
+    }
 
     bool Value(Json& into, int depth) {
         SkipSpace();
@@ -24,29 +52,36 @@ struct JsonReader {
         switch (text[at]) {
             case '{': return Object(into, depth + 1);
             case '[': return Array(into, depth + 1);
-            case '"': {
-                std::string string;
-                if (!String(string)) return false;
-                into = std::move(string);
-                return true;
-            }
+            case '"': return String(into.value_.emplace<std::string>());
             case 't': return Word("true", true, into);
             case 'f': return Word("false", false, into);
-            case 'n': return Word("null", Json(), into);
+            case 'n': return Word("null", std::monostate(), into);
             default: return Number(into);
         }
+    }
+
+    // An item or a member's value is read into its place on the stack. An object or an array takes room on the
+    // stacks itself while it is read, so it is read aside and moved there.
+    template <typename Place>
+    bool ValueInPlace(Place place, int depth) {
+        SkipSpace();
+        if (at == text.size() || (text[at] != '{' && text[at] != '[')) return Value(place(), depth);
+        Json nested;
+        if (!Value(nested, depth)) return false;
+        place() = std::move(nested);
+        return true;
     }
 
     bool Array(Json& into, int depth) {
         if (depth > Json::kMaxDepth) return false;
         ++at;
+        auto& items = open.items;
         const std::size_t first = items.size();
         SkipSpace();
         if (!Take(']')) {
             do {
-                Json item;
-                if (!Value(item, depth)) return false;
-                items.push_back(std::move(item));
+                items.emplace_back();
+                if (!ValueInPlace([&]() -> Json& { return items.back(); }, depth)) return false;
                 SkipSpace();
             } while (Take(','));
             if (!Take(']')) return false;
@@ -60,16 +95,15 @@ struct JsonReader {
     bool Object(Json& into, int depth) {
         if (depth > Json::kMaxDepth) return false;
         ++at;
+        auto& members = open.members;
         const std::size_t first = members.size();
         SkipSpace();
         if (!Take('}')) {
             do {
-                Json::Member member;
                 SkipSpace();
-                if (!String(member.key)) return false;
+                if (!String(members.emplace_back().key)) return false;
                 SkipSpace();
-                if (!Take(':') || !Value(member.value, depth)) return false;
-                members.push_back(std::move(member));
+                if (!Take(':') || !ValueInPlace([&]() -> Json& { return members.back().value; }, depth)) return false;
                 SkipSpace();
             } while (Take(','));
             if (!Take('}')) return false;
@@ -152,34 +186,40 @@ struct JsonReader {
     bool Number(Json& into) {
         const std::size_t start = at;
         const bool negative = Take('-');
-        if (!Take('0') && !Digits()) return false;
-        const std::size_t wholeEnd = at;
-        if (Take('.') && !Digits()) return false;
+        const std::size_t first = at;
+        constexpr auto kMost = std::numeric_limits<std::uint64_t>::max();
+        std::uint64_t magnitude = 0;
+        bool fits = true;
+        for (; at < text.size() && IsDigit(text[at]); ++at) {
+            const auto digit = static_cast<std::uint64_t>(text[at] - '0');
+            fits = fits && magnitude <= (kMost - digit) / 10;
+            magnitude = magnitude * 10 + digit;
+        }
+        // No digit may follow a leading zero, wherever the number stands.
+        if (at == first || (text[first] == '0' && at - first > 1)) return false;
+        bool whole = true;
+        if (Take('.')) {
+            if (!Digits()) return false;
+            whole = false;
+        }
         if (Take('e') || Take('E')) {
             if (!Take('+')) Take('-');
             if (!Digits()) return false;
+            whole = false;
         }
-        const std::string_view number = text.substr(start, at - start);
-        if (at == wholeEnd && Whole(number.substr(negative ? 1 : 0), negative, into)) return true;
-        return Fraction(number, into);
+        if (whole && fits && WholeNumber(magnitude, negative, into)) return true;
+        return Fraction(text.substr(start, at - start), into);
     }
 
-    static bool Whole(std::string_view digits, bool negative, Json& into) {
-        constexpr auto kMost = std::numeric_limits<std::uint64_t>::max();
+    static bool WholeNumber(std::uint64_t magnitude, bool negative, Json& into) {
         constexpr std::uint64_t kLeastNegative = std::uint64_t{1} << 63;
-        std::uint64_t magnitude = 0;
-        for (const char digit : digits) {
-            const auto value = static_cast<std::uint64_t>(digit - '0');
-            if (magnitude > (kMost - value) / 10) return false;
-            magnitude = magnitude * 10 + value;
-        }
         if (!negative) {
-            into = std::in_range<std::int64_t>(magnitude) ? Json(static_cast<std::int64_t>(magnitude))
-                                                          : Json(static_cast<double>(magnitude));
+            if (!std::in_range<std::int64_t>(magnitude)) return false;
+            into.value_.emplace<std::int64_t>(static_cast<std::int64_t>(magnitude));
         } else if (magnitude < kLeastNegative) {
-            into = -static_cast<std::int64_t>(magnitude);
+            into.value_.emplace<std::int64_t>(-static_cast<std::int64_t>(magnitude));
         } else if (magnitude == kLeastNegative) {
-            into = std::numeric_limits<std::int64_t>::min();
+            into.value_.emplace<std::int64_t>(std::numeric_limits<std::int64_t>::min());
         } else {
             return false;
         }
@@ -204,10 +244,11 @@ struct JsonReader {
 
     static bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
 
-    bool Word(std::string_view word, Json value, Json& into) {
+    template <typename T>
+    bool Word(std::string_view word, T value, Json& into) {
         if (text.substr(at, word.size()) != word) return false;
         at += word.size();
-        into = std::move(value);
+        into.value_ = value;
         return true;
     }
 
@@ -223,16 +264,12 @@ struct JsonReader {
 };
 
 std::optional<Json> Json::TryParse(std::string_view text) {
-    JsonReader reader{.text = text};
-    if (text.starts_with('\xEF')) {
-        if (!text.starts_with("\xEF\xBB\xBF")) return std::nullopt;
-        reader.at = 3;
-    }
+    thread_local JsonReader::Open open;
+    JsonReader reader{.text = text, .open = open};
     Json root;
-    if (!reader.Value(root, 0)) return std::nullopt;
-    // The text ends at its end or at a NUL byte, as in the library that used to read it, which peers may rely on.
-    reader.SkipSpace();
-    if (reader.at != text.size() && text[reader.at] != '\0') return std::nullopt;
+    const bool read = reader.Read(root);
+    reader.Close();
+    if (!read) return std::nullopt;
     return root;
 }
 
