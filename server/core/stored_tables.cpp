@@ -160,11 +160,22 @@ void CheckFound(Database& db, const Layout& layout) {
     CheckTables(db, layout.tables);
 }
 
+// The checks read every page, and the integrity check looks each row up in every index of its table. With room for
+// all the indexes of some tens of thousands of players, a page is fetched from the disk about once for each pass
+// instead of again and again. The room is given back afterwards.
+void CheckFoundWithRoom(Database& db, const Layout& layout) {
+    constexpr int kCheckCacheKiB = 8 * 1024;
+    const std::int64_t usual = db.One("PRAGMA cache_size")->Int64("cache_size");
+    db.RunScript(fmt::format("PRAGMA cache_size = {}", -kCheckCacheKiB));
+    CheckFound(db, layout);
+    db.RunScript(fmt::format("PRAGMA cache_size = {}; PRAGMA shrink_memory", usual));
+}
+
 }  // namespace
 
 void TakeFile(Database& db, const Layout& layout) {
     db.HoldAsFound(true);
-    if (!db.IsNew()) CheckFound(db, layout);
+    if (!db.IsNew()) CheckFoundWithRoom(db, layout);
     db.HoldAsFound(false);
     db.KeepLog();
     db.Run("BEGIN");
