@@ -109,8 +109,9 @@ public:
     double LooseDouble() const;
     bool LooseBool() const;  // also "true" in quotes, in any letter case
 
-    std::string Text() const;  // a string's content; the JSON text of anything else
-    std::string Dump() const;  // the JSON text, a string's quotes included
+    std::string Text() const;                // a string's content; the JSON text of anything else
+    std::string Dump() const;                // the JSON text, a string's quotes included
+    void DumpInto(std::string& text) const;  // the same, added at the end of `text`
 
     int IntOr(std::string_view key, int fallback) const;
     std::int64_t Int64Or(std::string_view key, std::int64_t fallback) const;
@@ -124,8 +125,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    friend struct JsonCodec;
     friend struct JsonReader;
+    friend struct JsonWriter;
 
     Json Unquoted() const;
     [[noreturn]] void Refuse(std::string_view wanted) const;

@@ -21,9 +21,23 @@ std::optional<Packet> DecodeEvent(std::string_view body) {
 }  // namespace
 
 std::string Packet::Encode() const {
-    const std::string prefix(kPrefixes.at(static_cast<std::size_t>(type)));
-    if (type == Type::Event) return prefix + '[' + Json(name).Dump() + (data.IsNull() ? "" : ',' + data.Dump()) + ']';
-    return data.IsNull() ? prefix : prefix + data.Dump();
+    if (type == Type::Event) return EncodeEvent(name, data);
+    std::string frame(kPrefixes.at(static_cast<std::size_t>(type)));
+    if (!data.IsNull()) data.DumpInto(frame);
+    return frame;
+}
+
+// Written into one text, so that a long answer is copied nowhere on its way.
+std::string Packet::EncodeEvent(std::string_view name, const Json& data) {
+    std::string frame(kPrefixes.at(static_cast<std::size_t>(Type::Event)));
+    frame += '[';
+    Json(name).DumpInto(frame);
+    if (!data.IsNull()) {
+        frame += ',';
+        data.DumpInto(frame);
+    }
+    frame += ']';
+    return frame;
 }
 
 std::optional<Packet> Packet::Decode(std::string_view frame) {

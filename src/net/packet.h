@@ -18,6 +18,8 @@ struct Packet {
     std::string name = {};  // of an event
 
     std::string Encode() const;
+    // The same for an event, from a payload held elsewhere.
+    static std::string EncodeEvent(std::string_view name, const Json& data);
     // None for a malformed frame.
     static std::optional<Packet> Decode(std::string_view frame);
 };

@@ -116,7 +116,7 @@ public:
 
     void Emit(std::string_view name, const Json& payload) override {
         if (!IsConnected()) return;
-        asio::post(io_, [this, frame = Packet{Packet::Type::Event, payload, std::string(name)}.Encode()]() mutable {
+        asio::post(io_, [this, frame = Packet::EncodeEvent(name, payload)]() mutable {
             if (IsConnected()) attempt_->Send(std::move(frame));
         });
     }

@@ -156,9 +156,7 @@ public:
 
     std::string Address() const override { return address_; }
 
-    void Emit(std::string_view name, const Json& payload) override {
-        Send(Packet{Packet::Type::Event, payload, std::string(name)}.Encode());
-    }
+    void Emit(std::string_view name, const Json& payload) override { Send(Packet::EncodeEvent(name, payload)); }
 
     void Close() override { HangUp(); }
 

@@ -2,6 +2,8 @@
 
 #include <unicode/utf8.h>
 
+#include <utility>
+
 namespace net {
 
 std::u32string DecodeUtf8(std::string_view text, BrokenBytes broken) {
@@ -31,12 +33,26 @@ void AppendUtf8(std::string& text, char32_t character) {
     text.append(bytes, length);
 }
 
-std::size_t CharacterLength(std::string_view text) {
-    if (text.empty()) return 0;
+namespace {
+
+// The bytes of the character or the broken piece that `text` starts with, and whether it is a character.
+std::pair<std::size_t, bool> NextPiece(std::string_view text) {
+    if (text.empty()) return {0, false};
     std::size_t length = 0;
     UChar32 character = 0;
     U8_NEXT(text.data(), length, text.size(), character);
-    return character < 0 ? 0 : length;
+    return {length, character >= 0};
+}
+
+}  // namespace
+
+std::size_t CharacterLength(std::string_view text) {
+    const auto [length, wellFormed] = NextPiece(text);
+    return wellFormed ? length : 0;
+}
+
+std::size_t BrokenLength(std::string_view text) {
+    return NextPiece(text).first;
 }
 
 }  // namespace net

@@ -16,5 +16,8 @@ void AppendUtf8(std::string& text, char32_t character);
 
 // How many bytes the character that `text` starts with takes, or 0 when they are not well-formed UTF-8.
 std::size_t CharacterLength(std::string_view text);
+// For a `text` that starts with no well-formed character: how many of its bytes one U+FFFD stands for, those of the
+// longest start of a character, or else the first one.
+std::size_t BrokenLength(std::string_view text);
 
 }  // namespace net
