@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace server {
 namespace {
@@ -55,21 +56,32 @@ DamagedFile Damaged(const Database& db, const std::string& fault) {
     return DamagedFile(fmt::format("{} is damaged: {}", db.File(), fault));
 }
 
-void CheckTable(Database& db, const StoredTable& table) {
-    const auto damaged = [&](const std::string& where) { return Damaged(db, "table " + table.name + where); };
-    for (const auto& [name, rule, key] : table.columns) {
-        if (!db.One("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table.name, name})) {
-            throw damaged(" has no column " + name);
-        }
+// Characters as SQLite's length() counts them: up to the first NUL, a byte from 0xC0 up with the continuation bytes
+// after it as one, and any other byte as one.
+std::int64_t SqlLength(std::string_view text) {
+    std::int64_t characters = 0;
+    for (std::size_t at = 0; at < text.size() && text[at] != '\0'; ++characters) {
+        if (static_cast<unsigned char>(text[at++]) < 0xC0) continue;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
     }
-    // One pass over the table finds whether any value breaks its rule; only then is each column searched for the
-    // first that does.
-    std::vector<std::string> sound;
-    for (const auto& [name, rule, key] : table.columns) sound.push_back(fmt::format("({})", Sound(name, rule)));
-    const bool anyBroken = !sound.empty() && db.One(fmt::format("SELECT 1 FROM {} WHERE NOT ({}) LIMIT 1", table.name,
-                                                                fmt::join(sound, " AND ")));
+    return characters;
+}
+
+// Whether a value keeps to its column's rule as `Sound` says it, all but a JSON text being valid, which is SQLite's
+// to say.
+bool KeepsRule(const SqlValue& value, const ColumnRule& rule) {
+    if (std::holds_alternative<std::monostate>(value.value)) return rule.mayBeEmpty;
+    if (rule.kind == Kind::Whole) {
+        const auto* number = std::get_if<std::int64_t>(&value.value);
+        return number && *number >= rule.least && *number <= rule.most;
+    }
+    const auto* text = std::get_if<std::string>(&value.value);
+    return text && SqlLength(*text) <= rule.most;
+}
+
+// Throws at the first column, in their order, that holds a value against its rule, naming the first such row.
+void NameBroken(Database& db, const StoredTable& table) {
     for (const auto& [name, rule, key] : table.columns) {
-        if (!anyBroken) break;
         // Of a text, only its length is read: it may be far too long to hold.
         const auto row = db.One(
             fmt::format("SELECT rowid AS damaged_row, CASE WHEN typeof({0}) IN ('text', 'blob') THEN substr({0}, 1, 0) "
@@ -80,22 +92,50 @@ void CheckTable(Database& db, const StoredTable& table) {
         const auto where = fmt::format(", row {}, column {} ", row->Int64("damaged_row"), name);
         if (rule.kind != Kind::Whole && std::holds_alternative<std::string>(row->Value("damaged_value").value) &&
             row->Int64("damaged_length") > rule.most) {
-            throw damaged(fmt::format("{}holds a text of {} characters where one of at most {} belongs", where,
-                                      row->Int64("damaged_length"), rule.most));
+            throw Damaged(db, fmt::format("table {}{}holds a text of {} characters where one of at most {} belongs",
+                                          table.name, where, row->Int64("damaged_length"), rule.most));
         }
-        throw damaged(
-            fmt::format("{}{} where {} belongs", where, WhatItHolds(row->Value("damaged_value")), Expected(rule)));
+        throw Damaged(db, fmt::format("table {}{}{} where {} belongs", table.name, where,
+                                      WhatItHolds(row->Value("damaged_value")), Expected(rule)));
     }
-    if (!table.readRow) return;
-    // Row by row: a file of many accounts is read through, not held.
-    db.Each(fmt::format("SELECT rowid AS damaged_row, * FROM {}", table.name), {}, [&](const Row& row) {
+}
+
+void CheckTable(Database& db, const StoredTable& table) {
+    for (const auto& [name, rule, key] : table.columns) {
+        if (!db.One("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table.name, name})) {
+            throw Damaged(db, "table " + table.name + " has no column " + name);
+        }
+    }
+    // Whether a JSON text is valid is asked of SQLite, in one pass over the JSON columns. The other rules are checked
+    // on the pass that reads each row, which costs far less than asking SQL about every value.
+    std::vector<std::string> json;
+    for (const auto& [name, rule, key] : table.columns) {
+        if (rule.kind == Kind::Json) json.push_back(fmt::format("({})", Sound(name, rule)));
+    }
+    bool broken = !json.empty() &&
+                  db.One(fmt::format("SELECT 1 FROM {} WHERE NOT ({}) LIMIT 1", table.name, fmt::join(json, " AND ")));
+    // Row by row: a file of many accounts is read through, not held. A row is read as the server would read it only
+    // when its values keep to their rules, and what that reading cannot take counts only when no value breaks its
+    // rule, since a broken value is named first.
+    std::optional<DamagedFile> unread;
+    const auto check = [&](const Row& row) {
+        const bool keeps = std::ranges::all_of(
+            table.columns, [&](const Column& column) { return KeepsRule(row.Value(column.name), column.rule); });
+        broken = broken || !keeps;
+        if (!keeps || !table.readRow || unread) return true;
         try {
             table.readRow(row);
         } catch (const StoredFault& fault) {
-            throw damaged(fmt::format(", row {}, {}", row.Int64("damaged_row"), fault.what()));
+            unread =
+                Damaged(db, fmt::format("table {}, row {}, {}", table.name, row.Int64("damaged_row"), fault.what()));
         }
         return true;
-    });
+    };
+    if (!broken)
+        db.Each(fmt::format("SELECT {} FROM {}", table.readRow ? "rowid AS damaged_row, *" : "*", table.name), {},
+                check);
+    if (broken) NameBroken(db, table);
+    if (unread) throw *unread;
 }
 
 // STRICT, and with each column's rule as a constraint, so that a value outside it is refused when it is written.

@@ -243,6 +243,19 @@ TEST_F(StoredFile, WhatTheServerNeverStoresIsRefusedAndNamed) {
     });
 }
 
+// Bytes that continue no character count one each, as SQLite counts them, whichever pass over the file meets them.
+TEST_F(StoredFile, ATextOfStrayBytesIsCountedAsSQLiteCountsIt) {
+    std::string stray;
+    for (int i = 0; i < 30; ++i) stray += "80";
+    ExpectRefused(std::vector<Damage>{
+        {[this, stray] {
+             Database(File()).RunScript("PRAGMA ignore_check_constraints = ON; UPDATE players SET name = CAST(x'" +
+                                        stray + "' AS TEXT)");
+         },
+         "table players, row 1, column name holds a text of 30 characters where one of at most 24 belongs"},
+    });
+}
+
 // What a newer server adds, and pages that the shop has drawn and sold from.
 TEST_F(StoredFile, ANewerServersTablesAndTheShopsOwnPagesOpen) {
     RestartOnDisk();
