@@ -6,6 +6,7 @@
 #include "server/catalogue/catalogue.h"
 #include "server/chests/chests.h"
 #include "server/clans/clans.h"
+#include "server/core/family.h"
 #include "server/garage/garage.h"
 #include "server/home_base/home_base.h"
 #include "server/inbox/inbox.h"
@@ -36,6 +37,16 @@ void AddFamilies(Family& family) {
     AddReferral(family);
     AddShop(family);
     AddTutorial(family);
+}
+
+std::set<std::string> HandledEvents(const Options& options) {
+    World world(options);
+    Family::Routes routes;
+    Family family(world, routes);
+    AddFamilies(family);
+    std::set<std::string> events;
+    for (const auto& [event, handler] : routes.handlers) events.insert(event);
+    return events;
 }
 
 }  // namespace server

@@ -216,12 +216,8 @@ private:
     }
 
     std::vector<std::string> RequestsNotTried() {
-        World world(options);
-        Family::Routes routes;
-        Family family(world, routes);
-        AddFamilies(family);
         std::vector<std::string> missing;
-        for (const auto& [event, handler] : routes.handlers) {
+        for (const std::string& event : HandledEvents(options)) {
             if (!tried_.contains(event)) missing.push_back(event);
         }
         return missing;

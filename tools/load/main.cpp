@@ -48,14 +48,14 @@ std::string Spread(const std::vector<double>& times) {
                        Percentile(times, 0.99), most, times.size());
 }
 
-// Everything but the server's core.
-void KeepOffCore(int core) {
-    cpu_set_t others;
-    CPU_ZERO(&others);
+// Everything but the server's core, or that core alone for the server run in this process.
+void Pin(int core, bool onIt) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
     for (unsigned one = 0; one < std::thread::hardware_concurrency(); ++one) {
-        if (static_cast<int>(one) != core) CPU_SET(one, &others);
+        if ((static_cast<int>(one) == core) == onIt) CPU_SET(one, &cores);
     }
-    sched_setaffinity(0, sizeof others, &others);
+    sched_setaffinity(0, sizeof cores, &cores);
 }
 
 void CopyStored(const fs::path& from, const fs::path& to) {
@@ -145,8 +145,9 @@ int main(int argc, char** argv) try {
     app.add_option("--folder", options.folder, "Scratch folder (a new one in the temporary folder)");
     app.add_option("--server", options.server, "The server program (the one beside this program)");
     app.add_option("--assets-dir", options.assets, "The server's assets (those built with it)");
-    app.add_flag("--families", options.families,
-                 "Time each family of requests against the stored players instead, without a socket");
+    app.add_flag(
+        "--families", options.families,
+        "Time each family of requests against the stored players instead, without a socket, on the server's core");
     app.add_flag("--strict", options.strict, "Fail when a player is dropped or an answer missing");
     program::AddVersion(app);
     if (const auto exitCode = program::ParseCommandLine(app, argc, argv)) return *exitCode;
@@ -159,7 +160,7 @@ int main(int argc, char** argv) try {
     const int stored = std::max(options.stored, most);
     const int clans = options.clans >= 0 ? options.clans : stored / 10;
 
-    KeepOffCore(options.core);
+    Pin(options.core, false);
     const fs::path seeded = options.folder / "stored";
     fs::remove_all(seeded);
     const auto seeding = Clock::now();
@@ -169,6 +170,7 @@ int main(int argc, char** argv) try {
 
     if (options.families) {
         CopyStored(seeded, options.folder / "families");
+        Pin(options.core, true);
         load::TimeFamilies(options.folder / "families", options.assets, players);
         if (ownFolder) fs::remove_all(options.folder);
         return 0;
