@@ -20,6 +20,7 @@ GameServer::GameServer(Options options) : parts_(std::make_unique<Parts>(std::mo
     Players::AddTable(family);
     AddFamilies(family);
     TakeFile(parts_->world.db, parts_->routes.layout);
+    parts_->world.db.CheckpointApart();
     for (const auto& start : parts_->routes.starts) Transact(start);
 }
 

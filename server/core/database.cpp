@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "server/core/checkpoints.h"
 #include "server/core/files.h"
 
 namespace server {
@@ -119,6 +120,7 @@ Database::Database(const std::filesystem::path& file) : file_(file.empty() ? ":m
 
 // A held file was only read: the empty log and its index that reading made go with it.
 Database::~Database() {
+    checkpoints_.reset();
     statements_.clear();
     handle_.reset();
     if (!held_) return;
@@ -137,6 +139,19 @@ void Database::HoldAsFound(bool held) {
 // writes to a file that had none, so a file is first found sound.
 void Database::KeepLog() {
     RunScript("PRAGMA journal_mode = WAL");
+}
+
+void Database::CheckpointApart() {
+    if (file_ == ":memory:" || checkpoints_) return;
+    checkpoints_ = std::make_unique<Checkpoints>(file_);
+    // In place of SQLite's own hook, which folds the log inside the commit that fills it.
+    sqlite3_wal_hook(
+        handle_.get(),
+        [](void* checkpoints, sqlite3*, const char*, int pages) {
+            static_cast<Checkpoints*>(checkpoints)->Grown(pages);
+            return SQLITE_OK;
+        },
+        checkpoints_.get());
 }
 
 int Database::Run(std::string_view sql, const Values& values) {

@@ -23,6 +23,8 @@ struct sqlite3_stmt;
 
 namespace server {
 
+class Checkpoints;
+
 // A value stored in the file that its column may not hold. It is damage to the file, never a client's fault.
 class StoredFault : public std::runtime_error {
 public:
@@ -138,6 +140,8 @@ public:
     void HoldAsFound(bool held);
     // From here on the file keeps a write-ahead log, which a file of the server's always has.
     void KeepLog();
+    // From here on a commit leaves folding the log into the file to a thread of its own. Nothing for a file in memory.
+    void CheckpointApart();
 
 private:
     struct Closer {
@@ -157,6 +161,7 @@ private:
     std::vector<std::string> madeBeside_;  // the log and its index, when this opening made them
     std::unique_ptr<sqlite3, Closer> handle_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
+    std::unique_ptr<Checkpoints> checkpoints_;
 };
 
 }  // namespace server

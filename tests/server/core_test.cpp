@@ -189,6 +189,26 @@ TEST_F(ServerCore, WhatWasAnsweredIsOnDiskWhole) {
     EXPECT_NE(CreateBeginner(heir), client.id) << "the same seed must not hand out a taken id";
 }
 
+// The commit that fills the log does not fold it into the file: a thread of the server does that beside the loop,
+// and the file and its log hold every commit all the while.
+TEST_F(ServerCore, TheLogIsFoldedBesideTheLoopAndLosesNothing) {
+    RestartOnDisk();
+    const std::string id = CreateVeteran(*server, "Veteran");
+    constexpr int kCommits = 3000;  // a page or more each: past the log's mark a few times over
+    for (int metal = 1; metal <= kCommits; ++metal)
+        server->EditPlayer(id, [&](Player& player) { player.metal = metal; });
+    server->Transact(
+        [](World& world) { EXPECT_EQ(world.db.One("PRAGMA wal_autocheckpoint")->Int("wal_autocheckpoint"), 0); });
+    EXPECT_EQ(GameServer{options}.PlayerState(id).metal, kCommits);  // as after a kill
+
+    // The last to close folds in the rest, and takes the log along.
+    const auto file = options.dataFolder / "server.sqlite";
+    server.reset();
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    Restart();
+    EXPECT_EQ(server->PlayerState(id).metal, kCommits);
+}
+
 TEST_F(ServerCore, APlayerIsOnlineUntilTheLastConnectionCloses) {
     FakeClient& first = Beginner();
     FakeClient& second = Connect(first.id);
