@@ -1,8 +1,9 @@
 #include "server/clans/clans.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "server/clans/challenges.h"
 #include "server/clans/computers.h"
@@ -61,24 +62,6 @@ Json MembersJson(const Request& request, int clan) {
     });
 }
 
-// Names are compared as they show, so an invisible character tells no two apart.
-std::string Shown(const std::string& name) {
-    return LowerCased(net::CleanText(name, std::string::npos));
-}
-
-// What each clan's name shows, worked out again only when a clan has been founded or renamed.
-struct ShownNames {
-    std::uint64_t revision = 0;
-    std::map<int, std::string> byClan;
-};
-
-const std::string& ShownName(World& world, int clan, const std::string& name) {
-    ShownNames& names = world.Memory<ShownNames>();
-    if (names.revision != ClansRevision(world)) names = {ClansRevision(world), {}};
-    const auto known = names.byClan.find(clan);
-    return known != names.byClan.end() ? known->second : names.byClan[clan] = Shown(name);
-}
-
 bool Matches(const Clan& clan, const Json& filter) {
     return clan.memberCount >= filter.IntOr("MemberCountFrom", 0) &&
            clan.memberCount <= filter.IntOr("MemberCountTo", kClanSize) &&
@@ -87,23 +70,33 @@ bool Matches(const Clan& clan, const Json& filter) {
            clan.minTrophies >= filter.IntOr("MinTrophyReq", 0);
 }
 
-// Most searches name a clan, so the names are read first, and only a clan whose name matches is read whole.
+// Each clan's name and charter are kept, so the clans that a search finds are known at once; then the order is read
+// along its index, by ids and scores alone, until the page is full or all of them have been met.
 void Search(const Request& request) {
     World& world = request.world;
+    const std::vector<Listing>& listed = ListedClans(world);
+    std::vector<const Listing*> matching;  // by id, as they are listed
+    if (!listed.empty()) {
+        const std::string wanted = ShownName(request.payload.TextOr("Name"));
+        for (const Listing& listing : listed) {
+            if (listing.shownName.find(wanted) != std::string::npos && Matches(listing.clan, request.payload)) {
+                matching.push_back(&listing);
+            }
+        }
+    }
     Json found = Json::Array();
-    const auto take = [&](const Clan& clan) {
-        if (Matches(clan, request.payload)) found.Push(SummaryJson(clan));
-        return found.Size() < kSearchResults;
-    };
-    std::optional<std::string> wanted;
-    EachClanNameByScore(world, [&](int id, const std::string& name) {
-        if (!wanted) wanted = Shown(request.payload.TextOr("Name"));
-        if (wanted->empty()) return false;
-        if (ShownName(world, id, name).find(*wanted) == std::string::npos) return true;
-        const auto clan = ListedClan(world, id);
-        return !clan || take(*clan);
-    });
-    if (wanted && wanted->empty()) EachClanByScore(world, take);
+    const std::size_t most = std::min(kSearchResults, matching.size());
+    if (most > 0) {
+        EachClanScore(world, [&](int id, int score) {
+            const auto match =
+                std::ranges::lower_bound(matching, id, {}, [](const Listing* listing) { return listing->clan.id; });
+            if (match == matching.end() || (*match)->clan.id != id) return true;
+            Clan clan = (*match)->clan;
+            clan.score = score;
+            found.Push(SummaryJson(clan));
+            return found.Size() < most;
+        });
+    }
     request.Reply("searchClanComplete", {{"Clans", found}});
 }
 
@@ -226,6 +219,7 @@ void AddClans(Family& family) {
         "CREATE INDEX IF NOT EXISTS clan_feed_by_clan ON clan_feed (clan);"
         "CREATE INDEX IF NOT EXISTS clan_feed_by_kind ON clan_feed (kind, sender)");
     family.Schema(ClanTotalsSchema());
+    family.AtStart([](World& world) { ListedClans(world); });  // so that no search waits for it
     family.On("SearchClan", Search);
     family.On("CreateClan", Create);
     family.On("UpdateClan", [](const Request& request) {

@@ -1,5 +1,10 @@
 #include "server/clans/roster.h"
 
+#include <algorithm>
+#include <set>
+
+#include "net/typed_text.h"
+#include "server/core/text.h"
 #include "server/core/world.h"
 
 namespace server {
@@ -55,8 +60,22 @@ struct Revision {
     std::uint64_t count = 0;
 };
 
-void Revise(World& world) {
+// Every listed clan by id, read again only where a change has been since.
+struct Directory {
+    bool read = false;
+    std::vector<Listing> clans;
+    std::set<int> stale;
+};
+
+Listing ListingOf(Clan clan) {
+    clan.score = 0;
+    std::string shown = ShownName(clan.name);
+    return {std::move(clan), std::move(shown)};
+}
+
+void Revise(World& world, int clan) {
     ++world.Memory<Revision>().count;
+    world.Memory<Directory>().stale.insert(clan);
 }
 
 Clan ReadClan(const Row& row) {
@@ -75,15 +94,45 @@ Membership ReadMember(const Row& row) {
 
 }  // namespace
 
-void EachClanByScore(World& world, const std::function<bool(const Clan&)>& take) {
-    world.db.Each(kClansByScore, {}, [&](const Row& row) { return take(ReadClan(row)); });
+// Along the index of the order, which holds both: nothing else is read.
+void EachClanScore(World& world, const std::function<bool(int clan, int score)>& take) {
+    world.db.Each("SELECT clan, score FROM clan_totals ORDER BY score DESC, clan", {},
+                  [&](const Row& row) { return take(row.Int("clan"), row.Int("score")); });
 }
 
-void EachClanNameByScore(World& world, const std::function<bool(int clan, const std::string& name)>& take) {
-    world.db.Each(
-        "SELECT clan_totals.clan AS id, clans.name FROM clan_totals JOIN clans ON clans.id = clan_totals.clan "
-        "ORDER BY clan_totals.score DESC, clan_totals.clan",
-        {}, [&](const Row& row) { return take(row.Int("id"), row.Text("name")); });
+std::string ShownName(const std::string& name) {
+    return LowerCased(net::CleanText(name, std::string::npos));
+}
+
+// The clans that changed since the last call are read again, one by one; the first call reads them all.
+const std::vector<Listing>& ListedClans(World& world) {
+    Directory& directory = world.Memory<Directory>();
+    auto& clans = directory.clans;
+    if (!directory.read) {
+        clans.clear();
+        world.db.Each(kClansByScore, {}, [&](const Row& row) {
+            clans.push_back(ListingOf(ReadClan(row)));
+            return true;
+        });
+        std::ranges::sort(clans, {}, [](const Listing& listing) { return listing.clan.id; });
+        directory.read = true;
+        directory.stale.clear();
+    }
+    for (const int id : directory.stale) {
+        const auto place =
+            std::ranges::lower_bound(clans, id, {}, [](const Listing& listing) { return listing.clan.id; });
+        const bool known = place != clans.end() && place->clan.id == id;
+        const auto clan = ListedClan(world, id);
+        if (clan && known) {
+            *place = ListingOf(*clan);
+        } else if (clan) {
+            clans.insert(place, ListingOf(*clan));
+        } else if (known) {
+            clans.erase(place);
+        }
+    }
+    directory.stale.clear();
+    return clans;
 }
 
 std::optional<Clan> ListedClan(World& world, int clan) {
@@ -149,29 +198,36 @@ std::vector<Membership> MembersOf(World& world, int clan) {
 }
 
 int FoundClan(World& world, const Charter& charter) {
-    Revise(world);
     world.db.Run(
         "INSERT INTO clans (name, flag, banner, province, by_approval, min_trophies) VALUES (?, ?, ?, ?, ?, ?)",
         {charter.name, charter.flag, charter.banner, charter.province, charter.byApproval, charter.minTrophies});
-    return static_cast<int>(world.db.LastInsertedId());
+    const int clan = static_cast<int>(world.db.LastInsertedId());
+    Revise(world, clan);
+    return clan;
 }
 
 void StoreCharter(World& world, int clan, const Charter& charter) {
-    Revise(world);
+    Revise(world, clan);
     world.db.Run(
         "UPDATE clans SET name = ?, flag = ?, banner = ?, province = ?, by_approval = ?, min_trophies = ? WHERE id = ?",
         {charter.name, charter.flag, charter.banner, charter.province, charter.byApproval, charter.minTrophies, clan});
 }
 
+// A member of another clan stays there, with the new rank: that clan is the one that changed.
 void StoreMember(World& world, const Membership& member) {
-    Revise(world);
-    world.db.Run("INSERT INTO clan_members VALUES (?, ?, ?) ON CONFLICT (player) DO UPDATE SET rank = excluded.rank",
-                 {member.playerId, member.clan, member.rank});
+    for (const Row& row : world.db.Rows("INSERT INTO clan_members VALUES (?, ?, ?) ON CONFLICT (player) "
+                                        "DO UPDATE SET rank = excluded.rank RETURNING clan",
+                                        {member.playerId, member.clan, member.rank})) {
+        Revise(world, row.Int("clan"));
+    }
 }
 
 void DropMember(World& world, const Membership& member) {
-    Revise(world);
-    world.db.Run("DELETE FROM clan_members WHERE player = ?", {member.playerId});
+    Revise(world, member.clan);
+    for (const Row& row :
+         world.db.Rows("DELETE FROM clan_members WHERE player = ? RETURNING clan", {member.playerId})) {
+        Revise(world, row.Int("clan"));
+    }
     if (!MembersOf(world, member.clan).empty()) return;
     world.db.Run("DELETE FROM clans WHERE id = ?", {member.clan});
     world.db.Run("DELETE FROM clan_feed WHERE clan = ?", {member.clan});

@@ -38,10 +38,19 @@ struct Membership {
     Rank rank = Rank::Member;
 };
 
-// The clans that have members, best first: by score, then by id. `take` returns false to stop.
-void EachClanByScore(World& world, const std::function<bool(const Clan&)>& take);
-// The same order, reading only each clan's id and name until `take` returns false.
-void EachClanNameByScore(World& world, const std::function<bool(int clan, const std::string& name)>& take);
+// The clans that have members, best first: by score, then by id. Their ids and scores alone, until `take` returns
+// false.
+void EachClanScore(World& world, const std::function<bool(int clan, int score)>& take);
+// A clan of that list, with what its name shows.
+struct Listing {
+    Clan clan;
+    std::string shownName;
+};
+// Names are compared as they show, so an invisible character tells no two apart, nor do capitals.
+std::string ShownName(const std::string& name);
+// The clans of that list by id, kept between requests, each with a score of 0: scores move with every battle, and
+// come from the order. A request that changes a clan must not read it, since its changes may yet be undone.
+const std::vector<Listing>& ListedClans(World& world);
 std::vector<Clan> BestClans(World& world, int most);
 // A clan of that list.
 std::optional<Clan> ListedClan(World& world, int clan);

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <numeric>
+#include <stdexcept>
 #include <tuple>
 
 #include "server/clans/roster.h"
@@ -136,6 +138,61 @@ TEST_F(LeaderboardsTest, TheBoardsFollowEveryChangeTheyShow) {
     server->Transact([&](World& world) { DropMember(world, {accounts_.at(1).id, mice}); });
     expectClans(3, {{800, "Barn Owls", 3}, {350, "Hawks", 1}}, 2);
     ExpectPlayersBoard(1);
+}
+
+// A search lists what the clans' names show in the clans board's order, the older clan first among equals, 50 at the
+// most, and follows every change of a name, of the members and of their trophies, but one that was undone.
+TEST_F(LeaderboardsTest, AClanSearchFollowsTheBoardsOrderAndEveryChange) {
+    constexpr int kClans = 60;
+    AddPlayers(kClans + 2);
+    for (std::size_t account = 0; account < accounts_.size(); ++account) SetTrophies(account, 100);
+    std::vector<int> clans;
+    for (std::size_t clan = 0; clan < kClans; ++clan)
+        clans.push_back(FoundClan(fmt::format("Clan {}", clan), 1, {clan}));
+
+    using Found = std::vector<std::tuple<std::string, int, int>>;  // name, score, members
+    const auto search = [&](const Json& filter) {
+        Found found;
+        FakeClient& client = Connect(accounts_.back().id);
+        const Json answer = client.Ask("SearchClan", filter, "searchClanComplete");
+        for (const Json& clan : answer["Clans"].Items()) {
+            found.emplace_back(clan["Name"].Text(), clan["Score"].Int(), clan["MemberCount"].Int());
+        }
+        return found;
+    };
+    const auto level = [](std::vector<int> numbers) {
+        Found found;
+        for (const int number : numbers) found.emplace_back(fmt::format("Clan {}", number), 100, 1);
+        return found;
+    };
+    std::vector<int> oldest(50);
+    std::iota(oldest.begin(), oldest.end(), 0);
+    EXPECT_EQ(search(Json::Object()), level(oldest));
+    EXPECT_EQ(search({{"Name", "cLAN"}}), level(oldest));
+    EXPECT_EQ(search({{"Name", "Clan 1"}}), level({1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+
+    SetTrophies(15, 300);  // battles' results
+    SetTrophies(1, 200);
+    Found expected{{"Clan 15", 300, 1}, {"Clan 1", 200, 1}};
+    for (const auto& clan : level({10, 11, 12, 13, 14, 16, 17, 18, 19})) expected.push_back(clan);
+    EXPECT_EQ(search({{"Name", "Clan 1"}}), expected);
+
+    server->Transact([&](World& world) {
+        StoreCharter(world, clans[3], {.name = "Clan 1 Owls", .flag = 1, .province = "4"});
+        StoreMember(world, {accounts_.at(kClans).id, clans[12]});
+        DropMember(world, {accounts_.at(19).id, clans[19]});  // the last member takes the clan along
+    });
+    EXPECT_THROW(server->Transact([&](World& world) {
+        StoreCharter(world, clans[10], {.name = "Hawks", .flag = 1, .province = "4"});
+        StoreMember(world, {accounts_.at(kClans + 1).id, clans[11]});
+        throw std::runtime_error("undone");
+    }),
+                 std::runtime_error);
+    expected = {{"Clan 15", 300, 1}, {"Clan 1", 200, 1}, {"Clan 12", 200, 2}, {"Clan 1 Owls", 100, 1}};
+    for (const auto& clan : level({10, 11, 13, 14, 16, 17, 18})) expected.push_back(clan);
+    EXPECT_EQ(search({{"Name", "Clan 1"}}), expected);
+    EXPECT_EQ(search({{"MemberCountFrom", 2}}), (Found{{"Clan 12", 200, 2}}));
+    EXPECT_EQ(search({{"Name", "Hawks"}}), Found{});
 }
 
 }  // namespace
