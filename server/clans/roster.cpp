@@ -56,10 +56,6 @@ const std::string kClansByScore =
     "SELECT clans.*, clan_totals.members, clan_totals.score FROM clan_totals "
     "JOIN clans ON clans.id = clan_totals.clan ORDER BY clan_totals.score DESC, clan_totals.clan ";
 
-struct Revision {
-    std::uint64_t count = 0;
-};
-
 // Every listed clan by id, read again only where a change has been since.
 struct Directory {
     bool read = false;
@@ -74,7 +70,6 @@ Listing ListingOf(Clan clan) {
 }
 
 void Revise(World& world, int clan) {
-    ++world.Memory<Revision>().count;
     world.Memory<Directory>().stale.insert(clan);
 }
 
@@ -164,10 +159,6 @@ int ClanRank(World& world, int clan) {
         "AS ahead",
         {score, score, clan});
     return ahead->Int("ahead") + 1;
-}
-
-std::uint64_t ClansRevision(World& world) {
-    return world.Memory<Revision>().count;
 }
 
 std::string ClanTotalsSchema() {

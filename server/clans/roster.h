@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,8 +55,6 @@ std::vector<Clan> BestClans(World& world, int most);
 std::optional<Clan> ListedClan(World& world, int clan);
 // The clan's place in that order; one past the last when it has no members.
 int ClanRank(World& world, int clan);
-// Counts every change to the clans and their members that a list of clans or players may show.
-std::uint64_t ClansRevision(World& world);
 // Keeps each clan's member count and score beside the file, for the lists above: made at every start.
 std::string ClanTotalsSchema();
 std::optional<Clan> FindClan(World& world, const std::string& id);

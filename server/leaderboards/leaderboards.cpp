@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "server/clans/roster.h"
@@ -69,29 +70,100 @@ Json ClanLeaderJson(const Clan& clan) {
                                  {"Flag", clan.flag}}}};
 }
 
-// Both boards, as they stood at the last change of a name, trophies or clan that they could show: many players ask
-// for them between two battles' results. A season's reset changes trophies too.
+// Marks a board stale in the transaction of a change that may alter it, so that a board is kept between requests for
+// as long as the changes lie below its last place. The players' board shows each player's trophies, name, display id
+// and clan; the clans' board each clan's score, members, name, flag and province. A change at or above the last place,
+// or one that crosses it, is one that may. Only in this connection, as the clans' totals are.
+const char* const kBoardMarks = R"(
+    CREATE TEMP TABLE board_marks (board TEXT PRIMARY KEY, lowest INTEGER NOT NULL, stale INTEGER NOT NULL);
+    INSERT INTO board_marks VALUES ('players', 0, 1), ('clans', 0, 1);
+
+    CREATE TEMP TRIGGER players_board_change AFTER UPDATE OF trophies, name, display_id ON main.players
+        WHEN (new.trophies != old.trophies OR new.name != old.name OR new.display_id != old.display_id)
+            AND max(new.trophies, old.trophies) >= (SELECT lowest FROM board_marks WHERE board = 'players') BEGIN
+        UPDATE board_marks SET stale = 1 WHERE board = 'players';
+    END;
+    CREATE TEMP TRIGGER players_board_newcomer AFTER INSERT ON main.players
+        WHEN new.trophies >= (SELECT lowest FROM board_marks WHERE board = 'players') BEGIN
+        UPDATE board_marks SET stale = 1 WHERE board = 'players';
+    END;
+    CREATE TEMP TRIGGER players_board_join AFTER INSERT ON main.clan_members
+        WHEN (SELECT trophies FROM players WHERE id = new.player)
+            >= (SELECT lowest FROM board_marks WHERE board = 'players') BEGIN
+        UPDATE board_marks SET stale = 1 WHERE board = 'players';
+    END;
+    CREATE TEMP TRIGGER players_board_leave AFTER DELETE ON main.clan_members
+        WHEN (SELECT trophies FROM players WHERE id = old.player)
+            >= (SELECT lowest FROM board_marks WHERE board = 'players') BEGIN
+        UPDATE board_marks SET stale = 1 WHERE board = 'players';
+    END;
+    CREATE TEMP TRIGGER players_board_move AFTER UPDATE OF player, clan ON main.clan_members
+        WHEN (SELECT max(trophies) FROM players WHERE id IN (old.player, new.player))
+            >= (SELECT lowest FROM board_marks WHERE board = 'players') BEGIN
+        UPDATE board_marks SET stale = 1 WHERE board = 'players';
+    END;
+    CREATE TEMP TRIGGER boards_clan_change AFTER UPDATE OF name, flag, province ON main.clans
+        WHEN new.name != old.name OR new.flag != old.flag OR new.province != old.province BEGIN
+        UPDATE board_marks SET stale = 1 WHERE board = 'players' AND EXISTS (SELECT 1 FROM clan_members
+            JOIN players ON players.id = clan_members.player
+            WHERE clan_members.clan = new.id AND players.trophies >= board_marks.lowest);
+        UPDATE board_marks SET stale = 1
+            WHERE board = 'clans' AND (SELECT score FROM clan_totals WHERE clan = new.id) >= board_marks.lowest;
+    END;
+    CREATE TEMP TRIGGER clans_board_change AFTER UPDATE OF score, members ON clan_totals
+        WHEN (new.score != old.score OR new.members != old.members)
+            AND max(new.score, old.score) >= (SELECT lowest FROM board_marks WHERE board = 'clans') BEGIN
+        UPDATE board_marks SET stale = 1 WHERE board = 'clans';
+    END;
+    CREATE TEMP TRIGGER clans_board_listed AFTER INSERT ON clan_totals
+        WHEN new.score >= (SELECT lowest FROM board_marks WHERE board = 'clans') BEGIN
+        UPDATE board_marks SET stale = 1 WHERE board = 'clans';
+    END;
+    CREATE TEMP TRIGGER clans_board_unlisted AFTER DELETE ON clan_totals
+        WHEN old.score >= (SELECT lowest FROM board_marks WHERE board = 'clans') BEGIN
+        UPDATE board_marks SET stale = 1 WHERE board = 'clans';
+    END;
+)";
+
+// Each board as it was last read.
 struct Boards {
-    std::optional<std::pair<std::uint64_t, std::uint64_t>> revisions;
     Json players;
     Json clans;
 };
 
-const Boards& CurrentBoards(World& world) {
-    Boards& boards = world.Memory<Boards>();
-    const auto revisions = std::pair(world.players.Revision(), ClansRevision(world));
-    if (boards.revisions == revisions) return boards;
-    boards.players = Json::Array(
-        world.db.Rows("SELECT players.trophies, players.name, players.display_id, coalesce(clans.name, '') AS "
-                      "clan_name, coalesce(clans.flag, 0) AS clan_flag FROM players "
-                      "LEFT JOIN clan_members ON clan_members.player = players.id "
-                      "LEFT JOIN clans ON clans.id = clan_members.clan "
-                      "WHERE players.trophies > 0 ORDER BY players.trophies DESC, players.display_id LIMIT ?",
-                      {kListed}),
-        LeaderJson);
-    boards.clans = Json::Array(BestClans(world, kListed), ClanLeaderJson);
-    boards.revisions = revisions;
-    return boards;
+// Reads the board again when it is stale, and marks it fresh with the score of its last place: a board that is not
+// full takes in whatever has more than `none`.
+const Json& Kept(World& world, Json& kept, std::string_view board, int none,
+                 const std::function<std::pair<Json, std::optional<int>>()>& read) {
+    if (!world.db.One("SELECT stale FROM board_marks WHERE board = ?", {board})->Bool("stale")) return kept;
+    auto [leaders, last] = read();
+    const int lowest = leaders.Size() < kListed || !last ? none + 1 : *last;
+    world.db.Run("UPDATE board_marks SET stale = 0, lowest = ? WHERE board = ?", {lowest, board});
+    kept = std::move(leaders);
+    return kept;
+}
+
+const Json& PlayersBoard(World& world) {
+    return Kept(world, world.Memory<Boards>().players, "players", 0, [&] {
+        const auto rows = world.db.Rows(
+            "SELECT players.trophies, players.name, players.display_id, coalesce(clans.name, '') AS "
+            "clan_name, coalesce(clans.flag, 0) AS clan_flag FROM players "
+            "LEFT JOIN clan_members ON clan_members.player = players.id "
+            "LEFT JOIN clans ON clans.id = clan_members.clan "
+            "WHERE players.trophies > 0 ORDER BY players.trophies DESC, players.display_id LIMIT ?",
+            {kListed});
+        const auto last = rows.empty() ? std::nullopt : std::optional(rows.back().Int("trophies"));
+        return std::pair(Json::Array(rows, LeaderJson), last);
+    });
+}
+
+// A clan's score is never below 0.
+const Json& ClansBoard(World& world) {
+    return Kept(world, world.Memory<Boards>().clans, "clans", -1, [&] {
+        const auto clans = BestClans(world, kListed);
+        const auto last = clans.empty() ? std::nullopt : std::optional(clans.back().score);
+        return std::pair(Json::Array(clans, ClanLeaderJson), last);
+    });
 }
 
 Json PreviousWinners(World& world) {
@@ -111,7 +183,7 @@ void ListPlayers(const Request& request) {
     Json gifts{{"MinTrophy", Table(world)["minTrophy"]}};
     for (const Json& gift : Table(world)["gifts"].Items()) gifts.Set(gift["name"].Text(), gift["gems"]);
     request.Reply("getLeaderBoardComplete",
-                  {{"Leaders", CurrentBoards(world).players},
+                  {{"Leaders", PlayersBoard(world)},
                    {"Rank", RankOf(world, request.player)},
                    {"Gifts", gifts},
                    {"PreviousWinner", PreviousWinners(world)},
@@ -120,7 +192,7 @@ void ListPlayers(const Request& request) {
 
 void ListClans(const Request& request) {
     const auto member = MembershipOf(request.world, request.player);
-    request.Reply("getClanLeaderBoardComplete", {{"Leaders", CurrentBoards(request.world).clans},
+    request.Reply("getClanLeaderBoardComplete", {{"Leaders", ClansBoard(request.world)},
                                                  {"Rank", member ? ClanRank(request.world, member->clan) : 0}});
 }
 
@@ -197,6 +269,7 @@ void AddLeaderboards(Family& family) {
                    {"player", kText},
                    {"trophies", Whole(0, kCounterLimit)}}});
     family.Schema("CREATE INDEX IF NOT EXISTS players_by_rank ON players (trophies DESC, display_id)");
+    family.Schema(kBoardMarks);
     family.On("GetLeaderBoard", ListPlayers);
     family.On("GetClanLeaderBoard", ListClans);
     family.AtStart(FollowSeason);

@@ -198,7 +198,6 @@ Player& Players::Get(const std::string& id) {
 
 Player& Players::Add(const Player& player) {
     static const std::string kInsert = InsertStatement();
-    ++revision_;
     db_.Run(kInsert, ColumnValues(player));
     return Get(player.id);
 }
@@ -206,9 +205,6 @@ Player& Players::Add(const Player& player) {
 void Players::StoreChanged() {
     for (auto& [id, entry] : inUse_) {
         if (entry.current == entry.stored) continue;
-        const Player& was = entry.stored;
-        const Player& is = entry.current;
-        if (is.name != was.name || is.displayId != was.displayId || is.trophies != was.trophies) ++revision_;
         Store(entry.current);
         entry.stored = entry.current;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 
@@ -34,10 +33,6 @@ public:
     void StoreChanged();
     void Release();
 
-    // Counts the accounts added and the stores that changed what a list of players shows of one: the name, the
-    // display id or the trophies.
-    std::uint64_t Revision() const { return revision_; }
-
 private:
     struct Entry {
         Player current;
@@ -48,7 +43,6 @@ private:
 
     Database& db_;
     std::map<std::string, Entry> inUse_;
-    std::uint64_t revision_ = 0;
 };
 
 }  // namespace server

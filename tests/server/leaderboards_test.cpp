@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 #include <tuple>
@@ -79,6 +80,24 @@ protected:
         EXPECT_EQ(board["Rank"].Int(), rank);
     }
 
+    // In a transaction that then fails, so that it is undone.
+    void Undone(const std::function<void(World&)>& change) {
+        EXPECT_THROW(server->Transact([&](World& world) {
+            change(world);
+            world.players.StoreChanged();
+            throw std::runtime_error("undone");
+        }),
+                     std::runtime_error);
+    }
+
+    static void AfterEach(const std::vector<std::function<void()>>& changes, const std::function<void()>& expect) {
+        for (std::size_t change = 0; change < changes.size(); ++change) {
+            SCOPED_TRACE(change);
+            changes[change]();
+            expect();
+        }
+    }
+
     std::vector<Account> accounts_;
 };
 
@@ -92,6 +111,98 @@ TEST_F(LeaderboardsTest, ThePlayersBoardListsTheBestHundredInOrderAndRanksEveryo
     }
     FoundClan("Owls", 5, {1, 2});
     for (const std::size_t asker : {1, 3, 50, 98, 99, 100, 104, 7}) ExpectPlayersBoard(asker);
+}
+
+// The board is kept between requests: a change below its last place leaves it, and one at or above that place, or
+// one that crosses it, reaches the next answer; a change that was undone does not.
+TEST_F(LeaderboardsTest, ThePlayersBoardFollowsTheChangesAtAndAboveItsLastPlace) {
+    AddPlayers(kListed + 5);
+    for (std::size_t account = 0; account < accounts_.size(); ++account) {
+        SetTrophies(account, 100 + static_cast<int>(account));  // the last place is account 5's, at 105
+    }
+    ExpectPlayersBoard(0);
+    const auto rename = [&](std::size_t account, const std::string& name) {
+        accounts_.at(account).name = name;
+        server->EditPlayer(accounts_.at(account).id, [&](Player& player) { player.name = name; });
+    };
+    const std::vector<std::function<void()>> changes{
+        [&] { SetTrophies(2, 104); },        // below the last place, and stays there
+        [&] { rename(1, "Quiet"); },         // below it
+        [&] { SetTrophies(3, 105); },        // level with the last place, after it by display id or before
+        [&] { SetTrophies(1, 900); },        // from below to the top
+        [&] { SetTrophies(50, 0); },         // from the board to none
+        [&] { SetTrophies(kListed, 104); },  // from the board to below it
+        [&] { rename(kListed + 4, "Champion"); },
+        [&] {
+            FoundClan("Owls", 6, {kListed + 3, 1});
+        },
+        [&] { Undone([&](World& world) { world.players.Get(accounts_.at(0).id).trophies = 5000; }); },
+    };
+    AfterEach(changes, [&] { ExpectPlayersBoard(2); });
+}
+
+// The same for the clans' board, whose last place moves with the trophies of the members.
+TEST_F(LeaderboardsTest, TheClansBoardFollowsTheChangesAtAndAboveItsLastPlace) {
+    constexpr std::size_t kClans = kListed + 3;
+    AddPlayers(kClans + 2);  // the last two belong to no clan
+    struct Listed {
+        int id;
+        std::string name;
+        std::vector<std::size_t> members;
+    };
+    std::vector<Listed> clans;
+    for (std::size_t clan = 0; clan < kClans; ++clan) {
+        SetTrophies(clan, 100 + static_cast<int>(clan));  // the last place is clan 3's, at 103
+        const std::string name = fmt::format("Clan {}", clan);
+        clans.push_back({FoundClan(name, 1, {clan}), name, {clan}});
+    }
+    const auto expectBoard = [&] {
+        std::vector<std::tuple<int, int, std::string, int>> order;  // -score, id, name, members
+        for (const Listed& clan : clans) {
+            int score = 0;
+            for (const std::size_t member : clan.members)
+                score += server->PlayerState(accounts_.at(member).id).trophies;
+            order.emplace_back(-score, clan.id, clan.name, static_cast<int>(clan.members.size()));
+        }
+        std::ranges::sort(order);
+        order.resize(kListed);
+        const Json board = Connect(accounts_.back().id).Ask("GetClanLeaderBoard", {}, "getClanLeaderBoardComplete");
+        ASSERT_EQ(board["Leaders"].Size(), kListed);
+        for (std::size_t place = 0; place < kListed; ++place) {
+            const auto& [negative, id, name, members] = order[place];
+            const Json& leader = board["Leaders"][place];
+            EXPECT_EQ(leader["score"].Int(), -negative) << place;
+            EXPECT_EQ(leader["member_data"]["Id"].Text(), std::to_string(id)) << place;
+            EXPECT_EQ(leader["member_data"]["Name"].Text(), name) << place;
+            EXPECT_EQ(leader["member_data"]["MemberCount"].Int(), members) << place;
+        }
+    };
+    expectBoard();
+    const auto join = [&](std::size_t account, std::size_t clan) {
+        server->Transact([&](World& world) { StoreMember(world, {accounts_.at(account).id, clans[clan].id}); });
+        clans[clan].members.push_back(account);
+    };
+    const std::vector<std::function<void()>> changes{
+        [&] { SetTrophies(1, 102); },  // below the last place, and stays there
+        [&] { SetTrophies(2, 103); },  // level with the last place, and the older clan: it takes the place
+        [&] { SetTrophies(0, 900); },  // from below to the top
+        [&] { SetTrophies(50, 0); },   // from the board to below it
+        [&] { join(kClans, 1); },      // a member carries a clan from below onto the board
+        [&] { join(kClans + 1, 60); },
+        [&] {
+            clans[kClans - 1].name = "Eagles";
+            server->Transact([&](World& world) {
+                StoreCharter(world, clans[kClans - 1].id, {.name = "Eagles", .flag = 1, .province = "4"});
+            });
+        },
+        [&] {
+            Undone([&](World& world) {
+                StoreCharter(world, clans[70].id, {.name = "Hawks", .flag = 1, .province = "4"});
+                world.players.Get(accounts_.at(3).id).trophies = 5000;
+            });
+        },
+    };
+    AfterEach(changes, expectBoard);
 }
 
 // The best clans are kept between requests, and every change that they show reaches the next answer.
@@ -182,12 +293,10 @@ TEST_F(LeaderboardsTest, AClanSearchFollowsTheBoardsOrderAndEveryChange) {
         StoreMember(world, {accounts_.at(kClans).id, clans[12]});
         DropMember(world, {accounts_.at(19).id, clans[19]});  // the last member takes the clan along
     });
-    EXPECT_THROW(server->Transact([&](World& world) {
+    Undone([&](World& world) {
         StoreCharter(world, clans[10], {.name = "Hawks", .flag = 1, .province = "4"});
         StoreMember(world, {accounts_.at(kClans + 1).id, clans[11]});
-        throw std::runtime_error("undone");
-    }),
-                 std::runtime_error);
+    });
     expected = {{"Clan 15", 300, 1}, {"Clan 1", 200, 1}, {"Clan 12", 200, 2}, {"Clan 1 Owls", 100, 1}};
     for (const auto& clan : level({10, 11, 13, 14, 16, 17, 18})) expected.push_back(clan);
     EXPECT_EQ(search({{"Name", "Clan 1"}}), expected);
