@@ -59,7 +59,7 @@ struct StoredTable {
     std::vector<Column> columns;
     std::string keys = {};  // such as "PRIMARY KEY (player, slot)"
     // Reads a row as the server would, for what the rules above cannot say, such as the shape of a JSON column. It
-    // throws StoredFault or JsonError at what it cannot take.
+    // is given only rows whose values keep to their rules, and throws StoredFault or JsonError at what it cannot take.
     std::function<void(const Row&)> readRow = {};
 };
 

@@ -128,6 +128,15 @@ Player ReadPlayer(const Row& row) {
     return player;
 }
 
+// What the check of a stored file reads of each player: the lists. A value of any other column that keeps to its
+// column's rule, as the check has found, is always read.
+void ReadLists(const Row& row) {
+    Player player;
+    ForEachColumn(player, [&](const char* column, auto& field, ColumnRule rule) {
+        if (rule.kind == ColumnRule::Kind::Json) ReadColumn(row, column, field);
+    });
+}
+
 std::vector<std::string> ColumnNames() {
     std::vector<std::string> names;
     const Player any;
@@ -154,7 +163,7 @@ Database::Values ColumnValues(const Player& player) {
 }  // namespace
 
 StoredTable Players::Table() {
-    StoredTable table{.name = "players", .readRow = [](const Row& row) { ReadPlayer(row); }};
+    StoredTable table{.name = "players", .readRow = ReadLists};
     const Player any;
     ForEachColumn(any, [&](const char* column, const auto&, ColumnRule rule) {
         table.columns.push_back({column, rule, table.columns.empty() ? "PRIMARY KEY" : ""});
