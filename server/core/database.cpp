@@ -174,10 +174,12 @@ void Database::Each(std::string_view sql, const Values& values, const std::funct
     Bind(statement.get(), values);
     int status = SQLITE_OK;
     std::shared_ptr<const Row::Columns> columns;
+    // One row for all: its texts keep their room from one row to the next.
+    Row row;
     while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
         // Read at the first row: a statement prepared again after a change of the tables may name other columns.
         if (!columns) columns = ReadColumns(statement.get());
-        Row row = ReadRow(statement.get(), columns);
+        ReadRow(statement.get(), columns, row);
         if (!take(row)) return;
     }
     if (status != SQLITE_DONE) Check(status);
@@ -246,30 +248,33 @@ std::shared_ptr<const Row::Columns> Database::ReadColumns(sqlite3_stmt* statemen
     return columns;
 }
 
-Row Database::ReadRow(sqlite3_stmt* statement, const std::shared_ptr<const Row::Columns>& columns) {
-    Row row;
-    row.columns_ = columns;
+void Database::ReadRow(sqlite3_stmt* statement, const std::shared_ptr<const Row::Columns>& columns, Row& row) {
+    if (row.columns_ != columns) row.columns_ = columns;
     const int count = sqlite3_column_count(statement);
     row.values_.resize(count);
     for (int i = 0; i < count; ++i) {
-        SqlValue& value = row.values_[i];
+        auto& value = row.values_[i].value;
         switch (sqlite3_column_type(statement, i)) {
-            case SQLITE_INTEGER: value = sqlite3_column_int64(statement, i); break;
-            case SQLITE_FLOAT: value.value = sqlite3_column_double(statement, i); break;
+            case SQLITE_INTEGER: value = static_cast<std::int64_t>(sqlite3_column_int64(statement, i)); break;
+            case SQLITE_FLOAT: value = sqlite3_column_double(statement, i); break;
             case SQLITE_TEXT: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-                value = std::string(text, sqlite3_column_bytes(statement, i));
+                const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, i));
+                if (auto* held = std::get_if<std::string>(&value)) {
+                    held->assign(text, size);
+                } else {
+                    value.emplace<std::string>(text, size);
+                }
                 break;
             }
             case SQLITE_BLOB: {
                 const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, i));
-                value.value = SqlBytes{std::string(bytes, sqlite3_column_bytes(statement, i))};
+                value = SqlBytes{std::string(bytes, sqlite3_column_bytes(statement, i))};
                 break;
             }
-            default: break;
+            default: value = std::monostate(); break;
         }
     }
-    return row;
 }
 
 // Named by its file, which the one who reads the line may have to mend.

@@ -152,7 +152,7 @@ private:
     sqlite3_stmt* Prepared(std::string_view sql);
     void Bind(sqlite3_stmt* statement, const Values& values);
     static std::shared_ptr<const Row::Columns> ReadColumns(sqlite3_stmt* statement);
-    static Row ReadRow(sqlite3_stmt* statement, const std::shared_ptr<const Row::Columns>& columns);
+    static void ReadRow(sqlite3_stmt* statement, const std::shared_ptr<const Row::Columns>& columns, Row& row);
     void Check(int status) const;
 
     std::string file_;
