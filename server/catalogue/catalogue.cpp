@@ -1,6 +1,7 @@
 #include "server/catalogue/catalogue.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "server/catalogue/table_answers.h"
@@ -48,19 +49,19 @@ void GetConfig(const Request& request) {
 
 }  // namespace
 
-// The tables stay as they were read for as long as the server runs, and so do their answers.
+// The tables stay as they were read for as long as the server runs, and so do their answers, written once: the
+// longest are tens of kilobytes, and every player asks for them at each start.
 struct WrittenTables {
-    std::map<std::string, Json, std::less<>> answers;
+    std::map<std::string, std::shared_ptr<const net::WrittenEvent>, std::less<>> answers;
 };
 
 void AddCatalogue(Family& family) {
     for (const TableRequest& table : kTableRequests) {
         family.On(table.event, [table](const Request& request) {
-            auto& answers = request.world.Memory<WrittenTables>().answers;
-            auto written = answers.find(table.event);
-            if (written == answers.end())
-                written = answers.emplace(table.event, table.write(request.world.tables)).first;
-            request.Reply(table.answer, written->second);
+            auto& answer = request.world.Memory<WrittenTables>().answers[table.event];
+            if (!answer)
+                answer = std::make_shared<const net::WrittenEvent>(table.answer, table.write(request.world.tables));
+            request.Reply(answer);
         });
     }
     family.On("GetGameConfig", GetConfig);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ struct GuestRequest {
     void Reply(std::string_view event, Json answer = Json::Object()) const {
         world.post.Send(client, event, std::move(answer));
     }
+    void Reply(std::shared_ptr<const net::WrittenEvent> answer) const { world.post.Send(client, std::move(answer)); }
 };
 
 // One event from a logged-in player. What the handler changes in `player` is stored when it returns.

@@ -15,6 +15,10 @@ void Post::Send(const Client& client, std::string_view event, Json payload) {
     waiting_.push_back({client.connection, std::string(event), std::move(payload)});
 }
 
+void Post::Send(const Client& client, std::shared_ptr<const net::WrittenEvent> event) {
+    waiting_.push_back({client.connection, "", Json(), std::move(event)});
+}
+
 bool Post::IsOnline(const std::string& playerId) const {
     return !playerId.empty() && byPlayer_.contains(playerId);
 }
@@ -46,7 +50,10 @@ void Post::Unlist(const Client& client) {
 }
 
 void Post::Deliver() {
-    for (const Letter& letter : std::exchange(waiting_, {})) letter.connection->Emit(letter.event, letter.payload);
+    for (const Letter& letter : std::exchange(waiting_, {})) {
+        letter.written ? letter.connection->EmitWritten(*letter.written)
+                       : letter.connection->Emit(letter.event, letter.payload);
+    }
 }
 
 void Post::Discard() {

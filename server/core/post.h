@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     // To every connection of the player. Nothing is kept for one who is away.
     void Push(const std::string& playerId, std::string_view event, const Json& payload = Json::Object());
     void Send(const Client& client, std::string_view event, Json payload);
+    void Send(const Client& client, std::shared_ptr<const net::WrittenEvent> event);
     bool IsOnline(const std::string& playerId) const;
 
     Client& Admit(net::Connection& connection);
@@ -44,6 +46,7 @@ private:
         net::Connection* connection;
         std::string event;
         Json payload;
+        std::shared_ptr<const net::WrittenEvent> written = nullptr;  // instead of the two before
     };
 
     void Unlist(const Client& client);

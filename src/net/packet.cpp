@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace net {
 namespace {
@@ -53,5 +54,8 @@ std::optional<Packet> Packet::Decode(std::string_view frame) {
     if (!data) return std::nullopt;
     return Packet{type, std::move(*data)};
 }
+
+WrittenEvent::WrittenEvent(std::string name, Json payload)
+    : name(std::move(name)), payload(std::move(payload)), frame(Packet::EncodeEvent(this->name, this->payload)) {}
 
 }  // namespace net

@@ -24,4 +24,14 @@ struct Packet {
     static std::optional<Packet> Decode(std::string_view frame);
 };
 
+// An event that goes out as it is to many clients, such as a table that stays as it was read: its frame is written
+// once.
+struct WrittenEvent {
+    WrittenEvent(std::string name, Json payload);
+
+    const std::string name;
+    const Json payload;
+    const std::string frame;  // as a socket sends it
+};
+
 }  // namespace net

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "net/json.h"
+#include "net/packet.h"
 #include "net/url.h"
 
 namespace net {
@@ -15,6 +16,8 @@ public:
 
     // A null payload sends the name alone.
     virtual void Emit(std::string_view name, const Json& payload = {}) = 0;
+    // The same, for a client that takes the frame as it is.
+    virtual void EmitWritten(const WrittenEvent& event) { Emit(event.name, event.payload); }
     // Hangs up once what was emitted has gone out. `Disconnected` follows later, never from inside this call.
     virtual void Close() = 0;
     // Where the client is, such as "127.0.0.1"; empty for one inside this process.

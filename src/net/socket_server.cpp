@@ -157,6 +157,7 @@ public:
     std::string Address() const override { return address_; }
 
     void Emit(std::string_view name, const Json& payload) override { Send(Packet::EncodeEvent(name, payload)); }
+    void EmitWritten(const WrittenEvent& event) override { Send(event.frame); }
 
     void Close() override { HangUp(); }
 

@@ -42,6 +42,7 @@ public:
         bytes += net::Packet{net::Packet::Type::Event, payload, std::string(name)}.Encode().size();
         last_[std::string(name)] = payload;
     }
+    void EmitWritten(const net::WrittenEvent& event) override { bytes += std::string(event.frame).size(); }
     void Close() override {}
 
     const Json& Last(const std::string& name) const {
