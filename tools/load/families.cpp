@@ -42,7 +42,11 @@ public:
         bytes += net::Packet{net::Packet::Type::Event, payload, std::string(name)}.Encode().size();
         last_[std::string(name)] = payload;
     }
-    void EmitWritten(const net::WrittenEvent& event) override { bytes += std::string(event.frame).size(); }
+    // A socket copies the written frame into its queue.
+    void EmitWritten(const net::WrittenEvent& event) override {
+        bytes += std::string(event.frame).size();
+        last_[event.name] = event.payload;
+    }
     void Close() override {}
 
     const Json& Last(const std::string& name) const {
