@@ -1,5 +1,7 @@
 #include "server/core/checkpoints.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -39,8 +41,11 @@ void Checkpoints::Grown(int pages) {
 }
 
 // Passive: it takes no lock that the server's writes wait for. A checkpoint that fails leaves the log as it was, and
-// the next commit past the mark asks again.
+// the next commit past the mark asks again. On a core that it shares with the server's loop it runs while the loop
+// waits, and takes the smallest share of the core while the loop is busy, so that the log is folded even then.
 void Checkpoints::Run() {
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [&] { return due_ || stopping_; });

@@ -273,6 +273,10 @@ void AddLeaderboards(Family& family) {
     family.On("GetLeaderBoard", ListPlayers);
     family.On("GetClanLeaderBoard", ListClans);
     family.AtStart(FollowSeason);
+    family.AtStart([](World& world) {  // so that no request waits for their first reading
+        PlayersBoard(world);
+        ClansBoard(world);
+    });
     family.EveryTick(FollowSeason);
     family.When<ProfileWritten>(WriteMedals);
 }
