@@ -11,8 +11,12 @@
 #include "server/core/files.h"
 
 namespace server {
-
 namespace {
+
+// Room for the pages that the server reads again and again between requests, such as the leaders' rows and the
+// indexes of the boards' order. In SQLite's own 2 MB, with 30,000 players stored, a board's hundred rows have mostly
+// left by the time it is read again, and reading it took three times as long.
+constexpr int kCacheKiB = 16 * 1024;
 
 template <class... Kinds>
 struct Overloaded : Kinds... {
@@ -114,7 +118,8 @@ Database::Database(const std::filesystem::path& file) : file_(file.empty() ? ":m
     const int status = sqlite3_open(file_.c_str(), &handle);
     handle_.reset(handle);
     Check(status);
-    RunScript("PRAGMA busy_timeout = 2000; PRAGMA synchronous = NORMAL;");
+    RunScript(
+        fmt::format("PRAGMA busy_timeout = 2000; PRAGMA synchronous = NORMAL; PRAGMA cache_size = {};", -kCacheKiB));
     if (isNew_) KeepLog();
 }
 

@@ -202,7 +202,8 @@ void CheckFound(Database& db, const Layout& layout) {
 
 // The checks read every page, and the integrity check looks each row up in every index of its table. With room for
 // the indexes of 30,000 players, which take under 4 MB, a page is fetched from the disk about once for each pass
-// instead of again and again: half the reads of SQLite's usual 2 MB. The room is given back afterwards.
+// instead of again and again: half the reads of SQLite's own 2 MB. More room saves few reads and holds more memory
+// after the start, so the checks take 4 MB, and the server its own room afterwards, empty.
 void CheckFoundWithRoom(Database& db, const Layout& layout) {
     constexpr int kCheckCacheKiB = 4 * 1024;
     const std::int64_t usual = db.One("PRAGMA cache_size")->Int64("cache_size");
