@@ -16,7 +16,7 @@ namespace {
 // Room for the pages that the server reads again and again between requests, such as the leaders' rows and the
 // indexes of the boards' order. In SQLite's own 2 MB, with 30,000 players stored, a board's hundred rows have mostly
 // left by the time it is read again, and reading it took three times as long.
-constexpr int kCacheKiB = 16 * 1024;
+constexpr int kCacheKiB = 8 * 1024;
 
 template <class... Kinds>
 struct Overloaded : Kinds... {
