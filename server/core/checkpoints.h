@@ -16,6 +16,8 @@ class Checkpoints {
 public:
     // As often as SQLite would on its own: at 1,000 pages of 4 kB.
     static constexpr int kLogPages = 1000;
+    // Past this the commit folds the log itself, as SQLite would, for the thread has not had its turn.
+    static constexpr int kMostLogPages = 8 * kLogPages;
 
     // Opens the file again, which must be there.
     explicit Checkpoints(const std::string& file);

@@ -125,6 +125,7 @@ Database::Database(const std::filesystem::path& file) : file_(file.empty() ? ":m
 
 // A held file was only read: the empty log and its index that reading made go with it.
 Database::~Database() {
+    if (checkpoints_) sqlite3_wal_hook(handle_.get(), nullptr, nullptr);
     checkpoints_.reset();
     statements_.clear();
     handle_.reset();
@@ -149,11 +150,16 @@ void Database::KeepLog() {
 void Database::CheckpointApart() {
     if (file_ == ":memory:" || checkpoints_) return;
     checkpoints_ = std::make_unique<Checkpoints>(file_);
-    // In place of SQLite's own hook, which folds the log inside the commit that fills it.
+    // In place of SQLite's own hook, which folds the log inside the commit that fills it. A loop that keeps its core
+    // busy leaves the thread hardly a turn, so a log that has grown far past the mark is folded here after all.
     sqlite3_wal_hook(
         handle_.get(),
-        [](void* checkpoints, sqlite3*, const char*, int pages) {
-            static_cast<Checkpoints*>(checkpoints)->Grown(pages);
+        [](void* checkpoints, sqlite3* handle, const char* name, int pages) {
+            if (pages >= Checkpoints::kMostLogPages) {
+                sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            } else {
+                static_cast<Checkpoints*>(checkpoints)->Grown(pages);
+            }
             return SQLITE_OK;
         },
         checkpoints_.get());
