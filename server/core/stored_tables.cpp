@@ -233,7 +233,8 @@ int StoredNumber(const Json& json, std::string_view key, int least) {
 
 std::string StoredText(const Json& value, std::int64_t longest) {
     std::string text = value.Text();
-    // Characters as SQLite counts them: every byte that does not continue one.
+    // Characters of a text in a JSON column, whose UTF-8 the reader has found whole: every byte that does not
+    // continue one.
     const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
     if (characters > longest) throw JsonError(fmt::format("a text longer than {} characters", longest));
     return text;

@@ -39,7 +39,7 @@ double WallMilliseconds() {
 class Listener final : public net::Connection {
 public:
     void Emit(std::string_view name, const Json& payload) override {
-        bytes += net::Packet{net::Packet::Type::Event, payload, std::string(name)}.Encode().size();
+        bytes += net::Packet::EncodeEvent(name, payload).size();
         last_[std::string(name)] = payload;
     }
     // A socket copies the written frame into its queue.

@@ -48,12 +48,16 @@ std::string Spread(const std::vector<double>& times) {
                        Percentile(times, 0.99), most, times.size());
 }
 
-// Everything but the server's core, or that core alone for the server run in this process.
+// Everything but the server's core, or that core alone for the server run in this process; within the cores that the
+// tool was started on, when they hold the server's.
 void Pin(int core, bool onIt) {
+    cpu_set_t given;
+    if (sched_getaffinity(0, sizeof given, &given) != 0 || !CPU_ISSET(core, &given)) CPU_ZERO(&given);
     cpu_set_t cores;
     CPU_ZERO(&cores);
     for (unsigned one = 0; one < std::thread::hardware_concurrency(); ++one) {
-        if ((static_cast<int>(one) == core) == onIt) CPU_SET(one, &cores);
+        const bool mayUse = CPU_COUNT(&given) == 0 || CPU_ISSET(one, &given);
+        if ((static_cast<int>(one) == core) == onIt && mayUse) CPU_SET(one, &cores);
     }
     sched_setaffinity(0, sizeof cores, &cores);
 }
