@@ -49,24 +49,29 @@ void GetConfig(const Request& request) {
 
 }  // namespace
 
-// The tables stay as they were read for as long as the server runs, and so do their answers, written once: the
-// longest are tens of kilobytes, and every player asks for them at each start.
+// The tables stay as they were read for as long as the server runs, and so do their answers, written once at the
+// start: the longest are tens of kilobytes, and every player asks for them at each start.
 struct WrittenTables {
     std::map<std::string, std::shared_ptr<const net::WrittenEvent>, std::less<>> answers;
 };
 
+void WriteTables(World& world) {
+    for (const TableRequest& table : kTableRequests) {
+        world.Memory<WrittenTables>().answers[table.event] =
+            std::make_shared<const net::WrittenEvent>(table.answer, table.write(world.tables));
+    }
+}
+
 void AddCatalogue(Family& family) {
     for (const TableRequest& table : kTableRequests) {
         family.On(table.event, [table](const Request& request) {
-            auto& answer = request.world.Memory<WrittenTables>().answers[table.event];
-            if (!answer)
-                answer = std::make_shared<const net::WrittenEvent>(table.answer, table.write(request.world.tables));
-            request.Reply(answer);
+            request.Reply(request.world.Memory<WrittenTables>().answers.at(table.event));
         });
     }
     family.On("GetGameConfig", GetConfig);
     family.OnGuest("GetDownloadableAssets", ListDownloads);
     family.AtStart(ReadDownloads);
+    family.AtStart(WriteTables);
 }
 
 }  // namespace server
