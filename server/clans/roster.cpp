@@ -52,9 +52,11 @@ const char* const kClanTotals = R"(
     END;
 )";
 
-const std::string kClansByScore =
+// A listed clan is one with members: those have totals.
+const std::string kListedClans =
     "SELECT clans.*, clan_totals.members, clan_totals.score FROM clan_totals "
-    "JOIN clans ON clans.id = clan_totals.clan ORDER BY clan_totals.score DESC, clan_totals.clan ";
+    "JOIN clans ON clans.id = clan_totals.clan ";
+const std::string kClansByScore = kListedClans + "ORDER BY clan_totals.score DESC, clan_totals.clan ";
 
 // Every listed clan by id, read again only where a change has been since.
 struct Directory {
@@ -131,10 +133,7 @@ const std::vector<Listing>& ListedClans(World& world) {
 }
 
 std::optional<Clan> ListedClan(World& world, int clan) {
-    const auto row = world.db.One(
-        "SELECT clans.*, clan_totals.members, clan_totals.score FROM clan_totals "
-        "JOIN clans ON clans.id = clan_totals.clan WHERE clan_totals.clan = ?",
-        {clan});
+    const auto row = world.db.One(kListedClans + "WHERE clan_totals.clan = ?", {clan});
     return row ? std::optional(ReadClan(*row)) : std::nullopt;
 }
 
