@@ -73,45 +73,41 @@ struct JsonReader {
     }
 
     bool Array(Json& into, int depth) {
-        if (depth > Json::kMaxDepth) return false;
-        ++at;
         auto& items = open.items;
-        const std::size_t first = items.size();
-        SkipSpace();
-        if (!Take(']')) {
-            do {
-                items.emplace_back();
-                if (!ValueInPlace([&]() -> Json& { return items.back(); }, depth)) return false;
-                SkipSpace();
-            } while (Take(','));
-            if (!Take(']')) return false;
-        }
-        const auto begin = items.begin() + static_cast<std::ptrdiff_t>(first);
-        into.value_.emplace<std::vector<Json>>(std::make_move_iterator(begin), std::make_move_iterator(items.end()));
-        items.erase(begin, items.end());
-        return true;
+        return Container(into, depth, ']', items, [&] {
+            items.emplace_back();
+            return ValueInPlace([&]() -> Json& { return items.back(); }, depth);
+        });
     }
 
     bool Object(Json& into, int depth) {
+        auto& members = open.members;
+        return Container(into, depth, '}', members, [&] {
+            SkipSpace();
+            if (!String(members.emplace_back().key)) return false;
+            SkipSpace();
+            return Take(':') && ValueInPlace([&]() -> Json& { return members.back().value; }, depth);
+        });
+    }
+
+    // An array or an object: its entries, each read by `readEntry` onto the top of `stack` and separated by commas,
+    // up to `close`; then moved off the stack into a list of just their number.
+    template <typename Entry, typename ReadEntry>
+    bool Container(Json& into, int depth, char close, std::vector<Entry>& stack, ReadEntry readEntry) {
         if (depth > Json::kMaxDepth) return false;
         ++at;
-        auto& members = open.members;
-        const std::size_t first = members.size();
+        const std::size_t first = stack.size();
         SkipSpace();
-        if (!Take('}')) {
+        if (!Take(close)) {
             do {
-                SkipSpace();
-                if (!String(members.emplace_back().key)) return false;
-                SkipSpace();
-                if (!Take(':') || !ValueInPlace([&]() -> Json& { return members.back().value; }, depth)) return false;
+                if (!readEntry()) return false;
                 SkipSpace();
             } while (Take(','));
-            if (!Take('}')) return false;
+            if (!Take(close)) return false;
         }
-        const auto begin = members.begin() + static_cast<std::ptrdiff_t>(first);
-        into.value_.emplace<std::vector<Json::Member>>(std::make_move_iterator(begin),
-                                                       std::make_move_iterator(members.end()));
-        members.erase(begin, members.end());
+        const auto begin = stack.begin() + static_cast<std::ptrdiff_t>(first);
+        into.value_.emplace<std::vector<Entry>>(std::make_move_iterator(begin), std::make_move_iterator(stack.end()));
+        stack.erase(begin, stack.end());
         return true;
     }
 
